@@ -1,0 +1,94 @@
+#pragma once
+// The three layouts of the character interchange files, through which the
+// modules of the creation chain hand a character on: DetailsRequest and
+// DetailsReply in "QELTEMP", CharacterRecord in "QELTEMP.DAT" (and in a
+// saved NAME.DAT). Plain text, one value per line, CR LF after every line.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/files.h"
+
+namespace vellamor {
+
+constexpr const char* details_file_name = "QELTEMP";
+constexpr const char* record_file_name = "QELTEMP.DAT";
+
+// Whether a failed file operation ends the run with the run-time report
+// (checked) or is passed over, reading as 0 or empty (unchecked).
+enum class Checking { checked, unchecked };
+
+// How a reader takes record lines 26 and 27 (loyalty base and reaction
+// adjustment): as the texts written ("+4"), or as integers ("+4" gives "4").
+enum class LoyaltyLines { as_text, as_integers };
+
+struct DetailsRequest {
+    std::int16_t Strength = 0, Intelligence = 0, Wisdom = 0, Dexterity = 0, Constitution = 0,
+                 Charisma = 0;
+    std::int16_t RaceIndex = 0;
+    std::int16_t ClassIndex = 0;
+    std::string RaceName;
+};
+
+struct DetailsReply {
+    std::string AlignmentName;
+    std::int16_t HitPoints = 0, Money = 0, ExceptionalStr = 0;
+    std::int16_t SaveParalyzation = 0, SaveRodStaffWand = 0, SavePetrification = 0, SaveBreath = 0,
+                 SaveSpell = 0;
+    std::int16_t WeaponProfs = 0, NonweaponProfs = 0;
+};
+
+// Lines 1 to 52, in order.
+struct CharacterRecord {
+    std::int16_t Level = 1, Experience = 0, Height = 0, Weight = 0, Age = 0;  // 1-5
+    std::string StrHitDam, StrOpenDoors;                                      // 6-7
+    std::int16_t StrWeightAllow = 0, StrMaxPress = 0, StrBendBars = 0;        // 8-10
+    std::int16_t IntLanguages = 0, IntSpellLevel = 0, IntLearnSpell = 0, IntMaxSpells = 0;  // 11-14
+    std::string IntImmunity;                                                   // 15
+    std::int16_t WisMagicAdj = 0, WisSpellFailure = 0;                         // 16-17
+    std::string WisBonusSpells;                                                // 18
+    std::string DexReactionAdj, DexDefensiveAdj;                               // 19-20
+    std::string ConHpAdj, ConPoisonSave;                                       // 21-22
+    std::int16_t ConSystemShock = 0, ConResurrection = 0, ChaHenchmen = 0;     // 23-25
+    std::string ChaLoyaltyBase, ChaReactionAdj;                                // 26-27
+    std::string SexName, AlignmentName;                                        // 28-29
+    std::int16_t HitPoints = 0, Money = 0, WeaponProfs = 0, NonweaponProfs = 0;  // 30-33
+    std::int16_t ExceptionalStr = 0;                                           // 34
+    std::int16_t SaveParalyzation = 0, SaveRodStaffWand = 0, SavePetrification = 0,
+                 SaveBreath = 0, SaveSpell = 0;                                // 35-39
+    std::string ClassName, RaceName;                                           // 40-41
+    std::int16_t RaceIndex = 0, ClassIndex = 0, SexIndex = 0;                  // 42-44
+    std::int16_t Reserved = 0;                                                 // 45
+    std::int16_t Strength = 0, Intelligence = 0, Wisdom = 0, Dexterity = 0, Constitution = 0,
+                 Charisma = 0;                                                 // 46-51
+    std::string CharacterName;                                                 // 52
+};
+
+// The bytes of each layout, exactly as written to its file.
+std::string format_details_request(const DetailsRequest& request);
+std::string format_details_reply(const DetailsReply& reply);
+std::string format_character_record(const CharacterRecord& record);
+
+// Writers: create "QELTEMP" or "QELTEMP.DAT" (replacing any file of that
+// name) and write the whole layout. A failure ends the run with the
+// run-time report when `checking` is checked.
+void write_details_request(Files& files, const DetailsRequest& request, Checking checking);
+void write_details_reply(Files& files, const DetailsReply& reply, Checking checking);
+void write_character_record(Files& files, const CharacterRecord& record, Checking checking);
+
+// Readers. read_details_request leaves "QELTEMP" on disk; read_details_reply
+// deletes "QELTEMP" and read_character_record deletes "QELTEMP.DAT" after
+// reading. `alignment_capacity` is the length the caller holds for the
+// alignment name (50 in the graphics edition, 255 in the text edition).
+DetailsRequest read_details_request(Files& files, Checking checking);
+DetailsReply read_details_reply(Files& files, Checking checking, std::size_t alignment_capacity);
+CharacterRecord read_character_record(Files& files, Checking checking, LoyaltyLines loyalty);
+
+// Parsing without files (the readers' algorithms), for the readers and tests.
+// `error` is set to io_error::not_a_number on a line that is not a number
+// (the value then reads 0) and left alone otherwise.
+DetailsRequest parse_details_request(std::string_view bytes, int& error);
+DetailsReply parse_details_reply(std::string_view bytes, std::size_t alignment_capacity, int& error);
+CharacterRecord parse_character_record(std::string_view bytes, LoyaltyLines loyalty, int& error);
+
+}  // namespace vellamor
