@@ -1,0 +1,32 @@
+# Shared by run.sh and test.sh: install the Debian packages that are missing,
+# then configure and build. Source it; do not run it.
+
+# Packages the build needs.
+build_packages=(g++ cmake make pkg-config libsdl2-dev libncurses-dev libgtest-dev googletest
+                hershey-fonts-data)
+# Packages the tests need beyond the build: the end-to-end tools and the install checks.
+test_packages=(xvfb xdotool imagemagick x11-utils tmux man-db groff-base desktop-file-utils
+               locales)
+
+install_missing() {
+    local missing=() p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "Please install as root: ${missing[*]}" >&2; return 1; }
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q || return 1
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# configure_and_build BUILD_DIR [cmake options...]
+configure_and_build() {
+    local dir=$1; shift
+    cmake -S "$repo" -B "$repo/$dir" "$@" >/dev/null || return 1
+    cmake --build "$repo/$dir" -j "$(nproc)"
+}
