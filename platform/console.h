@@ -59,8 +59,8 @@ public:
 
     // Inspection, in screen cells (1-based).
     const Cell& cell(int column, int row) const;
-    int cursor_column() const { return win_x1_ + cur_x_; }  // screen column
-    int cursor_row() const { return win_y1_ + cur_y_; }     // screen row
+    int cursor_column() const { return win_x1_ + cur_x_ + 1; }  // screen column
+    int cursor_row() const { return win_y1_ + cur_y_ + 1; }     // screen row
     int where_x() const { return cur_x_ + 1; }               // in the window
     int where_y() const { return cur_y_ + 1; }
     int foreground() const { return fg_; }

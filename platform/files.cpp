@@ -63,8 +63,9 @@ int DirectoryFiles::read_file(const std::string& name, std::string& bytes) {
 int DirectoryFiles::write_file(const std::string& name, std::string_view bytes) {
     const std::string target = path(name);
     struct stat existing {};
+    // A read-only file keeps its contents: no write bit at all, or none for us.
     if (::lstat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
-        ::access(target.c_str(), W_OK) != 0) {
+        ((existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
         return io_error::access_denied;
     }
     std::string temporary = path("." + name + ".XXXXXX");
