@@ -1,0 +1,79 @@
+#pragma once
+// The texts of the shell screens with their places, in drawing order. They
+// live here rather than in each screen's file so that the tests can hold
+// every text against the box it must stay inside.
+
+#include <array>
+
+namespace vellamor {
+
+struct PlacedText {
+    int x = 0, y = 0;
+    const char* text = "";
+};
+
+// The title screen's author credit, 8 x 8 font size 1.
+constexpr std::array<PlacedText, 2> title_credit{{
+    {310, 270, "Written by"},
+    {277, 284, "the Vellamor project"},
+}};
+
+// The main menu's one-line credit, small font size 6, inside the red box (70, 280)-(570, 320).
+constexpr const char* menu_credit = "Vellamor Version 4.1 by the Vellamor project";
+
+// The page frame's credit box (370, 15)-(607, 92), small font size 6, white layer.
+constexpr std::array<PlacedText, 3> frame_credit{{
+    {383, 20, "Vellamor Version 4.1"},
+    {383, 43, "Copyright (C) 2026"},
+    {383, 66, "the Vellamor project"},
+}};
+
+// The information body: two paragraphs of seven and nine lines, 15 pixels
+// apart; a paragraph's first line is indented by three blanks and starts at x 58.
+constexpr std::array<PlacedText, 16> information_body{{
+    {58, 58, "   Vellamor creates characters for the Advanced Dungeons"},
+    {55, 73, "& Dragons game, following the rules of the 2nd Edition"},
+    {55, 88, "Player's Handbook.  It offers many more options for your"},
+    {55, 103, "character than the first edition did, and it is simple"},
+    {55, 118, "to use: the arrow keys (8, 2, 4, 6) and the Enter key"},
+    {55, 133, "select the options on every menu, and ESC takes you back"},
+    {55, 148, "to the screen before."},
+    {58, 163, "   This version is an improved rewrite of the earlier"},
+    {55, 178, "Vellamor, which kept to the first edition rules.  It now"},
+    {55, 193, "follows the 2nd Edition, from the rolling of the ability"},
+    {55, 208, "scores to the saving throws, money and hit points.  It"},
+    {55, 223, "also has a glossary of the terms of the game, and more"},
+    {55, 238, "options are planned for the versions to come.  Vellamor"},
+    {55, 253, "is written in C++ and built with the GNU C++ compiler"},
+    {55, 268, "(GCC) and with SDL2, the Simple DirectMedia Layer, for"},
+    {55, 283, "its window, keyboard and sound."},
+}};
+
+// The help body.
+constexpr std::array<PlacedText, 11> help_body{{
+    {58, 58, "   On the  Main Menu,  use  the  arrow"},
+    {55, 73, "keys to highlight your choice and select"},
+    {55, 88, "it by pressing the Enter key."},
+    {55, 108, "General Information - This  just  tells  you some information"},
+    {58, 123, "   about Vellamor."},
+    {55, 138, "Create Character - This   will   let   you  create  your own"},
+    {58, 153, "   character.  Hit ESC to go back to the previous option."},
+    {55, 168, "Glossary - This contains some of the terms used in  Advanced"},
+    {58, 183, "   Dungeons and Dragons."},
+    {55, 198, "Exit - This option will exit you back to  DOS.  You can press"},
+    {58, 213, "   ESC to exit, or you can press the corresponding number."},
+}};
+
+// The exit screen: three credit lines in the upper box (80, 40)-(337, 117)
+// and the acknowledgement of the tools in the lower box (90, 160)-(360, 256),
+// small font size 6.
+constexpr std::array<PlacedText, 6> exit_texts{{
+    {90, 50, "Vellamor - Version 4.1"},
+    {90, 68, "Copyright (C) 2026"},
+    {125, 86, "the Vellamor project"},
+    {106, 170, "Written in C++ and built"},
+    {102, 195, "with the GNU C++ compiler"},
+    {106, 220, "(GCC) and SDL2."},
+}};
+
+}  // namespace vellamor

@@ -1,0 +1,132 @@
+// The text edition's glossary browser: two lists of 17 terms in a red
+// frame, a highlight bar in cyan and the highlighted term's definition.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "glossary/glossary_table.h"
+#include "platform/keyboard.h"
+#include "text/cell_kit.h"
+#include "text/text_screens.h"
+
+namespace vellamor::text {
+namespace {
+
+struct PanelText {
+    int row;
+    std::string_view text;
+    int colour;
+};
+
+constexpr std::array<PanelText, 11> side_panel{{
+    {3, "Glossary", 9},
+    {4, "from the", 9},
+    {6, "2nd Edition", 1},
+    {7, "Player's", 1},
+    {8, "Handbook", 1},
+    {12, "Press ESC", 8},
+    {13, "to exit", 8},
+    {15, "Use PgUp,", 8},
+    {16, "PgDn, and", 8},
+    {17, "the arrow", 8},
+    {18, "keys.", 8},
+}};
+
+constexpr int rows_per_list = glossary_rows / 2;
+
+// The browser state, set afresh on every visit.
+struct GlossaryCursor {
+    int page = 1;
+    int row = 1;
+};
+
+// Places inside the glossary window: the left list at column 2, the right at 33.
+int term_column(int row) { return row <= rows_per_list ? 2 : 33; }
+int term_line(int row) { return row <= rows_per_list ? row : row - rows_per_list; }
+
+void write_term(Console& c, const GlossaryCursor& at, int background) {
+    write_at(c, term_column(at.row), term_line(at.row),
+             glossary_term(at.page, at.row, Edition::text), 15, background);
+}
+
+// One line character, "Definitions", and line characters to 61 cells.
+std::string definitions_header() {
+    std::string header(definition_width, static_cast<char>(horizontal_line));
+    header.replace(1, 11, "Definitions");
+    return header;
+}
+
+void draw_frame(Console& c) {
+    draw_cell_box(c, 1, 1, 80, 25, 3);
+    for (const PanelText& t : side_panel) write_at(c, 69, t.row, t.text, t.colour, 3);
+    draw_cell_shadow(c, 67, 2, 25, 25, 3, 67);
+    c.window(2, 1, 66, 24);
+    c.text_colour(15);
+    c.text_background(4);
+    c.clear();
+    c.window(4, 2, 66, 24);
+    c.text_background(1);
+}
+
+// The terms are written with their trailing blanks, so a new page covers the old one.
+void draw_page(Console& c, int page) {
+    for (int row = 1; row <= glossary_rows; ++row) write_term(c, {page, row}, 1);
+    write_at(c, 1, 18, definitions_header(), 15, 4);
+}
+
+// Every definition line is written in full, blanks included, so nothing of
+// the previous definition remains.
+void show_selection(Console& c, const GlossaryCursor& cursor) {
+    write_term(c, cursor, 3);
+    for (int line = 1; line <= definition_lines; ++line) {
+        write_at(c, 1, 18 + line, glossary_definition(cursor.page, cursor.row, line), 15, 1);
+    }
+}
+
+}  // namespace
+
+void browse_glossary(Platform& p) {
+    Console& c = p.console;
+    GlossaryCursor cursor;
+    draw_frame(c);
+    draw_page(c, cursor.page);
+    show_selection(c, cursor);
+
+    const auto step = [&](int by) {
+        write_term(c, cursor, 1);
+        cursor.row = (cursor.row - 1 + by + glossary_rows) % glossary_rows + 1;
+        show_selection(c, cursor);
+    };
+    const auto turn_to = [&](int page) {
+        if (page < 1 || page > glossary_pages) {
+            c.bell();
+            return;
+        }
+        cursor = {page, 1};
+        draw_page(c, cursor.page);
+        show_selection(c, cursor);
+    };
+
+    for (;;) {
+        const int code = p.keyboard.read_key();
+        switch (code) {
+            case key::escape: return;
+            case 0:
+                switch (p.keyboard.read_key()) {
+                    case scan::page_up: turn_to(cursor.page - 1); break;
+                    case scan::page_down: turn_to(cursor.page + 1); break;
+                    case scan::up: step(-1); break;
+                    case scan::down: step(+1); break;
+                    default: show_selection(c, cursor); break;
+                }
+                break;
+            case '8':
+            case '~': step(-1); break;
+            case '2':
+            case '`': step(+1); break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace vellamor::text

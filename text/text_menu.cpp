@@ -1,0 +1,100 @@
+// The text edition's main menu: three entries in a blue box with an arrow
+// highlight, and the hint and credit boxes around it.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/keyboard.h"
+#include "text/cell_kit.h"
+#include "text/text_screens.h"
+
+namespace vellamor::text {
+namespace {
+
+struct MenuEntry {
+    std::string_view label;
+    MenuChoice choice;
+};
+
+constexpr std::array<MenuEntry, 3> menu_entries{{
+    {"General Information", MenuChoice::GeneralInformation},
+    {"Create a Character", MenuChoice::CreateCharacter},
+    {"Glossary", MenuChoice::Glossary},
+}};
+constexpr int entry_count = static_cast<int>(menu_entries.size());
+
+// Entry n (1-based) stands on row 2n of the menu window.
+void draw_entry(Console& c, int entry, bool highlighted) {
+    const std::string text =
+        std::string(highlighted ? "-> " : "   ") +
+        std::string(menu_entries[static_cast<std::size_t>(entry - 1)].label);
+    write_at(c, 2, 2 * entry, text, highlighted ? 4 : 15, 1);
+}
+
+void draw_menu_screen(Console& c) {
+    draw_cell_box(c, 1, 1, 80, 25, 5);
+
+    draw_cell_box(c, 1, 1, 21, 3, 7);
+    write_at(c, 1, 2, "  Press F1 for Help", 8, 7);
+    draw_box_shadow(c, 1, 1, 21, 3);
+
+    draw_cell_box(c, 57, 2, 78, 4, 2);
+    write_at(c, 1, 2, "  Press ESC to Exit", 14, 2);
+    draw_box_shadow(c, 57, 2, 78, 4);
+
+    draw_cell_box(c, 13, 19, 67, 21, 4);
+    draw_box_shadow(c, 13, 19, 67, 21);
+    // A screen position: the shadow left the full screen window set.
+    write_at(c, 16, 20, "Vellamor Version 4.0 by the Vellamor project", 3, 4);
+
+    draw_cell_box(c, 25, 7, 55, 16, 1);
+    for (int entry = 1; entry <= entry_count; ++entry) {
+        write_at(c, 5, 2 * entry, menu_entries[static_cast<std::size_t>(entry - 1)].label, 15, 1);
+    }
+    draw_box_shadow(c, 25, 7, 55, 16);
+    // Later writes are inside the menu window.
+    c.window(25, 7, 55, 16);
+}
+
+}  // namespace
+
+MenuChoice run_main_menu(Platform& p) {
+    Console& c = p.console;
+    draw_menu_screen(c);
+    int current = 1;
+    draw_entry(c, current, true);
+
+    const auto move_to = [&](int entry) {
+        draw_entry(c, current, false);
+        current = entry;
+        draw_entry(c, current, true);
+    };
+    const auto up = [&] { move_to(current == 1 ? entry_count : current - 1); };
+    const auto down = [&] { move_to(current == entry_count ? 1 : current + 1); };
+
+    for (;;) {
+        int code = p.keyboard.read_key();
+        if (code == 0) {
+            code = p.keyboard.read_key();
+            switch (code) {
+                case scan::f1: return MenuChoice::Help;
+                case scan::up: up(); continue;
+                case scan::down: down(); continue;
+                case scan::home: move_to(1); continue;
+                case scan::end: move_to(entry_count); continue;
+                default: break;  // tested below as an ordinary code
+            }
+        }
+        switch (code) {
+            case '8':
+            case '~': up(); break;
+            case '2':
+            case '`': down(); break;
+            case key::escape: return MenuChoice::Exit;
+            case key::enter: return menu_entries[static_cast<std::size_t>(current - 1)].choice;
+            default: break;
+        }
+    }
+}
+
+}  // namespace vellamor::text

@@ -1,0 +1,36 @@
+// The text edition's title screen: three shadowed boxes on cyan.
+#include "shell/version.h"
+#include "text/cell_kit.h"
+#include "text/text_screens.h"
+
+namespace vellamor::text {
+
+void show_title(Platform& p, int pause_ms) {
+    Console& c = p.console;
+    draw_cell_box(c, 1, 1, 80, 25, 3);
+
+    draw_cell_box(c, 28, 4, 52, 8, 4);
+    draw_box_shadow(c, 28, 4, 52, 8);
+    c.window(30, 5, 52, 8);
+    write_at(c, 1, 1, "      Advanced", 15, 4);
+    write_at(c, 1, 2, "Dungeons and Dragons", 1, 4);
+    write_at(c, 1, 3, "    2nd Edition!", 12, 4);
+
+    draw_cell_box(c, 29, 11, 51, 13, 5);
+    draw_box_shadow(c, 29, 11, 51, 13);
+    c.window(31, 12, 51, 13);
+    write_at(c, 1, 1, "Character Generator", 14, 5);
+
+    draw_cell_box(c, 27, 16, 53, 20, 1);
+    draw_box_shadow(c, 27, 16, 53, 20);
+    c.window(29, 17, 53, 20);
+    write_at(c, 1, 1, "      Version 4.0", 12, 1);
+    // Centred under the version on the blue box.
+    write_at(c, 1, 3, "by the Vellamor project", 4, 1);
+
+    c.window(1, 1, 80, 25);
+    p.keyboard.read_key();
+    p.clock.delay_ms(pause_ms);
+}
+
+}  // namespace vellamor::text
