@@ -9,15 +9,18 @@
 namespace vellamor::text {
 namespace {
 
-// Lines of the body window, from its first row; a paragraph opens with three blanks.
+// Lines of the body window, from its first row; a paragraph opens with
+// three blanks. The first three rows run beside the credit box and its
+// shadow, which cover the body window from its column 45 (46 on the third
+// row) on, so they stop short of them.
 constexpr std::array<std::string_view, 17> information_lines{{
-    "   Vellamor creates characters for the Advanced Dungeons &",
-    "Dragons game, following the rules of the 2nd Edition",
-    "Player's Handbook. It offers many more options for your",
-    "character than the first edition did, and it is simple to",
-    "use: the arrow keys (or 8, 2, 4 and 6) highlight the options",
-    "of each menu, and the Enter key selects the highlighted",
-    "option.",
+    "   Vellamor creates characters for the",
+    "Advanced Dungeons & Dragons game, following",
+    "the 2nd Edition Player's Handbook. It offers",
+    "many more options for your character than the first edition",
+    "did, and it is simple to use: the arrow keys (or 8, 2, 4 and",
+    "6) highlight the options of each menu, and the Enter key",
+    "selects the highlighted option.",
     "",
     "   This version of Vellamor is a rewrite of the generator,",
     "improved throughout. It now follows the 2nd Edition rules",

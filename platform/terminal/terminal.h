@@ -14,6 +14,8 @@
 #include "platform/keyboard.h"
 #include "platform/terminal/terminal_colours.h"
 
+struct screen;  // the curses terminal
+
 namespace vellamor {
 
 class Terminal : public Keyboard, public Clock, public ConsoleSink {
@@ -51,6 +53,7 @@ private:
     short colour_pair(int fg, int bg);
 
     Console& console_;
+    ::screen* screen_ = nullptr;
     bool started_ = false;
     bool unicode_ = true;
     ColourDepth depth_ = ColourDepth::eight;
@@ -61,6 +64,7 @@ private:
     std::uint64_t shown_version_ = 0;
     std::map<int, short> pairs_;  // (fg, bg) -> colour pair
     int pair_limit_ = 0;
+    int empty_wakeups_ = 0;  // input reported but no key, in a row
 };
 
 }  // namespace vellamor

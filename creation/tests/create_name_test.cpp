@@ -1,0 +1,73 @@
+// The name entry of the creation screen.
+
+#include <gtest/gtest.h>
+
+#include "create_test_support.h"
+#include "creation/creation_screen.h"
+#include "creation/name_entry.h"
+#include "shell/start_graphics.h"
+
+namespace vellamor {
+namespace {
+
+using testing::count_colour;
+
+std::string enter(HeadlessPlatform& h) {
+    std::string name;
+    EXPECT_FALSE(h.run([&](Platform& p) {
+                      start_graphics(p);
+                      draw_creation_frame(*p.graphics);
+                      name = enter_name(p);
+                  }).has_value());
+    return name;
+}
+
+TEST(CreateName, ThirtyKeysKeepTwentyFiveAndCellTwentySixShowsTheLast) {
+    HeadlessPlatform h;
+    h.input.type("abcdefghijklmnopqrstuvwxyz0123");
+    try {
+        enter(h);
+    } catch (const ScriptExhausted&) {
+    }
+    // Cell 26 at x 460 shows the last key alone: each key there erased the one before.
+    HeadlessPlatform reference;
+    reference.run([](Platform& p) {
+        start_graphics(p);
+        p.graphics->set_text_style(font::small, 0, 6);
+        draw_text_in(*p.graphics, {460, 278}, "3", 15);
+    });
+    for (int y = 274; y <= 296; ++y)
+        for (int x = 458; x <= 472; ++x)
+            EXPECT_EQ(h.graphics.pixel(x, y) == 15, reference.graphics.pixel(x, y) == 15) << x << "," << y;
+
+    HeadlessPlatform done;
+    done.input.type("abcdefghijklmnopqrstuvwxyz0123").key(key::enter);
+    EXPECT_EQ(enter(done), "abcdefghijklmnopqrstuvwxy");
+}
+
+TEST(CreateName, BackspaceOnAnEmptyNameOnlyBeeps) {
+    HeadlessPlatform h;
+    h.input.key(key::backspace).type("ab").key(key::backspace).key(key::backspace).key(key::backspace);
+    h.input.type("Jo").key(key::enter);
+    EXPECT_EQ(enter(h), "Jo");
+    EXPECT_EQ(h.console.bell_count(), 2);
+}
+
+TEST(CreateName, ControlCodesDeleteAndExtendedKeysNeverReachTheName) {
+    HeadlessPlatform h;
+    h.input.key('A').key(key::escape).key(9).key(10).key(26).key(127).key(1);
+    h.input.extended(scan::up).extended(scan::f1).key(0x82).key(' ').key('z').key(key::enter);
+    EXPECT_EQ(enter(h), std::string("A\x82 z"));
+}
+
+TEST(CreateName, TheBoxGivesWayToTheNameAtTheTop) {
+    HeadlessPlatform h;
+    h.input.type("Ned").key(key::enter);
+    enter(h);
+    EXPECT_EQ(count_colour(h.graphics, {200, 260, 487, 309}, 4), 0);
+    EXPECT_GT(count_colour(h.graphics, {100, 58, 140, 72}, 15), 0);
+    EXPECT_GT(count_colour(h.graphics, {50, 58, 95, 72}, 11), 0);
+}
+
+}  // namespace
+}  // namespace vellamor

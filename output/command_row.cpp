@@ -1,0 +1,20 @@
+#include "output/command_row.h"
+
+#include "shell/screen_kit.h"
+
+namespace vellamor {
+
+namespace {
+// Inside the box (470,260)-(620,340), below "'A' to Abort" at y 300.
+constexpr Box command_row{471, 316, 619, 339};
+}  // namespace
+
+void clear_command_row(GraphicsLayer& g) { draw_solid_box(g, command_row, command_box_colour); }
+
+void show_command_note(GraphicsLayer& g, std::string_view note) {
+    clear_command_row(g);
+    g.set_text_style(font::small, 0, 5);
+    draw_text_in(g, {475, 320}, note, 15);
+}
+
+}  // namespace vellamor

@@ -1,0 +1,36 @@
+// herogen-text: the text edition, shown in the terminal.
+#include <cstdio>
+#include <exception>
+
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "platform/printer.h"
+#include "platform/program_end.h"
+#include "platform/random.h"
+#include "platform/terminal/terminal.h"
+#include "text/text_screens.h"
+
+int main() {
+    using namespace vellamor;
+    Console console;
+    Terminal terminal(console);
+    if (const std::string problem = terminal.start(); !problem.empty()) {
+        std::fprintf(stderr, "herogen-text: %s\n", problem.c_str());
+        return 1;
+    }
+    DevicePrinter printer;
+    DirectoryFiles files(".");
+    Random random;
+    Random flashing{7};
+    Platform platform{nullptr, console, terminal, terminal, random, flashing, printer, files};
+    try {
+        text::run_program(platform);
+    } catch (const ProgramEnd& end) {
+        terminal.stop();
+        // Status 0 is the exit screen's end: it stays on the terminal.
+        if (end.status == 0) terminal.leave_screen_on_terminal();
+        if (!end.report.empty()) std::fprintf(stderr, "%s\n", end.report.c_str());
+        return end.status;
+    }
+}

@@ -1,0 +1,35 @@
+// The graphics edition: the SDL window, the console echoed on the terminal,
+// the printer and the current directory, handed to the program's shell.
+#include <chrono>
+#include <cstdio>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_backend.h"
+#include "shell/shell_screens.h"
+
+int main() {
+    using namespace vellamor;
+    SdlBackend backend;
+    GraphicsLayer graphics{backend};
+    backend.attach(graphics);
+    Console console;
+    console.set_sink(&backend);
+    DevicePrinter printer;
+    DirectoryFiles files{"."};
+    // The rules' numbers start from their fixed state until the creation
+    // chain seeds them; only the cosmetic flashing differs from run to run.
+    Random rules;
+    Random flashing{static_cast<std::uint64_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count())};
+    Platform platform{&graphics, console, backend, backend, rules, flashing, printer, files};
+
+    ProgramEnd end;
+    try {
+        run_program(platform);
+    } catch (const ProgramEnd& e) {
+        end = e;
+    }
+    backend.shut_down();
+    if (!end.report.empty()) std::fprintf(stderr, "%s\n", end.report.c_str());
+    return end.status;
+}

@@ -1,0 +1,234 @@
+// The text edition's creation chain: one screen on which the character grows
+// from the method of rolling to the character menu. The details step, the
+// sheet, saving and printing are modules of their own that receive the
+// character through the interchange files.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "creation/edition.h"
+#include "creation/races.h"
+#include "creation/records.h"
+#include "creation/rolling.h"
+#include "text/cell_kit.h"
+#include "text/text_create.h"
+#include "text/text_create_chain.h"
+#include "text/text_create_keys.h"
+#include "text/text_screens.h"
+
+namespace vellamor::text {
+
+void put(Console& c, int column, int row, std::string_view text, int colour, int background) {
+    c.window(1, 1, Console::columns, Console::rows);
+    write_at(c, column, row, text, colour, background);
+}
+
+void draw_scores(Console& c, const Scores& scores) {
+    c.window(1, 1, Console::columns, Console::rows);
+    c.text_colour(value_colour);
+    c.text_background(panel_colour);
+    for (int i = 0; i < 6; ++i) {
+        c.go_to(15, 10 + i);
+        c.write_int(scores[static_cast<std::size_t>(i)], 2);
+    }
+}
+
+namespace {
+
+void draw_start_screen(Console& c) {
+    draw_cell_box(c, 1, 1, 80, 25, 3);
+    draw_cell_box(c, 1, 1, 22, 3, 4);
+    write_at(c, 1, 2, "  Create a Character", 15, 4);
+    draw_box_shadow(c, 1, 1, 22, 3);
+    draw_cell_box(c, 8, 6, 70, 22, panel_colour);
+    draw_box_shadow(c, 8, 6, 70, 22);
+    draw_cell_box(c, 49, 2, 75, 6, 5);
+    draw_box_shadow(c, 49, 2, 75, 6);
+    put(c, 51, 3, "Vellamor Version 4.0", 14, 5);
+    put(c, 51, 4, "By the Vellamor project", 14, 5);
+    put(c, 51, 5, "Written in GNU C++", 14, 5);
+}
+
+// Padded to 46 cells, so that the method screen covers the labels, scores
+// and race menu when Escape brings it back.
+constexpr std::array<std::string_view, 11> method_lines{{
+    "Method of rolling the attributes:   ",
+    "",
+    "(You should ask your DM if you use any method ",
+    "other than method 1.)                         ",
+    "",
+    "1. Roll 3d6 once, and use the total amount.   ",
+    "2. Roll 3d6 twice, using the best of the two. ",
+    "3. Roll 4d6 once, and discard the lowest.     ",
+    "4. Roll 3d6 twelve times, choose the best six.",
+    "5. Use my method, average rolls from 12 to 16.",
+    "",
+}};
+constexpr std::size_t method_width = 46;
+
+std::string padded(std::string_view text) {
+    std::string line(text);
+    if (line.size() < method_width) line.append(method_width - line.size(), ' ');
+    return line;
+}
+
+void draw_method_screen(Console& c) {
+    int row = 7;
+    for (std::string_view line : method_lines) {
+        put(c, 10, row++, padded(line), value_colour, panel_colour);
+    }
+    put(c, 10, 18, "Use which method : ", value_colour, panel_colour);
+}
+
+struct Label {
+    int column, row;
+    std::string_view text;
+};
+constexpr std::array<Label, 8> score_labels{{
+    {10, 7, "Class: "},
+    {10, 8, "Race: "},
+    {10, 10, "Str: "},
+    {10, 11, "Int: "},
+    {10, 12, "Wis: "},
+    {10, 13, "Dex: "},
+    {10, 14, "Con: "},
+    {10, 15, "Cha: "},
+}};
+
+// Returns the method key '1'-'5', or 0 on Escape.
+int read_method(Platform& p) {
+    for (;;) {
+        p.console.go_to(29, 18);
+        const CreationKey k = read_creation_key(p.keyboard);
+        if (is_plain(k, key::escape)) return 0;
+        if (!k.extended && k.code >= '1' && k.code <= '5') return k.code;
+    }
+}
+
+void draw_score_labels(Console& c) {
+    for (int row = 7; row <= 18; ++row) {
+        put(c, 10, row, std::string(method_width, ' '), value_colour, panel_colour);
+    }
+    for (const Label& l : score_labels) put(c, l.column, l.row, l.text, label_colour, panel_colour);
+}
+
+void roll(CreationChain& chain) {
+    chain.races.clear();
+    for (int race = 1; race <= race_count; ++race) {
+        chain.races.push_back(race_name(race, Edition::text));
+    }
+    chain.class_cursor_kept = false;
+    chain.class_cursor = 1;
+    chain.p.random.seed_from_clock(chain.p.clock);
+    AbilitySet set;
+    roll_abilities(chain.method - '0', set, chain.p.random);
+    chain.rolled = set.scores();
+    chain.character.scores = chain.rolled;
+    draw_scores(chain.p.console, chain.rolled);
+}
+
+// Returns false when the user backed out of the details step.
+bool run_details(CreationChain& chain) {
+    Platform& p = chain.p;
+    write_details_request(p.files, make_details_request(chain.character), Checking::checked);
+    if (details_step(p) == 1) {
+        put(p.console, 17, 7, std::string(29, ' '), value_colour, panel_colour);
+        return false;
+    }
+    // The text edition holds up to 255 characters of the alignment read back.
+    chain.character.details = read_details_reply(p.files, Checking::checked, 255);
+    return true;
+}
+
+void draw_details(Console& c, const Character& ch) {
+    const auto pair = [&](int column, int row, std::string_view label_text, int value_column,
+                          int value) {
+        put(c, column, row, label_text, label_colour, panel_colour);
+        put(c, value_column, row, std::to_string(value), value_colour, panel_colour);
+    };
+    const DetailsReply& d = ch.details;
+    pair(45, 12, "Height: ", 53, ch.height);
+    pair(45, 13, "Weight: ", 53, ch.weight);
+    pair(45, 14, "Age: ", 50, ch.age);
+    pair(45, 15, "Experience: ", 57, ch.experience);
+    pair(45, 16, "Gp: ", 49, d.Money);
+    pair(45, 17, "HitPoints: ", 56, d.HitPoints);
+    pair(10, 17, "Level: ", 17, ch.level);
+    put(c, 25, 10, "SAVING THROWS", label_colour, panel_colour);
+    pair(27, 11, "P/P/D:", 34, d.SaveParalyzation);
+    pair(27, 12, "R/S/W:", 34, d.SaveRodStaffWand);
+    pair(27, 13, "Pe/Po:", 34, d.SavePetrification);
+    pair(27, 14, "Breat:", 34, d.SaveBreath);
+    pair(27, 15, "Spell:", 34, d.SaveSpell);
+}
+
+void finish_character(CreationChain& chain) {
+    Platform& p = chain.p;
+    Character& ch = chain.character;
+    ch.level = 1;
+    ch.experience = 0;
+    p.random.seed_from_clock(p.clock);
+    const Body body = roll_height_weight_age(ch.race, ch.sex, p.random);
+    ch.height = body.height;
+    ch.weight = body.weight;
+    ch.age = body.age;
+    draw_details(p.console, ch);
+    ch.name = read_character_name(p);
+
+    Console& c = p.console;
+    draw_cell_box(c, 20, 21, 62, 23, 6);
+    draw_box_shadow(c, 20, 21, 62, 23);
+    put(c, 22, 22, "Press a key to go to the Character Menu", value_colour, 6);
+    read_creation_key(p.keyboard);
+    run_character_menu(chain);
+}
+
+}  // namespace
+
+void create_character(Platform& p) {
+    CreationChain chain(p);
+    Console& c = p.console;
+    draw_start_screen(c);
+
+    enum class Step { method, roll, race, class_menu, details, sex };
+    Step step = Step::method;
+    for (;;) {
+        switch (step) {
+            case Step::method:
+                draw_method_screen(c);
+                chain.method = read_method(p);
+                if (chain.method == 0) return;
+                draw_score_labels(c);
+                step = Step::roll;
+                break;
+            case Step::roll:
+                roll(chain);
+                step = Step::race;
+                break;
+            case Step::race:
+                switch (run_race_menu(chain)) {
+                    case MenuResult::chosen: step = Step::class_menu; break;
+                    case MenuResult::back: step = Step::method; break;
+                    case MenuResult::reroll: step = Step::roll; break;
+                }
+                break;
+            case Step::class_menu:
+                step = run_class_menu(chain) == MenuResult::chosen ? Step::details : Step::race;
+                break;
+            case Step::details: step = run_details(chain) ? Step::sex : Step::class_menu; break;
+            case Step::sex:
+                if (run_sex_choice(chain) == MenuResult::chosen) {
+                    finish_character(chain);
+                    return;
+                }
+                // This edition rolls afresh here; the race and class shown
+                // belong to the old scores and go with them.
+                put(c, 16, 8, std::string(9, ' '), value_colour, panel_colour);
+                put(c, 17, 7, std::string(29, ' '), value_colour, panel_colour);
+                step = Step::roll;
+                break;
+        }
+    }
+}
+
+}  // namespace vellamor::text

@@ -1,0 +1,54 @@
+#pragma once
+// The state of the text edition's creation chain while it runs, and the
+// steps that its files share. All of it is dropped when the chain returns.
+
+#include <string>
+#include <vector>
+
+#include "creation/abilities.h"
+#include "creation/character.h"
+#include "platform/platform.h"
+
+namespace vellamor::text {
+
+struct CreationChain {
+    explicit CreationChain(Platform& platform) : p(platform) {}
+    Platform& p;
+    int method = 0;                    // the method key, '1'-'5'
+    Scores rolled{};                   // the scores as rolled, before the racial adjustment
+    std::vector<std::string> races;    // the race list, blank-filled, starred where unavailable
+    std::vector<std::string> classes;  // the class list, likewise
+    int class_cursor = 1;
+    bool class_cursor_kept = false;  // set by Escape from the class menu, for `kept_for_race`
+    int kept_for_race = 0;
+    Character character;
+};
+
+// The panel's colours: the working area of the creation screen.
+constexpr int panel_colour = 1;  // blue
+constexpr int label_colour = 11;  // light cyan
+constexpr int value_colour = 15;  // white
+constexpr int menu_colour = 4;    // red
+constexpr int highlight_colour = 3;  // cyan
+
+// Text at a screen cell (the full screen window is set first).
+void put(Console& c, int column, int row, std::string_view text, int colour, int background);
+// The six scores at (15, 10) to (15, 15), right-aligned in two cells.
+void draw_scores(Console& c, const Scores& scores);
+
+enum class MenuResult { chosen, back, reroll };
+
+// The race menu; on `chosen` the race is set, its name shown and its
+// adjustment applied.
+MenuResult run_race_menu(CreationChain& chain);
+// The class menu; on `back` the adjustment is taken back and the race name
+// blanked.
+MenuResult run_class_menu(CreationChain& chain);
+// The sex choice; on `chosen` the sex is set and shown.
+MenuResult run_sex_choice(CreationChain& chain);
+// The name entry into 29 cyan cells; returns the name (at most 28 characters).
+std::string read_character_name(Platform& p);
+// From the finished character to the end of the character menu.
+void run_character_menu(CreationChain& chain);
+
+}  // namespace vellamor::text

@@ -1,0 +1,165 @@
+// The race, class and sex menus of the text edition's creation screen.
+#include <string>
+#include <vector>
+
+#include "creation/classes.h"
+#include "creation/edition.h"
+#include "creation/menu_cursor.h"
+#include "creation/races.h"
+#include "text/cell_kit.h"
+#include "text/text_create.h"
+#include "text/text_create_chain.h"
+#include "text/text_create_keys.h"
+
+namespace vellamor::text {
+namespace {
+
+// An entry of a menu on red: white when it can be chosen, light grey when
+// not; the cursor's entry white on cyan.
+void draw_menu_entry(Console& c, int column, int row, const std::string& text, bool highlighted) {
+    put(c, column, row, text, entry_available(text) ? 15 : 7,
+        highlighted ? highlight_colour : menu_colour);
+}
+
+// Race code i at (25, 6 + i).
+void draw_race_entry(CreationChain& chain, int race, bool highlighted) {
+    draw_menu_entry(chain.p.console, 25, 6 + race,
+                    chain.races[static_cast<std::size_t>(race - 1)], highlighted);
+}
+
+// Codes 1-15 in the first column from row 7, codes 16-29 in the second.
+void draw_class_entry(CreationChain& chain, int code, bool highlighted) {
+    const int column = code <= 15 ? 26 : 47;
+    const int row = code <= 15 ? 6 + code : code - 9;
+    draw_menu_entry(chain.p.console, column, row,
+                    chain.classes[static_cast<std::size_t>(code - 1)], highlighted);
+}
+
+void leave_class_menu(Console& c) {
+    draw_cell_box(c, 24, 7, 66, 21, panel_colour);
+    restore_version_shadow(c);
+}
+
+}  // namespace
+
+MenuResult run_race_menu(CreationChain& chain) {
+    Console& c = chain.p.console;
+    Character& ch = chain.character;
+    for (int race = 1; race <= race_count; ++race) {
+        std::string& entry = chain.races[static_cast<std::size_t>(race - 1)];
+        entry = race_display_name(entry, chain.rolled);
+    }
+    put(c, 24, 14, "Press R to reroll", 4, panel_colour);
+    draw_cell_box(c, 24, 7, 33, 12, menu_colour);
+    for (int race = 1; race <= race_count; ++race) draw_race_entry(chain, race, false);
+    int cursor = first_available(chain.races);  // Human always is
+    draw_race_entry(chain, cursor, true);
+
+    for (;;) {
+        const CreationKey k = read_creation_key(chain.p.keyboard);
+        if (is_menu_up(k) || is_menu_down(k)) {
+            draw_race_entry(chain, cursor, false);
+            cursor = step_cursor(chain.races, cursor, is_menu_up(k) ? -1 : +1);
+            draw_race_entry(chain, cursor, true);
+        } else if (is_letter(k, 'R')) {
+            return MenuResult::reroll;
+        } else if (is_plain(k, key::escape)) {
+            return MenuResult::back;
+        } else if (is_plain(k, key::enter)) {
+            break;
+        }
+    }
+
+    ch.race = cursor;
+    ch.race_name = chain.races[static_cast<std::size_t>(cursor - 1)];
+    put(c, 16, 8, ch.race_name, value_colour, panel_colour);
+    ch.scores = chain.rolled;
+    apply_racial_adjustment(ch.scores, ch.race, +1);
+    draw_scores(c, ch.scores);
+    return MenuResult::chosen;
+}
+
+MenuResult run_class_menu(CreationChain& chain) {
+    Console& c = chain.p.console;
+    Character& ch = chain.character;
+    chain.classes.clear();
+    for (int code = 1; code <= class_count; ++code) {
+        chain.classes.push_back(
+            class_display_name(class_name(code, Edition::text), code, ch.race, ch.scores));
+    }
+    draw_cell_box(c, 24, 7, 66, 21, menu_colour);
+    for (int code = 1; code <= class_count; ++code) draw_class_entry(chain, code, false);
+
+    int cursor = chain.class_cursor_kept && chain.kept_for_race == ch.race ? chain.class_cursor : 1;
+    if (!entry_available(chain.classes[static_cast<std::size_t>(cursor - 1)])) {
+        cursor = step_cursor(chain.classes, cursor, +1);
+    }
+    // A Human with Str, Int, Wis and Dex all below 9 may take no class: the
+    // entries all stay grey and only Escape leads on.
+    const bool any_available = first_available(chain.classes) != 0;
+    if (any_available) draw_class_entry(chain, cursor, true);
+
+    for (;;) {
+        const CreationKey k = read_creation_key(chain.p.keyboard);
+        if (is_plain(k, key::escape)) break;
+        if (!any_available) continue;
+        if (is_menu_up(k) || is_menu_down(k)) {
+            draw_class_entry(chain, cursor, false);
+            cursor = step_cursor(chain.classes, cursor, is_menu_up(k) ? -1 : +1);
+            draw_class_entry(chain, cursor, true);
+        } else if (is_plain(k, key::enter)) {
+            chain.class_cursor = cursor;
+            leave_class_menu(c);
+            ch.class_code = cursor;
+            ch.class_name = chain.classes[static_cast<std::size_t>(cursor - 1)];
+            put(c, 17, 7, ch.class_name, value_colour, panel_colour);
+            return MenuResult::chosen;
+        }
+    }
+
+    chain.class_cursor = cursor == 0 ? 1 : cursor;
+    chain.class_cursor_kept = true;
+    chain.kept_for_race = ch.race;
+    leave_class_menu(c);
+    put(c, 16, 8, std::string(9, ' '), value_colour, panel_colour);
+    ch.scores = chain.rolled;
+    draw_scores(c, ch.scores);
+    return MenuResult::back;
+}
+
+MenuResult run_sex_choice(CreationChain& chain) {
+    static constexpr const char* names[] = {"Male  ", "Female"};
+    Console& c = chain.p.console;
+    put(c, 45, 11, "Sex:", label_colour, panel_colour);
+    draw_cell_box(c, 49, 11, 56, 12, menu_colour);
+    const auto draw = [&](int sex, bool highlighted) {
+        put(c, 50, 10 + sex, names[sex - 1], value_colour,
+            highlighted ? highlight_colour : menu_colour);
+    };
+    draw(1, false);
+    draw(2, false);
+    int sex = 1;
+    draw(sex, true);
+
+    for (;;) {
+        const CreationKey k = read_creation_key(chain.p.keyboard);
+        if (is_menu_up(k) || is_menu_down(k)) {
+            draw(sex, false);
+            sex = 3 - sex;
+            draw(sex, true);
+        } else if (is_plain(k, key::enter) || is_plain(k, key::escape)) {
+            draw_cell_box(c, 49, 11, 56, 12, panel_colour);
+            if (is_plain(k, key::escape)) {
+                put(c, 45, 11, "    ", value_colour, panel_colour);
+                put(c, 45, 10, std::string(22, ' '), value_colour, panel_colour);
+                return MenuResult::back;
+            }
+            chain.character.sex = sex;
+            chain.character.sex_name = names[sex - 1];
+            put(c, 50, 11, chain.character.sex_name, value_colour, panel_colour);
+            return MenuResult::chosen;
+        }
+    }
+}
+
+}  // namespace vellamor::text

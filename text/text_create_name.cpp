@@ -1,0 +1,59 @@
+// The name entry of the text edition's creation screen: 29 cyan cells on
+// row 20, of which the name keeps at most 28.
+#include <string>
+
+#include "text/text_create_chain.h"
+#include "text/text_create_keys.h"
+
+namespace vellamor::text {
+namespace {
+
+constexpr int cells = 29;
+constexpr int first_column = 24;  // cell k stands in column 23 + k
+constexpr int field_row = 20;
+
+// The name is one line of a text file: no control code (line breaks and the
+// end-of-file byte among them) nor DEL may enter it.
+bool storable(CreationKey k) { return !k.extended && k.code >= 32 && k.code != 127; }
+
+}  // namespace
+
+std::string read_character_name(Platform& p) {
+    Console& c = p.console;
+    put(c, 24, 19, "Enter this character's name:", label_colour, panel_colour);
+    put(c, first_column, field_row, std::string(cells, ' '), value_colour, highlight_colour);
+
+    std::string name;
+    int cell = 1;
+    for (;;) {
+        c.go_to(first_column + cell - 1, field_row);
+        const CreationKey k = read_creation_key(p.keyboard);
+        if (is_plain(k, key::enter)) break;
+        if (is_plain(k, key::backspace)) {
+            if (cell == 1) {
+                c.bell();
+                continue;
+            }
+            --cell;
+            name.pop_back();
+            put(c, first_column + cell - 1, field_row, " ", value_colour, highlight_colour);
+            continue;
+        }
+        if (!storable(k)) continue;
+        // A key typed into the last cell shows there and is not kept.
+        put(c, first_column + cell - 1, field_row, std::string(1, static_cast<char>(k.code)),
+            value_colour, highlight_colour);
+        if (cell < cells) {
+            name.push_back(static_cast<char>(k.code));
+            ++cell;
+        }
+    }
+
+    put(c, 24, 19, std::string(30, ' '), value_colour, panel_colour);
+    put(c, 24, 20, std::string(30, ' '), value_colour, panel_colour);
+    put(c, 10, 20, "Name: ", label_colour, panel_colour);
+    put(c, 16, 20, name, value_colour, panel_colour);
+    return name;
+}
+
+}  // namespace vellamor::text

@@ -1,0 +1,86 @@
+// The text edition's details step: exceptional strength beside the Strength
+// score and the alignment menu as a red block of nine 15-cell entries.
+#include <string>
+#include <vector>
+
+#include "creation/menu_cursor.h"
+#include "creation/records.h"
+#include "sheet/details_rules.h"
+#include "text/cell_kit.h"
+#include "text/text_create.h"
+#include "text/text_create_keys.h"
+
+namespace vellamor::text {
+namespace {
+
+constexpr int panel = 1;       // blue
+constexpr int menu_box = 4;    // red
+constexpr int highlight = 3;   // cyan
+constexpr int menu_column = 25;
+constexpr int menu_first_row = 8;  // entry i stands on row 7 + i
+
+void draw_entry(Console& c, const std::vector<std::string>& entries, int entry, bool highlighted) {
+    const std::string& text = entries[static_cast<std::size_t>(entry - 1)];
+    const int colour = entry_available(text) ? 15 : 7;
+    write_at(c, menu_column, menu_first_row + entry - 1, text, colour,
+             highlighted ? highlight : menu_box);
+}
+
+}  // namespace
+
+void restore_version_shadow(Console& c) {
+    c.window(1, 1, Console::columns, Console::rows);
+    c.text_colour(0);
+    for (int column = 50; column <= 66; ++column) {
+        c.go_to(column, 7);
+        c.write_char(full_block);
+    }
+}
+
+int details_step(Platform& p) {
+    const DetailsRequest request = read_details_request(p.files, Checking::checked);
+    Console& c = p.console;
+    c.window(1, 1, Console::columns, Console::rows);
+    restore_version_shadow(c);
+
+    DetailsReply reply = roll_details(request, p.random);
+    if (reply.ExceptionalStr > 0) {
+        c.go_to(18, 10);
+        c.text_colour(15);
+        c.text_background(panel);
+        c.write_int(reply.ExceptionalStr, 2);
+        c.write("%");
+    }
+
+    const auto list = alignment_list(request.ClassIndex, Edition::text);
+    const std::vector<std::string> entries(list.begin(), list.end());
+    for (int i = 1; i <= alignment_count; ++i) draw_entry(c, entries, i, false);
+    int cursor = first_available(entries);
+    draw_entry(c, entries, cursor, true);
+
+    for (;;) {
+        const CreationKey k = read_creation_key(p.keyboard);
+        if (is_plain(k, key::escape)) {
+            write_at(c, 18, 10, "    ", 15, panel);
+            return 1;
+        }
+        if (is_plain(k, key::enter)) break;
+        if (is_menu_up(k) || is_menu_down(k)) {
+            draw_entry(c, entries, cursor, false);
+            cursor = step_cursor(entries, cursor, is_menu_up(k) ? -1 : +1);
+            draw_entry(c, entries, cursor, true);
+        } else if (k.extended) {
+            draw_entry(c, entries, cursor, true);
+        }
+    }
+
+    draw_cell_box(c, 24, 8, 40, 17, panel);
+    c.window(1, 1, Console::columns, Console::rows);
+    reply.AlignmentName = entries[static_cast<std::size_t>(cursor - 1)];
+    write_at(c, 45, 10, "Align: ", 11, panel);
+    write_at(c, 52, 10, reply.AlignmentName, 15, panel);
+    write_details_reply(p.files, reply, Checking::checked);
+    return 0;
+}
+
+}  // namespace vellamor::text
