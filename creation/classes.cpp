@@ -9,9 +9,12 @@ namespace vellamor {
 namespace {
 
 // Races as bits: bit (RaceCode - 1).
-constexpr unsigned bit(int race) { return 1u << (race - 1); }
-constexpr unsigned all_races = bit(Dwarf) | bit(Elf) | bit(Gnome) | bit(HalfElf) | bit(Halfling) | bit(Human);
-constexpr unsigned wizard_races = bit(Human) | bit(Elf) | bit(HalfElf);
+constexpr unsigned bit(int race) {
+    return 1u << (race - 1);
+}
+constexpr unsigned all_races =
+    bit(Dwarf) | bit(Elf) | bit(Gnome) | bit(HalfElf) | bit(Halfling) | bit(Human);
+constexpr unsigned human_elf_halfelf = bit(Human) | bit(Elf) | bit(HalfElf);
 
 struct Minimum {
     Ability ability = Str;
@@ -36,17 +39,17 @@ constexpr std::array<ClassEntry, class_count> classes{{
     {"Fighter/Mage/Thief", bit(Elf) | bit(HalfElf), 0, {}},
     {"Fighter/Mage/Cleric", bit(HalfElf), 0, {}},
     {"Paladin", bit(Human), 4, {{{Str, 12}, {Con, 9}, {Wis, 13}, {Cha, 17}}}},
-    {"Ranger", wizard_races, 4, {{{Str, 13}, {Dex, 13}, {Con, 14}, {Wis, 14}}}},
-    {"Mage", wizard_races, 1, {{{Int, 9}}}},
+    {"Ranger", human_elf_halfelf, 4, {{{Str, 13}, {Dex, 13}, {Con, 14}, {Wis, 14}}}},
+    {"Mage", human_elf_halfelf, 1, {{{Int, 9}}}},
     {"Mage/Thief", bit(Elf) | bit(HalfElf), 0, {}},
-    {"Abjurer", wizard_races, 2, {{{Int, 9}, {Wis, 15}}}},
-    {"Conjurer", wizard_races, 2, {{{Int, 9}, {Con, 15}}}},
-    {"Diviner", wizard_races, 2, {{{Int, 9}, {Wis, 16}}}},
-    {"Enchanter", wizard_races, 2, {{{Int, 9}, {Cha, 16}}}},
-    {"Illusionist", wizard_races, 2, {{{Int, 9}, {Dex, 16}}}},
-    {"Invoker", wizard_races, 2, {{{Int, 9}, {Con, 16}}}},
-    {"Necromancer", wizard_races, 2, {{{Int, 9}, {Wis, 16}}}},
-    {"Transmuter", wizard_races, 2, {{{Int, 9}, {Dex, 15}}}},
+    {"Abjurer", human_elf_halfelf, 2, {{{Int, 9}, {Wis, 15}}}},
+    {"Conjurer", human_elf_halfelf, 2, {{{Int, 9}, {Con, 15}}}},
+    {"Diviner", human_elf_halfelf, 2, {{{Int, 9}, {Wis, 16}}}},
+    {"Enchanter", human_elf_halfelf, 2, {{{Int, 9}, {Cha, 16}}}},
+    {"Illusionist", human_elf_halfelf, 2, {{{Int, 9}, {Dex, 16}}}},
+    {"Invoker", human_elf_halfelf, 2, {{{Int, 9}, {Con, 16}}}},
+    {"Necromancer", human_elf_halfelf, 2, {{{Int, 9}, {Wis, 16}}}},
+    {"Transmuter", human_elf_halfelf, 2, {{{Int, 9}, {Dex, 15}}}},
     {"Illusionist/Thief", bit(Gnome), 0, {}},
     {"Cleric", all_races, 1, {{{Wis, 9}}}},
     {"Cleric/Illusionist", bit(Gnome), 0, {}},
@@ -86,7 +89,8 @@ bool class_available(int class_code, int race, const Scores& adjusted) {
     return true;
 }
 
-std::string class_display_name(std::string_view name, int class_code, int race, const Scores& adjusted) {
+std::string class_display_name(std::string_view name, int class_code, int race,
+                               const Scores& adjusted) {
     std::string shown(name);
     if (class_available(class_code, race, adjusted)) return shown;
     if (shown.empty()) return "*";

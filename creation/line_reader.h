@@ -11,7 +11,7 @@
 namespace vellamor {
 
 class LineReader {
-public:
+  public:
     explicit LineReader(std::string_view bytes);
 
     // The next integer; 0 at the end of the file. A run that is not a
@@ -21,7 +21,7 @@ public:
     // The next text line, cut to `capacity` characters.
     std::string text(std::size_t capacity);
 
-private:
+  private:
     bool at_end() const { return position_ >= bytes_.size(); }
     unsigned char peek() const { return static_cast<unsigned char>(bytes_[position_]); }
     void skip_past_line_end();

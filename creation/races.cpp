@@ -10,33 +10,45 @@ struct Range {
     int low = 3, high = 18;
 };
 
+// A constant (for men and for women) plus `count` dice of `sides` sides.
+struct BodyDice {
+    int male = 0, female = 0, count = 0, sides = 0;
+};
+
 struct RaceEntry {
     std::string_view name;
-    std::string_view unavailable;        // always 8 characters
-    std::array<Range, 6> ranges;         // Str, Int, Wis, Dex, Con, Cha, on the rolled scores
-    AdjustedAbilities adjusted;          // first +1, second -1
-    int height_male, height_female, height_dice, height_sides;
-    int weight_male, weight_female, weight_dice, weight_sides;
-    int age_base, age_dice, age_sides;
+    std::string_view unavailable;  // always 8 characters
+    std::array<Range, 6> ranges;   // Str, Int, Wis, Dex, Con, Cha, on the rolled scores
+    AdjustedAbilities adjusted;    // first +1, second -1
+    BodyDice height, weight, age;  // inches, pounds, years (age is the same for both sexes)
 };
 
 constexpr Range any{3, 18};
 
 // Indexed by RaceCode - 1.
+// clang-format off
 constexpr std::array<RaceEntry, race_count> races{{
-    {"Dwarf", "*warf   ", {{{8, 18}, any, any, {3, 17}, {11, 18}, {3, 17}}}, {2, Con, Cha},
-     43, 41, 1, 10, 130, 105, 4, 10, 40, 5, 6},
-    {"Elf", "*lf     ", {{any, {8, 18}, any, {6, 18}, {7, 18}, {8, 18}}}, {2, Dex, Con},
-     55, 50, 1, 10, 90, 70, 3, 10, 100, 5, 6},
-    {"Gnome", "*nome   ", {{{6, 18}, {6, 18}, any, any, {8, 18}, any}}, {2, Int, Wis},
-     38, 36, 1, 6, 72, 68, 5, 4, 60, 3, 12},
-    {"HalfElf", "*alfElf ", {{any, {4, 18}, any, {6, 18}, {6, 18}, any}}, {0, Str, Str},
-     60, 58, 2, 6, 110, 85, 3, 12, 15, 1, 6},
-    {"Halfling", "*alfling", {{{7, 18}, {6, 18}, {3, 17}, {7, 18}, {10, 18}, any}}, {2, Dex, Str},
-     32, 30, 2, 8, 52, 48, 5, 4, 20, 3, 4},
-    {"Human", "", {{any, any, any, any, any, any}}, {0, Str, Str},
-     60, 59, 2, 10, 140, 100, 6, 10, 15, 1, 4},
+    //            Str       Int       Wis       Dex       Con       Cha
+    {"Dwarf", "*warf   ",
+     {{{8, 18},   any,      any,      {3, 17},  {11, 18}, {3, 17}}}, {2, Con, Cha},
+     {43, 41, 1, 10},   {130, 105, 4, 10},  {40, 40, 5, 6}},
+    {"Elf", "*lf     ",
+     {{any,       {8, 18},  any,      {6, 18},  {7, 18},  {8, 18}}}, {2, Dex, Con},
+     {55, 50, 1, 10},   {90, 70, 3, 10},    {100, 100, 5, 6}},
+    {"Gnome", "*nome   ",
+     {{{6, 18},   {6, 18},  any,      any,      {8, 18},  any}},     {2, Int, Wis},
+     {38, 36, 1, 6},    {72, 68, 5, 4},     {60, 60, 3, 12}},
+    {"HalfElf", "*alfElf ",
+     {{any,       {4, 18},  any,      {6, 18},  {6, 18},  any}},     {0, Str, Str},
+     {60, 58, 2, 6},    {110, 85, 3, 12},   {15, 15, 1, 6}},
+    {"Halfling", "*alfling",
+     {{{7, 18},   {6, 18},  {3, 17},  {7, 18},  {10, 18}, any}},     {2, Dex, Str},
+     {32, 30, 2, 8},    {52, 48, 5, 4},     {20, 20, 3, 4}},
+    {"Human", "",
+     {{any,       any,      any,      any,      any,      any}},     {0, Str, Str},
+     {60, 59, 2, 10},   {140, 100, 6, 10},  {15, 15, 1, 4}},
 }};
+// clang-format on
 
 constexpr std::size_t text_edition_width = 8;
 
@@ -45,9 +57,9 @@ const RaceEntry* entry(int race) {
     return &races[static_cast<std::size_t>(race - 1)];
 }
 
-int dice(Random& random, int count, int sides) {
-    int total = 0;
-    for (int i = 0; i < count; ++i) total += random.random_below(sides) + 1;
+int roll(const BodyDice& d, bool female, Random& random) {
+    int total = female ? d.female : d.male;
+    for (int i = 0; i < d.count; ++i) total += random.random_below(d.sides) + 1;
     return total;
 }
 
@@ -69,7 +81,8 @@ std::string race_display_name(std::string_view name, const Scores& rolled) {
         const RaceEntry& e = *entry(race);
         if (bare != e.name) continue;
         for (std::size_t a = 0; a < 6; ++a) {
-            if (rolled[a] < e.ranges[a].low || rolled[a] > e.ranges[a].high) return std::string(e.unavailable);
+            if (rolled[a] < e.ranges[a].low || rolled[a] > e.ranges[a].high)
+                return std::string(e.unavailable);
         }
         break;
     }
@@ -93,9 +106,9 @@ Body roll_height_weight_age(int race, int sex, Random& random) {
     if (e == nullptr) return {};
     const bool female = sex == 2;
     Body body;
-    body.height = (female ? e->height_female : e->height_male) + dice(random, e->height_dice, e->height_sides);
-    body.weight = (female ? e->weight_female : e->weight_male) + dice(random, e->weight_dice, e->weight_sides);
-    body.age = e->age_base + dice(random, e->age_dice, e->age_sides);
+    body.height = roll(e->height, female, random);
+    body.weight = roll(e->weight, female, random);
+    body.age = roll(e->age, female, random);
     return body;
 }
 

@@ -16,7 +16,7 @@ constexpr std::size_t record_text_capacity = 255;
 constexpr std::size_t request_race_name_capacity = 9;
 
 class LineWriter {
-public:
+  public:
     LineWriter& integer(int value) { return text(std::to_string(value)); }
     LineWriter& text(std::string_view value) {
         bytes_.append(value);
@@ -25,7 +25,7 @@ public:
     }
     std::string bytes() && { return std::move(bytes_); }
 
-private:
+  private:
     std::string bytes_;
 };
 
@@ -78,7 +78,10 @@ std::string format_character_record(const CharacterRecord& r) {
     w.integer(r.Level).integer(r.Experience).integer(r.Height).integer(r.Weight).integer(r.Age);
     w.text(r.StrHitDam).text(r.StrOpenDoors);
     w.integer(r.StrWeightAllow).integer(r.StrMaxPress).integer(r.StrBendBars);
-    w.integer(r.IntLanguages).integer(r.IntSpellLevel).integer(r.IntLearnSpell).integer(r.IntMaxSpells);
+    w.integer(r.IntLanguages)
+        .integer(r.IntSpellLevel)
+        .integer(r.IntLearnSpell)
+        .integer(r.IntMaxSpells);
     w.text(r.IntImmunity);
     w.integer(r.WisMagicAdj).integer(r.WisSpellFailure).text(r.WisBonusSpells);
     w.text(r.DexReactionAdj).text(r.DexDefensiveAdj);
@@ -113,7 +116,8 @@ DetailsRequest parse_details_request(std::string_view bytes, int& error) {
     return r;
 }
 
-DetailsReply parse_details_reply(std::string_view bytes, std::size_t alignment_capacity, int& error) {
+DetailsReply parse_details_reply(std::string_view bytes, std::size_t alignment_capacity,
+                                 int& error) {
     LineReader in(bytes);
     DetailsReply r;
     r.AlignmentName = in.text(alignment_capacity);
@@ -209,15 +213,16 @@ void write_character_record(Files& files, const CharacterRecord& record, Checkin
 
 DetailsRequest read_details_request(Files& files, Checking checking) {
     int error = io_error::ok;
-    DetailsRequest request = parse_details_request(read_layout(files, details_file_name, checking), error);
+    DetailsRequest request =
+        parse_details_request(read_layout(files, details_file_name, checking), error);
     check_parse(error, checking);
     return request;
 }
 
 DetailsReply read_details_reply(Files& files, Checking checking, std::size_t alignment_capacity) {
     int error = io_error::ok;
-    DetailsReply reply =
-        parse_details_reply(read_layout(files, details_file_name, checking), alignment_capacity, error);
+    DetailsReply reply = parse_details_reply(read_layout(files, details_file_name, checking),
+                                             alignment_capacity, error);
     check_parse(error, checking);
     remove_layout(files, details_file_name, checking);
     return reply;
@@ -225,7 +230,8 @@ DetailsReply read_details_reply(Files& files, Checking checking, std::size_t ali
 
 CharacterRecord read_character_record(Files& files, Checking checking, LoyaltyLines loyalty) {
     int error = io_error::ok;
-    CharacterRecord record = parse_character_record(read_layout(files, record_file_name, checking), loyalty, error);
+    CharacterRecord record =
+        parse_character_record(read_layout(files, record_file_name, checking), loyalty, error);
     check_parse(error, checking);
     remove_layout(files, record_file_name, checking);
     return record;

@@ -7,7 +7,9 @@ namespace {
 // The random draws go ability by ability in this order, not the display order.
 constexpr std::array<Ability, 6> draw_order{Str, Dex, Con, Int, Wis, Cha};
 
-int die(Random& random, int sides) { return random.random_below(sides) + 1; }
+int die(Random& random, int sides) {
+    return random.random_below(sides) + 1;
+}
 
 int dice(Random& random, int count, int sides) {
     int total = 0;
@@ -15,9 +17,13 @@ int dice(Random& random, int count, int sides) {
     return total;
 }
 
-AbilityRoll& roll_of(AbilitySet& set, Ability a) { return set.roll[static_cast<std::size_t>(a)]; }
+AbilityRoll& roll_of(AbilitySet& set, Ability a) {
+    return set.roll[static_cast<std::size_t>(a)];
+}
 
-std::int8_t i8(int v) { return static_cast<std::int8_t>(v); }
+std::int8_t i8(int v) {
+    return static_cast<std::int8_t>(v);
+}
 
 void roll_3d6_once(AbilitySet& set, Random& random) {
     for (Ability a : draw_order) roll_of(set, a).score = i8(dice(random, 3, 6));
@@ -35,7 +41,8 @@ void roll_3d6_twice(AbilitySet& set, Random& random) {
 void roll_4d6_drop_lowest(AbilitySet& set, Random& random) {
     for (Ability a : draw_order) {
         SortBuffer buffer{};
-        for (int i = 1; i <= 4; ++i) buffer[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(die(random, 6));
+        for (int i = 1; i <= 4; ++i)
+            buffer[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(die(random, 6));
         sort_ascending(buffer, 4);
         roll_of(set, a).score = i8(buffer[2] + buffer[3] + buffer[4]);
     }
@@ -43,7 +50,8 @@ void roll_4d6_drop_lowest(AbilitySet& set, Random& random) {
 
 void roll_best_six_of_twelve(AbilitySet& set, Random& random) {
     SortBuffer buffer{};
-    for (int i = 1; i <= 12; ++i) buffer[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(dice(random, 3, 6));
+    for (int i = 1; i <= 12; ++i)
+        buffer[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(dice(random, 3, 6));
     sort_ascending(buffer, 12);
     // Positions 7 to 12 hold the six best; each goes to one ability, drawn at random.
     std::array<int, 6> dealt{};
@@ -73,12 +81,23 @@ void roll_average(AbilitySet& set, Random& random) {
 
 void roll_abilities(int method, AbilitySet& set, Random& random) {
     switch (method) {
-        case 1: roll_3d6_once(set, random); break;
-        case 2: roll_3d6_twice(set, random); break;
-        case 3: roll_4d6_drop_lowest(set, random); break;
-        case 4: roll_best_six_of_twelve(set, random); break;
-        case 5: roll_average(set, random); break;
-        default: break;
+        case 1:
+            roll_3d6_once(set, random);
+            break;
+        case 2:
+            roll_3d6_twice(set, random);
+            break;
+        case 3:
+            roll_4d6_drop_lowest(set, random);
+            break;
+        case 4:
+            roll_best_six_of_twelve(set, random);
+            break;
+        case 5:
+            roll_average(set, random);
+            break;
+        default:
+            break;
     }
 }
 
@@ -96,7 +115,8 @@ void sort_ascending(SortBuffer& values, int count) {
             else
                 lo = mid + 1;
         }
-        for (int j = i; j > lo; --j) values[static_cast<std::size_t>(j)] = values[static_cast<std::size_t>(j - 1)];
+        for (int j = i; j > lo; --j)
+            values[static_cast<std::size_t>(j)] = values[static_cast<std::size_t>(j - 1)];
         values[static_cast<std::size_t>(lo)] = key;
     }
 }

@@ -21,7 +21,9 @@ std::string sheet_bytes(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-bool is_reserved_save_name(std::string_view name_cp437) { return name_cp437 == details_file_name; }
+bool is_reserved_save_name(std::string_view name_cp437) {
+    return name_cp437 == details_file_name;
+}
 
 std::string save_file_stem(std::string_view name_cp437) {
     std::string stem;
@@ -39,7 +41,8 @@ std::string save_file_stem(std::string_view name_cp437) {
 int save_character_files(Files& files, std::string_view name_cp437, const CharacterRecord& record) {
     const std::string stem = save_file_stem(name_cp437);
     // The record goes first: a failure on the sheet then leaves a complete NAME.DAT.
-    if (const int error = files.write_file(stem + ".DAT", format_character_record(record)); error != io_error::ok)
+    if (const int error = files.write_file(stem + ".DAT", format_character_record(record));
+        error != io_error::ok)
         return error;
     return files.write_file(stem + ".CHR", sheet_bytes(saved_sheet_lines(record)));
 }
@@ -53,27 +56,40 @@ int print_character_sheet(Printer& printer, const CharacterRecord& record) {
 
 std::string save_failure_text(int code) {
     switch (code) {
-        case io_error::ok: return {};
-        case io_error::disk_write_error: return "Disk full: not saved";
-        case io_error::access_denied: return "Read-only: not saved";
-        case io_error::write_protected: return "Disk write-protected";
-        case io_error::not_ready: return "Drive not ready";
+        case io_error::ok:
+            return {};
+        case io_error::disk_write_error:
+            return "Disk full: not saved";
+        case io_error::access_denied:
+            return "Read-only: not saved";
+        case io_error::write_protected:
+            return "Disk write-protected";
+        case io_error::not_ready:
+            return "Drive not ready";
         case io_error::file_missing:
-        case io_error::path_missing: return "Cannot save there";
-        default: return "Not saved: error " + std::to_string(code).substr(0, 3);
+        case io_error::path_missing:
+            return "Cannot save there";
+        default:
+            return "Not saved: error " + std::to_string(code).substr(0, 3);
     }
 }
 
 std::string print_failure_text(int code) {
     switch (code) {
-        case io_error::ok: return {};
-        case io_error::not_ready: return "Printer not ready";
-        case io_error::out_of_paper: return "Out of paper";
-        case io_error::access_denied: return "No printer access";
+        case io_error::ok:
+            return {};
+        case io_error::not_ready:
+            return "Printer not ready";
+        case io_error::out_of_paper:
+            return "Out of paper";
+        case io_error::access_denied:
+            return "No printer access";
         case io_error::device_write_fault:
         case io_error::device_read_fault:
-        case io_error::hardware_failure: return "Printer fault";
-        default: return "Printer error " + std::to_string(code).substr(0, 3);
+        case io_error::hardware_failure:
+            return "Printer fault";
+        default:
+            return "Printer error " + std::to_string(code).substr(0, 3);
     }
 }
 

@@ -81,7 +81,7 @@ TEST(CreateMenus, EscapeLeadsBackOneStage) {
     const std::vector<Case> cases{
         {"race menu", 0, method_title, race_box},
         {"class menu", 1, race_box, class_box_right},
-        {"details step", 2, class_box_right, alignment_box_corner},
+        {"details step", 2, class_box_right, {0, 0, -1, -1}},  // the class menu covers its place
         {"sex", 3, alignment_box_corner, sex_box},
     };
     for (const Case& c : cases) {
@@ -94,8 +94,9 @@ TEST(CreateMenus, EscapeLeadsBackOneStage) {
         const int shown_colour = c.enters == 0 ? 15 : 4;  // the method screen is white text
         EXPECT_GT(count_colour(h.graphics, c.shown, shown_colour), 0);
         EXPECT_EQ(count_colour(h.graphics, c.gone, 4), 0);
-        if (c.enters == 1) EXPECT_EQ(count_colour(h.graphics, race_name_area, 15), 0);
-        if (c.enters == 3) EXPECT_EQ(count_colour(h.graphics, align_label_area, 11), 0);
+        if (c.enters == 1) { EXPECT_EQ(count_colour(h.graphics, race_name_area, 15), 0); }
+        if (c.enters == 2) { EXPECT_NE(highlighted_class(h.graphics), 0); }
+        if (c.enters == 3) { EXPECT_EQ(count_colour(h.graphics, align_label_area, 11), 0); }
     }
 }
 

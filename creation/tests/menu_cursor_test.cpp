@@ -6,11 +6,13 @@ namespace vellamor {
 namespace {
 
 TEST(MenuCursor, StepsOverStarredEntriesBothWaysAndWraps) {
-    const std::vector<std::string> races{"*warf   ", "Elf", "*nome   ", "*alfElf ", "Halfling", "Human"};
+    const std::vector<std::string> races{"*warf   ", "Elf",      "*nome   ",
+                                         "*alfElf ", "Halfling", "Human"};
     struct Case {
         int from, direction, to;
     };
-    for (const Case c : {Case{2, +1, 5}, Case{5, -1, 2}, Case{6, +1, 2}, Case{2, -1, 6}, Case{5, +1, 6}}) {
+    for (const Case c :
+         {Case{2, +1, 5}, Case{5, -1, 2}, Case{6, +1, 2}, Case{2, -1, 6}, Case{5, +1, 6}}) {
         EXPECT_EQ(step_cursor(races, c.from, c.direction), c.to) << c.from << " " << c.direction;
     }
     EXPECT_EQ(first_available(races), 2);

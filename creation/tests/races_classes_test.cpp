@@ -8,7 +8,9 @@
 namespace vellamor {
 namespace {
 
-Scores all(int v) { return {v, v, v, v, v, v}; }
+Scores all(int v) {
+    return {v, v, v, v, v, v};
+}
 
 Scores with(Scores s, Ability a, int v) {
     s[static_cast<std::size_t>(a)] = v;
@@ -86,20 +88,22 @@ TEST(Races, HeightWeightAndAgeCoverTheirDice) {
         int race, sex, height_low, height_high, weight_low, weight_high, age_low, age_high;
     };
     const Case cases[] = {
-        {Dwarf, 1, 44, 53, 134, 170, 45, 70},     {Dwarf, 2, 42, 51, 109, 145, 45, 70},
-        {Elf, 1, 56, 65, 93, 120, 105, 130},      {Elf, 2, 51, 60, 73, 100, 105, 130},
-        {Gnome, 1, 39, 44, 77, 92, 63, 96},       {Gnome, 2, 37, 42, 73, 88, 63, 96},
-        {HalfElf, 1, 62, 72, 113, 146, 16, 21},   {HalfElf, 2, 60, 70, 88, 121, 16, 21},
-        {Halfling, 1, 34, 48, 57, 72, 23, 32},    {Halfling, 2, 32, 46, 53, 68, 23, 32},
-        {Human, 1, 62, 80, 146, 200, 16, 19},     {Human, 2, 61, 79, 106, 160, 16, 19},
+        {Dwarf, 1, 44, 53, 134, 170, 45, 70},   {Dwarf, 2, 42, 51, 109, 145, 45, 70},
+        {Elf, 1, 56, 65, 93, 120, 105, 130},    {Elf, 2, 51, 60, 73, 100, 105, 130},
+        {Gnome, 1, 39, 44, 77, 92, 63, 96},     {Gnome, 2, 37, 42, 73, 88, 63, 96},
+        {HalfElf, 1, 62, 72, 113, 146, 16, 21}, {HalfElf, 2, 60, 70, 88, 121, 16, 21},
+        {Halfling, 1, 34, 48, 57, 72, 23, 32},  {Halfling, 2, 32, 46, 53, 68, 23, 32},
+        {Human, 1, 62, 80, 146, 200, 16, 19},   {Human, 2, 61, 79, 106, 160, 16, 19},
     };
     for (const Case& c : cases) {
         Body low{999, 999, 999}, high{0, 0, 0};
         Random random(static_cast<std::uint64_t>(c.race * 10 + c.sex));
         for (int n = 0; n < 20000; ++n) {
             const Body b = roll_height_weight_age(c.race, c.sex, random);
-            low = {std::min(low.height, b.height), std::min(low.weight, b.weight), std::min(low.age, b.age)};
-            high = {std::max(high.height, b.height), std::max(high.weight, b.weight), std::max(high.age, b.age)};
+            low = {std::min(low.height, b.height), std::min(low.weight, b.weight),
+                   std::min(low.age, b.age)};
+            high = {std::max(high.height, b.height), std::max(high.weight, b.weight),
+                    std::max(high.age, b.age)};
         }
         // Many dice make the extremes rare, so only the dice-count ends are checked strictly.
         EXPECT_EQ(low.height, c.height_low) << c.race << "/" << c.sex;
@@ -152,14 +156,22 @@ TEST(Classes, RaceRulesAndMinimums) {
         {"Halfling Str 6, Wis and Dex 8", Halfling, {6, 18, 8, 8, 18, 18}, {2}},
         {"HalfElf all 3s", HalfElf, all(3), {2, 3, 4, 6, 7, 8, 12, 25, 26}},
         {"Human all 8s", Human, all(8), {}},
-        {"Human all 18s", Human,
-         all(18), {1, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 22, 27, 28, 29}},
+        {"Human all 18s",
+         Human,
+         all(18),
+         {1, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 22, 27, 28, 29}},
         {"Paladin at its minimums", Human, {12, 8, 13, 8, 9, 17}, {1, 9, 22, 27}},
         {"Paladin with Cha 16", Human, {12, 8, 13, 8, 9, 16}, {1, 22, 27}},
         {"Gnome all 3s", Gnome, all(3), {2, 3, 5, 21, 23, 24}},
         {"Dwarf all 18s", Dwarf, all(18), {1, 2, 3, 22, 28}},
-        {"Elf Ranger minimums less one Wis", Elf, {13, 9, 13, 13, 14, 3}, {1, 2, 4, 7, 11, 12, 22, 28}},
-        {"Bard at its minimums", HalfElf, {3, 13, 3, 12, 3, 15}, {2, 3, 4, 6, 7, 8, 11, 12, 25, 26, 28, 29}},
+        {"Elf Ranger minimums less one Wis",
+         Elf,
+         {13, 9, 13, 13, 14, 3},
+         {1, 2, 4, 7, 11, 12, 22, 28}},
+        {"Bard at its minimums",
+         HalfElf,
+         {3, 13, 3, 12, 3, 15},
+         {2, 3, 4, 6, 7, 8, 11, 12, 25, 26, 28, 29}},
     };
     for (const Case& c : cases) EXPECT_EQ(available_classes(c.race, c.adjusted), c.codes) << c.what;
 }
@@ -167,7 +179,8 @@ TEST(Classes, RaceRulesAndMinimums) {
 TEST(Classes, UnavailableEntriesAreStarred) {
     EXPECT_EQ(class_display_name("Paladin", 9, Human, all(8)), "*aladin");
     EXPECT_EQ(class_display_name("Paladin", 9, Human, all(17)), "Paladin");
-    EXPECT_EQ(class_display_name("Fighter            ", 1, Halfling, with(all(18), Str, 6)), "*ighter            ");
+    EXPECT_EQ(class_display_name("Fighter            ", 1, Halfling, with(all(18), Str, 6)),
+              "*ighter            ");
     EXPECT_EQ(class_display_name("Fighter/Thief", 2, Human, all(18)), "*ighter/Thief");
 }
 

@@ -69,11 +69,13 @@ inline CharacterRecord elf_fighter_mage() {
 
 // The 52 lines of elf_fighter_mage()'s record file.
 inline std::vector<std::string> elf_fighter_mage_lines() {
-    return {"1",  "0",   "60", "110", "120", "+2/+3", "12", "135", "280", "20",  "4",  "7",
-            "65", "11",  "---", "-1", "20",  "0",     "+2", "-3",  "0",   "0",   "88", "92",
-            "8",  "+4",  "+5", "Male  ", "Chaotic Good", "9", "140", "4",  "3",   "63", "14",
-            "11", "13",  "15", "12",  "Fighter/Mage", "Elf", "2", "4", "1",   "0",   "18",
-            "15", "8",   "17", "14",  "16",  "Aelar"};
+    return {
+        "1",   "0",    "60", "110", "120", "+2/+3", "12", "135",    "280",          "20",
+        "4",   "7",    "65", "11",  "---", "-1",    "20", "0",      "+2",           "-3",
+        "0",   "0",    "88", "92",  "8",   "+4",    "+5", "Male  ", "Chaotic Good", "9",
+        "140", "4",    "3",  "63",  "14",  "11",    "13", "15",     "12",           "Fighter/Mage",
+        "Elf", "2",    "4",  "1",   "0",   "18",    "15", "8",      "17",           "14",
+        "16",  "Aelar"};
 }
 
 inline std::string crlf_lines(const std::vector<std::string>& lines) {

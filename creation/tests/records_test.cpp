@@ -35,7 +35,7 @@ std::optional<int> ended_with(const std::function<void()>& body) {
 
 // Files in memory whose operations can be made to fail.
 class FakeFiles : public Files {
-public:
+  public:
     int read_file(const std::string& name, std::string& bytes) override {
         auto it = content.find(name);
         if (it == content.end()) return io_error::file_missing;
@@ -60,7 +60,8 @@ public:
 
 TEST(Records, EachLayoutIsWrittenByteForByte) {
     DetailsRequest request{16, 9, 12, 15, 11, 10, 4, 8, "HalfElf"};
-    EXPECT_EQ(format_details_request(request), "16\r\n9\r\n12\r\n15\r\n11\r\n10\r\n4\r\n8\r\nHalfElf\r\n");
+    EXPECT_EQ(format_details_request(request),
+              "16\r\n9\r\n12\r\n15\r\n11\r\n10\r\n4\r\n8\r\nHalfElf\r\n");
 
     DetailsReply reply{"Lawful Good", 10, 170, 100, 14, 16, 15, 17, -1, 4, 3};
     EXPECT_EQ(format_details_reply(reply),
@@ -95,7 +96,8 @@ TEST(Records, ARecordReadsBackAsWritten) {
     EXPECT_EQ(format_character_record(back), format_character_record(record));
 
     DetailsRequest request{3, 18, 7, 8, 9, 10, 5, 28, "Halfling"};
-    const DetailsRequest request_back = parse_details_request(format_details_request(request), error);
+    const DetailsRequest request_back =
+        parse_details_request(format_details_request(request), error);
     EXPECT_EQ(format_details_request(request_back), format_details_request(request));
 
     DetailsReply reply{"Chaotic Neutral", -5, 32767, 0, 1, 2, 3, 4, 5, 6, -32768};
@@ -132,7 +134,9 @@ TEST(LineReader, ReadsIntegerLines) {
         {"007", 7, 0},
         {"", 0, 0},
         {"\r\n\r\n", 0, 0},
-        {"\x1a" "5\r\n", 0, 0},
+        {"\x1a"
+         "5\r\n",
+         0, 0},
         {"32767", 32767, 0},
         {"-32768", -32768, 0},
         {"32768", 0, io_error::not_a_number},
@@ -162,17 +166,19 @@ TEST(LineReader, AnIntegerSkipsTheRestOfItsLine) {
 }
 
 TEST(LineReader, ReadsTextLinesUpToCapacity) {
-    LineReader in("Halfling Extra\r\n\r\nab\x1a" "cd\r\nafter\r\n");
+    LineReader in(
+        "Halfling Extra\r\n\r\nab\x1a"
+        "cd\r\nafter\r\n");
     EXPECT_EQ(in.text(9), "Halfling ");
-    EXPECT_EQ(in.text(9), "");  // the rest of the long line was skipped, then an empty line
+    EXPECT_EQ(in.text(9), "");    // the rest of the long line was skipped, then an empty line
     EXPECT_EQ(in.text(9), "ab");  // byte 26 ends the file
     EXPECT_EQ(in.text(9), "");
 }
 
 TEST(Records, AnEmptyIntegerLineShiftsTheLaterFields) {
     int error = 0;
-    const DetailsReply reply =
-        parse_details_reply("Lawful Good\r\n10\r\n170\r\n0\r\n\r\n16\r\n15\r\n17\r\n13\r\n4\r\n3\r\n", 255, error);
+    const DetailsReply reply = parse_details_reply(
+        "Lawful Good\r\n10\r\n170\r\n0\r\n\r\n16\r\n15\r\n17\r\n13\r\n4\r\n3\r\n", 255, error);
     EXPECT_EQ(error, 0);
     EXPECT_EQ(reply.SaveParalyzation, 16);
     EXPECT_EQ(reply.SaveRodStaffWand, 15);
@@ -184,7 +190,8 @@ TEST(Records, ARecordCutAfterLineThirtyReadsZerosAndEmpties) {
     const std::vector<std::string> lines = elf_fighter_mage_lines();
     const std::vector<std::string> first_thirty(lines.begin(), lines.begin() + 30);
     int error = 0;
-    const CharacterRecord r = parse_character_record(crlf_lines(first_thirty), LoyaltyLines::as_integers, error);
+    const CharacterRecord r =
+        parse_character_record(crlf_lines(first_thirty), LoyaltyLines::as_integers, error);
     EXPECT_EQ(error, 0);
     EXPECT_EQ(r.AlignmentName, "Chaotic Good");
     EXPECT_EQ(r.HitPoints, 9);
@@ -199,7 +206,8 @@ TEST(Records, TextsAreCutToTheReadersCapacity) {
     const std::string long_text(300, 'x');
     CharacterRecord record = elf_fighter_mage();
     record.StrHitDam = long_text;
-    const CharacterRecord back = parse_character_record(format_character_record(record), LoyaltyLines::as_text, error);
+    const CharacterRecord back =
+        parse_character_record(format_character_record(record), LoyaltyLines::as_text, error);
     EXPECT_EQ(back.StrHitDam, std::string(255, 'x'));
     EXPECT_EQ(back.StrOpenDoors, "12");
     EXPECT_EQ(back.CharacterName, "Aelar");
@@ -208,7 +216,8 @@ TEST(Records, TextsAreCutToTheReadersCapacity) {
     EXPECT_EQ(reply.AlignmentName, "Chaot");
     EXPECT_EQ(reply.HitPoints, 7);
 
-    const DetailsRequest request = parse_details_request("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n5\r\n28\r\nHalfling Extra\r\n", error);
+    const DetailsRequest request =
+        parse_details_request("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n5\r\n28\r\nHalfling Extra\r\n", error);
     EXPECT_EQ(request.RaceName, "Halfling ");
     EXPECT_EQ(error, 0);
 }
@@ -232,26 +241,35 @@ TEST(RecordFiles, ReadersDeleteWhatTheyRead) {
     EXPECT_EQ(read_details_request(hp.files, Checking::checked).RaceName, "HalfElf");
     EXPECT_TRUE(hp.file_exists(details_file_name));  // the details step leaves the request
 
-    write_details_reply(hp.files, DetailsReply{"True Neutral", 8, 50, 0, 1, 2, 3, 4, 5, 6, 7}, Checking::checked);
+    write_details_reply(hp.files, DetailsReply{"True Neutral", 8, 50, 0, 1, 2, 3, 4, 5, 6, 7},
+                        Checking::checked);
     EXPECT_EQ(hp.file_bytes(details_file_name).substr(0, 14), "True Neutral\r\n");
     EXPECT_EQ(read_details_reply(hp.files, Checking::checked, 50).NonweaponProfs, 7);
     EXPECT_FALSE(hp.file_exists(details_file_name));
 
     write_character_record(hp.files, elf_fighter_mage(), Checking::checked);
     EXPECT_EQ(hp.file_bytes(record_file_name), crlf_lines(elf_fighter_mage_lines()));
-    EXPECT_EQ(read_character_record(hp.files, Checking::checked, LoyaltyLines::as_text).CharacterName, "Aelar");
+    EXPECT_EQ(
+        read_character_record(hp.files, Checking::checked, LoyaltyLines::as_text).CharacterName,
+        "Aelar");
     EXPECT_FALSE(hp.file_exists(record_file_name));
 }
 
 TEST(RecordFiles, FailuresEndACheckedRunAndPassUnchecked) {
     {
         HeadlessPlatform hp;
-        EXPECT_EQ(ended_with([&] { read_character_record(hp.files, Checking::checked, LoyaltyLines::as_text); }),
+        EXPECT_EQ(ended_with([&] {
+                      read_character_record(hp.files, Checking::checked, LoyaltyLines::as_text);
+                  }),
                   io_error::file_missing);
-        EXPECT_EQ(ended_with([&] { read_details_reply(hp.files, Checking::checked, 50); }), io_error::file_missing);
+        EXPECT_EQ(ended_with([&] { read_details_reply(hp.files, Checking::checked, 50); }),
+                  io_error::file_missing);
 
         CharacterRecord r;
-        EXPECT_EQ(ended_with([&] { r = read_character_record(hp.files, Checking::unchecked, LoyaltyLines::as_integers); }),
+        EXPECT_EQ(ended_with([&] {
+                      r = read_character_record(hp.files, Checking::unchecked,
+                                                LoyaltyLines::as_integers);
+                  }),
                   std::nullopt);
         EXPECT_EQ(r.Level, 0);
         EXPECT_EQ(r.SexName, "");
@@ -260,7 +278,8 @@ TEST(RecordFiles, FailuresEndACheckedRunAndPassUnchecked) {
     {
         // The report carries the code, and the run's status is the code.
         HeadlessPlatform hp;
-        const auto end = hp.run([&](Platform&) { read_details_request(hp.files, Checking::checked); });
+        const auto end =
+            hp.run([&](Platform&) { read_details_request(hp.files, Checking::checked); });
         ASSERT_TRUE(end.has_value());
         EXPECT_EQ(end->status, 2);
         EXPECT_EQ(end->report.substr(0, 17), "Runtime error 002");
@@ -270,10 +289,15 @@ TEST(RecordFiles, FailuresEndACheckedRunAndPassUnchecked) {
         std::vector<std::string> lines = elf_fighter_mage_lines();
         lines[2] = "tall";
         hp.files.write_file(record_file_name, crlf_lines(lines));
-        EXPECT_EQ(ended_with([&] { read_character_record(hp.files, Checking::checked, LoyaltyLines::as_text); }),
+        EXPECT_EQ(ended_with([&] {
+                      read_character_record(hp.files, Checking::checked, LoyaltyLines::as_text);
+                  }),
                   io_error::not_a_number);
         CharacterRecord r;
-        EXPECT_EQ(ended_with([&] { r = read_character_record(hp.files, Checking::unchecked, LoyaltyLines::as_text); }),
+        EXPECT_EQ(ended_with([&] {
+                      r = read_character_record(hp.files, Checking::unchecked,
+                                                LoyaltyLines::as_text);
+                  }),
                   std::nullopt);
         EXPECT_EQ(r.Height, 0);
         EXPECT_EQ(r.Weight, 110);
@@ -282,15 +306,21 @@ TEST(RecordFiles, FailuresEndACheckedRunAndPassUnchecked) {
     {
         FakeFiles files;
         files.write_error = io_error::disk_write_error;
-        EXPECT_EQ(ended_with([&] { write_character_record(files, elf_fighter_mage(), Checking::checked); }),
+        EXPECT_EQ(ended_with([&] {
+                      write_character_record(files, elf_fighter_mage(), Checking::checked);
+                  }),
                   io_error::disk_write_error);
-        EXPECT_EQ(ended_with([&] { write_details_reply(files, DetailsReply{}, Checking::unchecked); }), std::nullopt);
+        EXPECT_EQ(
+            ended_with([&] { write_details_reply(files, DetailsReply{}, Checking::unchecked); }),
+            std::nullopt);
 
         files.write_error = 0;
         write_details_reply(files, DetailsReply{}, Checking::checked);
         files.remove_error = io_error::access_denied;
-        EXPECT_EQ(ended_with([&] { read_details_reply(files, Checking::checked, 50); }), io_error::access_denied);
-        EXPECT_EQ(ended_with([&] { read_details_reply(files, Checking::unchecked, 50); }), std::nullopt);
+        EXPECT_EQ(ended_with([&] { read_details_reply(files, Checking::checked, 50); }),
+                  io_error::access_denied);
+        EXPECT_EQ(ended_with([&] { read_details_reply(files, Checking::unchecked, 50); }),
+                  std::nullopt);
     }
 }
 
@@ -315,7 +345,8 @@ TEST(Records, ParsingArbitraryBytesNeverFails) {
     const std::string valid = crlf_lines(elf_fighter_mage_lines());
     int error = 0;
     for (std::size_t cut = 0; cut <= valid.size(); ++cut) {
-        parse_character_record(std::string_view(valid).substr(0, cut), LoyaltyLines::as_integers, error);
+        parse_character_record(std::string_view(valid).substr(0, cut), LoyaltyLines::as_integers,
+                               error);
     }
     const std::string alphabet = "0123456789+- \r\n\x1a\tab";
     for (int n = 0; n < 3000; ++n) {
@@ -323,7 +354,8 @@ TEST(Records, ParsingArbitraryBytesNeverFails) {
         const bool any_byte = n % 2 == 0;
         for (char& ch : bytes) {
             ch = any_byte ? static_cast<char>(random.random_below(256))
-                          : alphabet[static_cast<std::size_t>(random.random_below(static_cast<int>(alphabet.size())))];
+                          : alphabet[static_cast<std::size_t>(
+                                random.random_below(static_cast<int>(alphabet.size())))];
         }
         error = 0;
         const CharacterRecord r = parse_character_record(bytes, LoyaltyLines::as_integers, error);

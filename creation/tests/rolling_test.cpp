@@ -20,7 +20,8 @@ TEST(Rolling, ScoresStayInEachMethodsRange) {
     struct Case {
         int method, low, high;
     };
-    for (const Case c : {Case{1, 3, 18}, Case{2, 3, 18}, Case{3, 3, 18}, Case{4, 3, 18}, Case{5, 8, 18}}) {
+    for (const Case c :
+         {Case{1, 3, 18}, Case{2, 3, 18}, Case{3, 3, 18}, Case{4, 3, 18}, Case{5, 8, 18}}) {
         int seen_low = 99, seen_high = 0;
         for (std::uint64_t seed = 0; seed < 3000; ++seed) {
             Random random(seed);
@@ -51,7 +52,8 @@ TEST(Rolling, DrawsAbilityByAbilityInStrDexConIntWisChaOrder) {
         Random random5(seed), replay5(seed);
         roll_abilities(5, set, random5);
         for (Ability a : draw_order) {
-            const int expected = replay5.random_below(3) + replay5.random_below(5) + replay5.random_below(5) + 8;
+            const int expected =
+                replay5.random_below(3) + replay5.random_below(5) + replay5.random_below(5) + 8;
             EXPECT_EQ(set.roll[a].score, expected);
         }
     }
@@ -111,7 +113,8 @@ TEST(SortAscending, SortsTheCountedPositionsOnly) {
         {{5}, {5}},
         {{4, 4, 4, 4}, {4, 4, 4, 4}},
         {{6, 1, 5, 2}, {1, 2, 5, 6}},
-        {{18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7}, {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}},
+        {{18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7},
+         {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}},
         {{3, 18, 3, -2, 10, 10, 0, 18, 7, 3, 12, 1}, {-2, 0, 1, 3, 3, 3, 7, 10, 10, 12, 18, 18}},
     };
     for (const Case& c : cases) {
@@ -120,7 +123,8 @@ TEST(SortAscending, SortsTheCountedPositionsOnly) {
         std::copy(c.values.begin(), c.values.end(), buffer.begin() + 1);
         sort_ascending(buffer, static_cast<int>(c.values.size()));
         EXPECT_EQ(buffer[0], 99);
-        const std::vector<std::int16_t> got(buffer.begin() + 1, buffer.begin() + 1 + static_cast<long>(c.values.size()));
+        const std::vector<std::int16_t> got(
+            buffer.begin() + 1, buffer.begin() + 1 + static_cast<long>(c.values.size()));
         EXPECT_EQ(got, c.sorted);
         for (std::size_t i = c.values.size() + 1; i < buffer.size(); ++i) EXPECT_EQ(buffer[i], 99);
     }

@@ -73,12 +73,20 @@ TEST(Saving, FileNamesAndTheReservedName) {
         const char* typed;
         const char* stem;
     };
-    for (const Case c : {Case{"HERO", "HERO"}, Case{"\x8E" "RIK", "\xC3\x84RIK"}, Case{"[_]", "[_]"},
-                         Case{"A\x7F", "A\xE2\x8C\x82"}, Case{"\xE1\xFF", "\xC3\x9F\xC2\xA0"}}) {
+    for (const Case c : {Case{"HERO", "HERO"},
+                         Case{"\x8E"
+                              "RIK",
+                              "\xC3\x84RIK"},
+                         Case{"[_]", "[_]"}, Case{"A\x7F", "A\xE2\x8C\x82"},
+                         Case{"\xE1\xFF", "\xC3\x9F\xC2\xA0"}}) {
         EXPECT_EQ(save_file_stem(c.typed), c.stem) << c.typed;
     }
     HeadlessPlatform hp;
-    ASSERT_EQ(save_character_files(hp.files, "\x8E" "RIK", testing::elf_fighter_mage()), 0);
+    ASSERT_EQ(save_character_files(hp.files,
+                                   "\x8E"
+                                   "RIK",
+                                   testing::elf_fighter_mage()),
+              0);
     EXPECT_TRUE(std::filesystem::exists(hp.directory.file("\xC3\x84RIK.DAT")));
     EXPECT_TRUE(std::filesystem::exists(hp.directory.file("\xC3\x84RIK.CHR")));
 
@@ -89,7 +97,7 @@ TEST(Saving, FileNamesAndTheReservedName) {
 
 // Fails from the `fail_at`-th line on.
 class FailingPrinter : public Printer {
-public:
+  public:
     explicit FailingPrinter(int fail_at) : fail_at_(fail_at) {}
     int write_line(std::string_view line) override {
         if (++lines_ >= fail_at_) return io_error::out_of_paper;
@@ -98,7 +106,7 @@ public:
     }
     std::string sent;
 
-private:
+  private:
     int fail_at_;
     int lines_ = 0;
 };

@@ -9,12 +9,15 @@ namespace {
 
 const std::string rule(68, '\xC4');
 
-std::string blanks(std::size_t n) { return std::string(n, ' '); }
+std::string blanks(std::size_t n) {
+    return std::string(n, ' ');
+}
 
 // The fixture as printing and saving read it: loyalty lines as integers.
 CharacterRecord read_as_integers(const CharacterRecord& written) {
     int error = 0;
-    return parse_character_record(format_character_record(written), LoyaltyLines::as_integers, error);
+    return parse_character_record(format_character_record(written), LoyaltyLines::as_integers,
+                                  error);
 }
 
 TEST(SavedSheet, TwentyLinesOfTheFixture) {
@@ -84,8 +87,10 @@ TEST(SheetLines, StrengthLineByExceptionalStrength) {
     };
     const Case cases[] = {
         {0, 135, "Str:18  Hit/Dam:+2/+3 Weight:135 ", "Str:18   Hit/Dam:+2/+3  Weight:135  "},
-        {5, 135, "Str:18   5% Hit/Dam:+2/+3 Weight:135 ", "Str:18   5% Hit/Dam:+2/+3  Weight:135  "},
-        {100, 5, "Str:18  100% Hit/Dam:+2/+3 Weight: 5 ", "Str:18  100% Hit/Dam:+2/+3  Weight: 5  "},
+        {5, 135, "Str:18   5% Hit/Dam:+2/+3 Weight:135 ",
+         "Str:18   5% Hit/Dam:+2/+3  Weight:135  "},
+        {100, 5, "Str:18  100% Hit/Dam:+2/+3 Weight: 5 ",
+         "Str:18  100% Hit/Dam:+2/+3  Weight: 5  "},
     };
     for (const Case& c : cases) {
         CharacterRecord r = testing::elf_fighter_mage();
@@ -97,11 +102,13 @@ TEST(SheetLines, StrengthLineByExceptionalStrength) {
 }
 
 TEST(SheetLines, SpellLinesFollowTheClassGroups) {
-    const std::string long_int_saved = "Int:15  Lang:4 SpLevel:7  Learn Spell:65  Max Spells:11  Immun:---";
+    const std::string long_int_saved =
+        "Int:15  Lang:4 SpLevel:7  Learn Spell:65  Max Spells:11  Immun:---";
     const std::string short_int_saved = "Int:15  Lang:4 Immun:---";
     const std::string long_wis_saved = "Wis: 8  MagAdj:-1 Bonus:0 Fail:20";
     const std::string short_wis_saved = "Wis: 8  MagAdj:-1";
-    const std::string long_int_printed = "Int:15   Lang:4  SpLevel:7  Learn Spell:65  Max Spells:11  Immun:---";
+    const std::string long_int_printed =
+        "Int:15   Lang:4  SpLevel:7  Learn Spell:65  Max Spells:11  Immun:---";
     const std::string short_int_printed = "Int:15   Lang:4  Immun:---";
     const std::string long_wis_printed = "Wis: 8   MagAdj:-1  Bonus:0  Fail:20";
     const std::string short_wis_printed = "Wis: 8   MagAdj:-1";
@@ -133,7 +140,8 @@ TEST(SheetLines, AgeAndTheSecondColumn) {
     EXPECT_EQ(saved_sheet_lines(r)[5].substr(0, 9), "Age: 1200");
 
     r.ClassName = "Fighter/Mage/Cleric";
-    EXPECT_EQ(printed_sheet_lines(r)[4], "Class: Fighter/Mage/Cleric" + blanks(9) + "Align: Chaotic Good");
+    EXPECT_EQ(printed_sheet_lines(r)[4],
+              "Class: Fighter/Mage/Cleric" + blanks(9) + "Align: Chaotic Good");
     r.ClassName = std::string(30, 'x');  // longer than the column: no blanks at all
     EXPECT_EQ(printed_sheet_lines(r)[4], "Class: " + r.ClassName + "Align: Chaotic Good");
 

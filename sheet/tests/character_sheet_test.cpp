@@ -149,7 +149,7 @@ TEST(CharacterSheet, TheCommandBoxListsTheThreeCommands) {
     EXPECT_GT(count_colour(h.graphics, {480, 270, 615, 310}, 12), 0);
     EXPECT_EQ(count_colour(h.graphics, {471, 316, 619, 339}, 15), 0);
     EXPECT_EQ(h.graphics.colour(), 12);
-    EXPECT_EQ(h.graphics.pixel(300, 200), 1);  // the blue frame...
+    EXPECT_EQ(h.graphics.pixel(590, 240), 1);  // the blue frame...
     EXPECT_EQ(h.graphics.palette()[0], 3);     // ...on the cyan background
 }
 

@@ -1,0 +1,66 @@
+// Printing from the character menu's command box.
+
+#include <gtest/gtest.h>
+
+#include "creation/character.h"
+#include "creation/tests/create_test_support.h"
+#include "output/print_sheet.h"
+#include "output/saving.h"
+#include "output/sheet_text.h"
+#include "platform/io_error.h"
+#include "sheet/character_sheet.h"
+#include "shell/start_graphics.h"
+
+namespace vellamor {
+namespace {
+
+using testing::as_integer_loyalty;
+using testing::count_colour;
+using testing::sample_character;
+using testing::with_crlf;
+
+PrintResult print(HeadlessPlatform& h, const CharacterRecord& record) {
+    PrintResult result = PrintResult::failed;
+    EXPECT_FALSE(h.run([&](Platform& p) {
+                      start_graphics(p);
+                      write_character_record(p.files, record, Checking::checked);
+                      show_character_sheet(p);
+                      write_character_record(p.files, record, Checking::checked);
+                      result = print_sheet(p);
+                  }).has_value());
+    return result;
+}
+
+constexpr Box bottom_row{471, 316, 619, 339};
+
+TEST(PrintScreen, SendsTheSheetAndLeavesTheBoxAsItWas) {
+    CharacterRecord record = make_character_record(sample_character());
+    record.ChaLoyaltyBase = "-6";
+    HeadlessPlatform h;
+    ASSERT_EQ(print(h, record), PrintResult::printed);
+    EXPECT_EQ(h.printer.bytes, with_crlf(printed_sheet_lines(as_integer_loyalty(record))));
+    EXPECT_FALSE(h.file_exists("QELTEMP.DAT"));
+    EXPECT_EQ(h.input.now_ms(), 400);
+    EXPECT_EQ(count_colour(h.graphics, bottom_row, 15), 0);  // "Printing. . ." removed
+}
+
+TEST(PrintScreen, APrinterFaultIsShownAndNothingEnds) {
+    HeadlessPlatform h;
+    h.printer.fail_with = io_error::out_of_paper;
+    ASSERT_EQ(print(h, make_character_record(sample_character())), PrintResult::failed);
+    HeadlessPlatform reference;
+    reference.run([](Platform& p) {
+        start_graphics(p);
+        p.graphics->set_text_style(font::small, 0, 5);
+        draw_text_in(*p.graphics, {475, 320}, print_failure_text(io_error::out_of_paper), 15);
+    });
+    int differing = 0;
+    for (int y = bottom_row.y1; y <= bottom_row.y2; ++y)
+        for (int x = bottom_row.x1; x <= bottom_row.x2; ++x)
+            if ((h.graphics.pixel(x, y) == 15) != (reference.graphics.pixel(x, y) == 15)) ++differing;
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(count_colour(h.graphics, bottom_row, 15), 0);
+}
+
+}  // namespace
+}  // namespace vellamor
