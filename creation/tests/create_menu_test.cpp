@@ -62,12 +62,16 @@ constexpr Box sex_box{380, 130, 450, 175};
 constexpr Box race_name_area{110, 88, 200, 100};
 constexpr Box align_label_area{340, 110, 398, 122};
 
-// Scores where Dwarf is out, Elf and HalfElf are in: Enter takes the Elf, Down the HalfElf.
+// Scores where Dwarf is out and Elf is in: Enter takes the Elf.
 std::int64_t elf_roll_time() {
-    return find_roll_time(5, [](const Scores& s) {
-        return !race_available(1, s) && race_available(2, s) && race_available(3, s) == false &&
-               race_available(4, s);
-    });
+    return find_roll_time(5, [](const Scores& s) { return !race_available(1, s) && race_available(2, s); });
+}
+
+// The race that Down from the Elf reaches.
+int race_after_elf(const Scores& rolled) {
+    int race = Elf + 1;
+    while (!race_available(race, rolled)) ++race;
+    return race;
 }
 
 TEST(CreateMenus, EscapeLeadsBackOneStage) {
@@ -106,7 +110,7 @@ TEST(CreateMenus, ClassCursorIsRememberedForTheSameRaceOnly) {
     const Scores rolled = rolled_at(5, t);
     const auto elf = class_entries(Elf, rolled);
     const int third = step_cursor(elf, step_cursor(elf, first_available(elf), 1), 1);
-    const auto half_elf = class_entries(HalfElf, rolled);
+    const auto next_race = class_entries(race_after_elf(rolled), rolled);
 
     {
         SCOPED_TRACE("same race again");
@@ -122,7 +126,7 @@ TEST(CreateMenus, ClassCursorIsRememberedForTheSameRaceOnly) {
         h.input.at(t).key('5').key(key::enter).type("22").key(key::escape);
         h.input.extended(scan::down).key(key::enter);
         run_until_keys_run_out(h);
-        EXPECT_EQ(highlighted_class(h.graphics), first_available(half_elf));
+        EXPECT_EQ(highlighted_class(h.graphics), first_available(next_race));
     }
     {
         SCOPED_TRACE("after a reroll");

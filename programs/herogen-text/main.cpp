@@ -1,6 +1,7 @@
 // herogen-text: the text edition, shown in the terminal.
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "platform/console.h"
 #include "platform/files.h"
@@ -32,5 +33,9 @@ int main() {
         if (end.status == 0) terminal.leave_screen_on_terminal();
         if (!end.report.empty()) std::fprintf(stderr, "%s\n", end.report.c_str());
         return end.status;
+    } catch (const std::exception& error) {
+        terminal.stop();
+        std::fprintf(stderr, "herogen-text: %s\n", error.what());
+        return 1;
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "creation/creation_screen.h"
+#include "creation/races.h"
 #include "creation/records.h"
 #include "creation/tests/create_test_support.h"
 #include "sheet/details_rules.h"

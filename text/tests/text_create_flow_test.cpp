@@ -36,6 +36,9 @@ std::string crlf(const std::vector<std::string>& lines) {
 
 const std::string rule(68, static_cast<char>(196));
 
+// A score as the creation screen shows it, right-aligned in two cells.
+std::string two_cells(int score) { return (score < 10 ? " " : "") + std::to_string(score); }
+
 // Scores that let a Dwarf (the first race of the menu) take Fighter.
 bool dwarf_fighter_scores(const Scores& s) {
     return s[Str] >= 9 && s[Dex] <= 17 && s[Con] >= 11 && s[Cha] <= 17;
@@ -186,10 +189,7 @@ TEST(TextCreateFlow, EscapeAtTheSexChoiceRollsAgainAndShowsTheRaceMenu) {
     const Scores fresh = testing::scores_seeded_at(t2, 3);
     ASSERT_NE(fresh, testing::scores_seeded_at(t, 3));
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(row_text(c, 10 + i, 15, 16),
-                  (fresh[static_cast<std::size_t>(i)] < 10 ? " " : "") +
-                      std::to_string(fresh[static_cast<std::size_t>(i)]))
-            << i;
+        EXPECT_EQ(row_text(c, 10 + i, 15, 16), two_cells(fresh[static_cast<std::size_t>(i)])) << i;
     }
     EXPECT_EQ(row_text(c, 14, 24, 40), "Press R to reroll");
     EXPECT_EQ(c.cell(24, 7).bg, 4);
@@ -274,6 +274,34 @@ TEST(TextCreateFlow, AHumanWithoutAClassMayOnlyGoBack) {
     EXPECT_FALSE(run_chain(back));
     EXPECT_EQ(row_text(back.console, 14, 24, 40), "Press R to reroll");
     EXPECT_EQ(row_text(back.console, 8, 16, 23), "");
+}
+
+TEST(TextCreateFlow, EscapeFromTheDetailsStepReturnsToTheClassMenu) {
+    HeadlessPlatform h(false);
+    const auto t = testing::time_rolling(3, dwarf_fighter_scores);
+    h.input.at(t).key('3').at(t + 1000).key(key::enter).key(key::enter).key(key::escape);
+    EXPECT_FALSE(run_chain(h));
+    const Console& c = h.console;
+    EXPECT_EQ(row_text(c, 7, 17, 23), "");        // the class name is blanked ...
+    EXPECT_EQ(c.cell(26, 7), (Cell{'F', 15, 3}));  // ... and the menu is back on Fighter
+    EXPECT_EQ(row_text(c, 10, 18, 21), "");
+    EXPECT_EQ(row_text(c, 8, 16, 23), "Dwarf");
+    // "QELTEMP" still holds the request, with the blank-filled race name.
+    const std::string request = h.file_bytes("QELTEMP");
+    EXPECT_EQ(request.substr(request.size() - 18), "\r\n1\r\n1\r\nDwarf   \r\n");
+}
+
+TEST(TextCreateFlow, RerollSeedsAgainAndKeepsTheMethod) {
+    HeadlessPlatform h(false);
+    const auto t = testing::time_rolling(5, [](const Scores&) { return true; });
+    const auto t2 = t + 7770;
+    h.input.at(t).key('5').at(t2).key('r');
+    EXPECT_FALSE(run_chain(h));
+    const Scores again = testing::scores_seeded_at(t2, 5);
+    ASSERT_NE(again, testing::scores_seeded_at(t, 5));
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(row_text(h.console, 10 + i, 15, 16), two_cells(again[static_cast<std::size_t>(i)]));
+    }
 }
 
 TEST(TextCreateFlow, EscapeOnTheMethodScreenLeavesAtOnce) {
