@@ -45,8 +45,12 @@ void run_character_menu(Platform& p, const CharacterRecord& record) {
         }
         write_character_record(p.files, record, Checking::checked);
         switch (state) {
-            case MenuState::sheet: show_character_sheet(p); break;
-            case MenuState::print: note_shown = print_sheet(p) == PrintResult::failed; break;
+            case MenuState::sheet:
+                show_character_sheet(p);
+                break;
+            case MenuState::print:
+                note_shown = print_sheet(p) == PrintResult::failed;
+                break;
             case MenuState::save:
                 if (save_character(p) == SaveResult::saved) return;
                 note_shown = true;

@@ -29,10 +29,17 @@ void draw_menu(GraphicsLayer& g) {
     draw_solid_box(g, class_box, menu_colour);
 }
 
-void erase_menu(GraphicsLayer& g) { draw_solid_box(g, {140, 106, 537, 332}, panel_colour); }
-
 void draw_entry(GraphicsLayer& g, const std::vector<std::string>& list, int code, int colour) {
     draw_text_in(g, entry_position(code), list[static_cast<std::size_t>(code - 1)], colour);
+}
+
+// The first row of entries stands at y 104, above the box's top edge at 106,
+// so the tops of its letters lie on the panel: they are drawn again in the
+// panel colour once the box is gone (before, their strokes would stop the fill).
+void erase_menu(GraphicsLayer& g, const std::vector<std::string>& list) {
+    draw_solid_box(g, {140, 106, 537, 332}, panel_colour);
+    draw_entry(g, list, 1, panel_colour);
+    draw_entry(g, list, 16, panel_colour);
 }
 
 }  // namespace
@@ -41,13 +48,14 @@ int run_class_menu(Platform& p, ClassCursor& cursor, int race, const Scores& adj
     GraphicsLayer& g = *p.graphics;
     std::vector<std::string> list;
     for (int code = 1; code <= class_count; ++code)
-        list.push_back(class_display_name(class_name(code, Edition::graphics), code, race, adjusted));
+        list.push_back(
+            class_display_name(class_name(code, Edition::graphics), code, race, adjusted));
 
     draw_menu(g);
     for (int code = 1; code <= class_count; ++code)
-        draw_entry(g, list, code, entry_available(list[static_cast<std::size_t>(code - 1)])
-                                      ? value_colour
-                                      : unavailable_colour);
+        draw_entry(g, list, code,
+                   entry_available(list[static_cast<std::size_t>(code - 1)]) ? value_colour
+                                                                             : unavailable_colour);
 
     if (!(cursor.remembered && cursor.remembered_race == race)) cursor.code = 1;
     const bool any_available = first_available(list) != 0;
@@ -60,7 +68,7 @@ int run_class_menu(Platform& p, ClassCursor& cursor, int race, const Scores& adj
     for (;;) {
         const KeyPress k = read_whole_key(p.keyboard);
         if (k.is(key::escape)) {
-            erase_menu(g);
+            erase_menu(g, list);
             cursor.remembered = true;
             cursor.remembered_race = race;
             return 0;
@@ -71,7 +79,7 @@ int run_class_menu(Platform& p, ClassCursor& cursor, int race, const Scores& adj
             cursor.code = step_cursor(list, cursor.code, step);
             draw_entry(g, list, cursor.code, highlight_colour);
         } else if (k.is(key::enter)) {
-            erase_menu(g);
+            erase_menu(g, list);
             return cursor.code;
         }
     }

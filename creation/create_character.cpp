@@ -84,7 +84,7 @@ void redraw_adjusted(GraphicsLayer& g, const Scores& before, const Scores& after
 }
 
 class CreationChain {
-public:
+  public:
     explicit CreationChain(Platform& p) : p_(p), g_(*p.graphics) {}
 
     void run() {
@@ -95,7 +95,7 @@ public:
         }
     }
 
-private:
+  private:
     // Steps 3 to 13 with one method. False when Escape leads back to the method screen.
     bool roll_and_choose(int method) {
         for (;;) {

@@ -43,7 +43,8 @@ void draw_creation_frame(GraphicsLayer& g) {
 
     draw_shadowed_box(g, title_box, menu_colour, 6, shadow_colour);
     g.set_text_style(font::small, 0, 7);
-    draw_layered_text(g, "Create a Character", {{19, 11}, {18, 10}, {17, 9}}, {16, 9}, value_colour);
+    draw_layered_text(g, "Create a Character", {{19, 11}, {18, 10}, {17, 9}}, {16, 9},
+                      value_colour);
     g.set_text_style(font::small, 0, 6);
 
     draw_shadowed_box(g, version_box, 5, 6, shadow_colour);
@@ -58,7 +59,9 @@ void draw_ability_labels(GraphicsLayer& g, int colour) {
     for (const Label& l : ability_labels) draw_text_in(g, l.at, l.text, colour);
 }
 
-Point score_position(Ability ability) { return {100, 110 + 15 * static_cast<int>(ability)}; }
+Point score_position(Ability ability) {
+    return {100, 110 + 15 * static_cast<int>(ability)};
+}
 
 void draw_score(GraphicsLayer& g, Ability ability, int value, int colour) {
     draw_number(g, score_position(ability), value, colour);

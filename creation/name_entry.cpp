@@ -16,7 +16,9 @@ void draw_cell(GraphicsLayer& g, int cell, char ch, int colour) {
 
 // Code 127 and the control codes (line breaks and the end-of-file byte 26
 // among them) would corrupt the name's line in the record.
-bool storable(const KeyPress& k) { return !k.extended && k.code >= 32 && k.code != 127; }
+bool storable(const KeyPress& k) {
+    return !k.extended && k.code >= 32 && k.code != 127;
+}
 
 }  // namespace
 

@@ -15,7 +15,9 @@ constexpr Box race_box{140, 100, 230, 190};
 constexpr Point reroll_hint{141, 200};
 constexpr const char* reroll_text = "Press R to reroll";
 
-Point entry_position(int race) { return {145, 90 + 14 * race}; }
+Point entry_position(int race) {
+    return {145, 90 + 14 * race};
+}
 
 int entry_colour(const std::string& entry) {
     return entry_available(entry) ? value_colour : unavailable_colour;
@@ -34,7 +36,8 @@ void erase_menu(GraphicsLayer& g) {
 
 RaceList fresh_race_list() {
     RaceList list;
-    for (int r = 1; r <= race_count; ++r) list[static_cast<std::size_t>(r - 1)] = race_name(r, Edition::graphics);
+    for (int r = 1; r <= race_count; ++r)
+        list[static_cast<std::size_t>(r - 1)] = race_name(r, Edition::graphics);
     return list;
 }
 

@@ -16,7 +16,9 @@ void draw_entry(GraphicsLayer& g, int sex, int colour) {
 
 }  // namespace
 
-const char* sex_name(int sex) { return sex == 2 ? "Female" : "Male  "; }
+const char* sex_name(int sex) {
+    return sex == 2 ? "Female" : "Male  ";
+}
 
 int choose_sex(Platform& p) {
     GraphicsLayer& g = *p.graphics;

@@ -13,7 +13,8 @@ constexpr Box command_row{471, 316, 619, 339};
 // outline in the box colour that would stop a fill.
 void clear_command_row(GraphicsLayer& g) {
     g.set_colour(command_box_colour);
-    for (int y = command_row.y1; y <= command_row.y2; ++y) g.line(command_row.x1, y, command_row.x2, y);
+    for (int y = command_row.y1; y <= command_row.y2; ++y)
+        g.line(command_row.x1, y, command_row.x2, y);
 }
 
 void show_command_note(GraphicsLayer& g, std::string_view note) {

@@ -1,5 +1,230 @@
-// Placeholder until the software raster lands.
+// The software raster: pages, palette, lines, boxes and flood fill. Text
+// drawing lives in fonts/text_drawing.cpp.
 #include "platform/graphics.h"
+
+#include <cstdlib>
+#include <utility>
+
 namespace vellamor {
-GraphicsLayer::GraphicsLayer(Display& display) : display_(display) {}
+namespace {
+
+// The sixteen standard colours as EGA colour values.
+constexpr std::array<std::uint8_t, 16> default_palette = {0,  1,  2,  3,  4,  5,  20, 7,
+                                                          56, 57, 58, 59, 60, 61, 62, 63};
+
+// The light slash hatch "///": one pixel a row, moving left as it goes down,
+// so that the rows join into rising diagonals. Bit 7 is the leftmost pixel.
+constexpr std::array<std::uint8_t, 8> light_slash_pattern = {0x01, 0x02, 0x04, 0x08,
+                                                             0x10, 0x20, 0x40, 0x80};
+
+bool inside(int x, int y) {
+    return x >= 0 && x < GraphicsLayer::width && y >= 0 && y < GraphicsLayer::height;
+}
+
+std::size_t offset(int x, int y) {
+    return static_cast<std::size_t>(y) * GraphicsLayer::width + static_cast<std::size_t>(x);
+}
+
+}  // namespace
+
+GraphicsLayer::GraphicsLayer(Display& display) : display_(display) {
+    palette_ = default_palette;
+}
+
+std::uint32_t GraphicsLayer::ega_rgb(int value) {
+    const auto level = [value](int high_bit, int low_bit) -> std::uint32_t {
+        return ((value >> high_bit) & 1 ? 0xAAu : 0u) + ((value >> low_bit) & 1 ? 0x55u : 0u);
+    };
+    const std::uint32_t blue = level(0, 3);
+    const std::uint32_t green = level(1, 4);
+    const std::uint32_t red = level(2, 5);
+    return (red << 16) | (green << 8) | blue;
+}
+
+int GraphicsLayer::install_font(int font_number) {
+    if (font_number == failing_resource_) return -1;
+    if (font_number < font::triplex || font_number > font::gothic) return -1;
+    return font_number;
+}
+
+int GraphicsLayer::install_driver() {
+    return failing_resource_ == -1 ? -1 : 0;
+}
+
+void GraphicsLayer::reset_settings() {
+    palette_ = default_palette;
+    colour_ = 15;
+    fill_pattern_ = fill::solid;
+    fill_colour_ = 15;
+    font_ = font::default8x8;
+    text_size_ = 1;
+    drawing_page_ = 0;
+    shown_page_ = 0;
+    ++version_;
+}
+
+void GraphicsLayer::clear_page(int page) {
+    pages_[static_cast<std::size_t>(page & 1)].fill(0);
+    if (page == shown_page_) ++version_;
+}
+
+void GraphicsLayer::touch_drawing_page() {
+    if (drawing_page_ == shown_page_) ++version_;
+}
+
+void GraphicsLayer::open_graphics() {
+    if (!display_.open()) {
+        status_ = -2;  // no graphics hardware found
+        open_ = false;
+        return;
+    }
+    status_ = 0;
+    open_ = true;
+    reset_settings();
+    clear_page(0);
+}
+
+void GraphicsLayer::close_graphics() {
+    display_.close();
+    open_ = false;
+    ++version_;
+}
+
+void GraphicsLayer::set_graphics_mode() {
+    reset_settings();
+    clear_page(0);
+}
+
+void GraphicsLayer::set_palette(int index, int value) {
+    if (index < 0 || index > 15) return;
+    palette_[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(value & 63);
+    ++version_;
+}
+
+void GraphicsLayer::set_colour(int colour) {
+    colour_ = colour & 15;
+}
+
+void GraphicsLayer::put_pixel(int x, int y, int colour) {
+    if (!inside(x, y)) return;
+    pages_[static_cast<std::size_t>(drawing_page_)][offset(x, y)] = static_cast<std::uint8_t>(colour);
+}
+
+std::uint8_t GraphicsLayer::pixel(int page, int x, int y) const {
+    if (!inside(x, y)) return 0;
+    return pages_[static_cast<std::size_t>(page & 1)][offset(x, y)];
+}
+
+void GraphicsLayer::line(int x1, int y1, int x2, int y2) {
+    // Bresenham over the whole line, so both end points are drawn and the
+    // pixels are the same whichever way round the ends are given.
+    if (x2 < x1 || (x2 == x1 && y2 < y1)) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    int x = x1;
+    int y = y1;
+    for (;;) {
+        put_pixel(x, y, colour_);
+        if (x == x2 && y == y2) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    touch_drawing_page();
+}
+
+void GraphicsLayer::rectangle(int x1, int y1, int x2, int y2) {
+    line(x1, y1, x2, y1);
+    line(x2, y1, x2, y2);
+    line(x2, y2, x1, y2);
+    line(x1, y2, x1, y1);
+}
+
+void GraphicsLayer::set_fill_style(int pattern, int colour) {
+    fill_pattern_ = pattern;
+    fill_colour_ = colour & 15;
+}
+
+void GraphicsLayer::flood_fill(int x, int y, int border) {
+    if (!inside(x, y)) return;
+    Page& page = pages_[static_cast<std::size_t>(drawing_page_)];
+    const auto stops = [&](int px, int py) { return page[offset(px, py)] == border; };
+    if (stops(x, y)) return;
+
+    // The region is found on a visited map, so that filled pixels (which may
+    // take the border's own colour) never change where the fill goes.
+    std::vector<bool> seen(static_cast<std::size_t>(width) * height, false);
+    const auto open_at = [&](int px, int py) { return !seen[offset(px, py)] && !stops(px, py); };
+    const auto fill_value = [&](int px, int py) -> std::uint8_t {
+        switch (fill_pattern_) {
+        case 0:
+            return 0;
+        case fill::light_slash:
+            return (light_slash_pattern[static_cast<std::size_t>(py & 7)] & (0x80 >> (px & 7)))
+                       ? static_cast<std::uint8_t>(fill_colour_)
+                       : 0;
+        default:
+            return static_cast<std::uint8_t>(fill_colour_);
+        }
+    };
+
+    std::vector<std::pair<int, int>> seeds{{x, y}};
+    while (!seeds.empty()) {
+        auto [sx, sy] = seeds.back();
+        seeds.pop_back();
+        if (!open_at(sx, sy)) continue;
+        int left = sx;
+        while (left > 0 && open_at(left - 1, sy)) --left;
+        int right = sx;
+        while (right < width - 1 && open_at(right + 1, sy)) ++right;
+        for (int px = left; px <= right; ++px) seen[offset(px, sy)] = true;
+        // One seed for each run of open pixels in the rows above and below.
+        for (int ny : {sy - 1, sy + 1}) {
+            if (ny < 0 || ny >= height) continue;
+            bool in_run = false;
+            for (int px = left; px <= right; ++px) {
+                const bool open = open_at(px, ny);
+                if (open && !in_run) seeds.emplace_back(px, ny);
+                in_run = open;
+            }
+        }
+    }
+    for (int py = 0; py < height; ++py) {
+        for (int px = 0; px < width; ++px) {
+            if (seen[offset(px, py)]) page[offset(px, py)] = fill_value(px, py);
+        }
+    }
+    touch_drawing_page();
+}
+
+void GraphicsLayer::set_drawing_page(int page) {
+    drawing_page_ = page & 1;
+}
+
+void GraphicsLayer::set_shown_page(int page) {
+    if ((page & 1) != shown_page_) ++version_;
+    shown_page_ = page & 1;
+}
+
+void expand_to_argb(const GraphicsLayer& g, std::uint32_t* out) {
+    std::array<std::uint32_t, 16> colours{};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        colours[i] = 0xFF000000u | GraphicsLayer::ega_rgb(g.palette()[i]);
+    }
+    const GraphicsLayer::Page& page = g.page(g.shown_page());
+    for (std::size_t i = 0; i < page.size(); ++i) out[i] = colours[page[i] & 15];
+}
+
 }  // namespace vellamor

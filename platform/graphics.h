@@ -104,6 +104,11 @@ public:
 private:
     void put_pixel(int x, int y, int colour);
     void reset_settings();
+    void clear_page(int page);
+    // Counts a change when the drawing page is the one shown.
+    void touch_drawing_page();
+    void draw_bitmap_text(int x, int y, std::string_view text);
+    void draw_stroke_text(int x, int y, std::string_view text);
 
     Display& display_;
     std::array<Page, 2> pages_{};
@@ -120,5 +125,13 @@ private:
     int failing_resource_ = -2;
     std::uint64_t version_ = 0;
 };
+
+// The shown page through the palette as 640 x 350 ARGB8888 pixels, for
+// presenters: one 16-entry lookup per frame.
+void expand_to_argb(const GraphicsLayer& g, std::uint32_t* out);
+
+// The shown page as 640 x 350 ARGB8888 pixels (alpha 0xFF) through the palette,
+// row after row; `out` holds width * height values.
+void expand_to_argb(const GraphicsLayer& g, std::uint32_t* out);
 
 }  // namespace vellamor

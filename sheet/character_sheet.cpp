@@ -25,24 +25,36 @@ struct Item {
     int colour;
 };
 
-Item value(int blanks, std::string text) { return {blanks, std::move(text), value_colour}; }
-Item value(int blanks, int number) { return value(blanks, std::to_string(number)); }
-Item caption(int blanks, const char* text) { return {blanks, text, label_colour}; }
-Item percent(int blanks) { return {blanks, "%", label_colour}; }
+Item value(int blanks, std::string text) {
+    return {blanks, std::move(text), value_colour};
+}
+Item value(int blanks, int number) {
+    return value(blanks, std::to_string(number));
+}
+Item caption(int blanks, const char* text) {
+    return {blanks, text, label_colour};
+}
+Item percent(int blanks) {
+    return {blanks, "%", label_colour};
+}
 
 void draw_ability_line(GraphicsLayer& g, int y, const char* label, int base_x,
                        const std::vector<Item>& items) {
     draw_text_in(g, {25, y}, label, label_colour);
     int before = 0;
     for (const Item& item : items) {
-        const int x = base_x + g.text_width(std::string(label) + std::string(static_cast<std::size_t>(item.blanks), ' ')) + before;
+        const int x = base_x +
+                      g.text_width(std::string(label) +
+                                   std::string(static_cast<std::size_t>(item.blanks), ' ')) +
+                      before;
         draw_text_in(g, {x, y}, item.text, item.colour);
         if (item.text != "%") before += g.text_width(item.text);
     }
 }
 
 // A value right of its label, one blank after it.
-void draw_after_label(GraphicsLayer& g, Point label_at, const char* label, const std::string& text) {
+void draw_after_label(GraphicsLayer& g, Point label_at, const char* label,
+                      const std::string& text) {
     draw_text_in(g, {label_at.x + g.text_width(std::string(label) + " "), label_at.y}, text,
                  value_colour);
 }
@@ -61,16 +73,13 @@ struct Label {
 };
 
 constexpr std::array<Label, 20> labels{{
-    {{25, 55}, "Class:"},        {{350, 55}, "Align:"},
-    {{25, 70}, "Race:"},         {{350, 70}, "Money:"},
-    {{25, 85}, "Sex:"},          {{350, 85}, "Height:"},
-    {{25, 100}, "Age:"},         {{350, 100}, "Weight:"},
-    {{25, 130}, "Str:"},         {{25, 230}, "SAVING THROWS"},
-    {{25, 145}, "Dex:"},         {{25, 245}, "P/P/D:"},
-    {{25, 160}, "Con:"},         {{25, 260}, "R/S/W:"},
-    {{25, 175}, "Int:"},         {{25, 275}, "P/P  :"},
-    {{25, 190}, "Wis:"},         {{25, 290}, "Breat:"},
-    {{25, 205}, "Cha:"},         {{25, 305}, "Spell:"},
+    {{25, 55}, "Class:"},         {{350, 55}, "Align:"},   {{25, 70}, "Race:"},
+    {{350, 70}, "Money:"},        {{25, 85}, "Sex:"},      {{350, 85}, "Height:"},
+    {{25, 100}, "Age:"},          {{350, 100}, "Weight:"}, {{25, 130}, "Str:"},
+    {{25, 230}, "SAVING THROWS"}, {{25, 145}, "Dex:"},     {{25, 245}, "P/P/D:"},
+    {{25, 160}, "Con:"},          {{25, 260}, "R/S/W:"},   {{25, 175}, "Int:"},
+    {{25, 275}, "P/P  :"},        {{25, 190}, "Wis:"},     {{25, 290}, "Breat:"},
+    {{25, 205}, "Cha:"},          {{25, 305}, "Spell:"},
 }};
 
 void draw_header(GraphicsLayer& g, const CharacterRecord& r) {
@@ -94,9 +103,9 @@ void draw_ability_lines(GraphicsLayer& g, const CharacterRecord& r) {
         str.push_back(percent(2));
     }
     str.insert(str.end(), {caption(4, "Hit/Dam:"), value(4, r.StrHitDam), caption(6, "Weight:"),
-                           value(6, r.StrWeightAllow), caption(8, "Press:"), value(8, r.StrMaxPress),
-                           caption(10, "Open:"), value(10, r.StrOpenDoors), caption(12, "Bend:"),
-                           value(12, r.StrBendBars)});
+                           value(6, r.StrWeightAllow), caption(8, "Press:"),
+                           value(8, r.StrMaxPress), caption(10, "Open:"), value(10, r.StrOpenDoors),
+                           caption(12, "Bend:"), value(12, r.StrBendBars)});
     draw_ability_line(g, 130, "Str:", 25, str);
 
     draw_ability_line(g, 145, "Dex:", 25,
@@ -111,12 +120,12 @@ void draw_ability_lines(GraphicsLayer& g, const CharacterRecord& r) {
 
     // The Int line's items start two pixels further right; its label stays at x 25.
     if (is_wizard_class(r.ClassIndex)) {
-        draw_ability_line(g, 175, "Int:", 27,
-                          {value(1, r.Intelligence), caption(4, "Lang:"), value(4, r.IntLanguages),
-                           caption(6, "SpLevel:"), value(6, r.IntSpellLevel),
-                           caption(8, "Learn Spell:"), value(8, r.IntLearnSpell), percent(8),
-                           caption(11, "MaxSpells:"), value(11, r.IntMaxSpells),
-                           caption(13, "Immun:"), value(13, r.IntImmunity)});
+        draw_ability_line(
+            g, 175, "Int:", 27,
+            {value(1, r.Intelligence), caption(4, "Lang:"), value(4, r.IntLanguages),
+             caption(6, "SpLevel:"), value(6, r.IntSpellLevel), caption(8, "Learn Spell:"),
+             value(8, r.IntLearnSpell), percent(8), caption(11, "MaxSpells:"),
+             value(11, r.IntMaxSpells), caption(13, "Immun:"), value(13, r.IntImmunity)});
     } else {
         draw_ability_line(g, 175, "Int:", 27,
                           {value(1, r.Intelligence), caption(4, "Lang:"), value(4, r.IntLanguages),
@@ -131,8 +140,8 @@ void draw_ability_lines(GraphicsLayer& g, const CharacterRecord& r) {
 
     draw_ability_line(g, 205, "Cha:", 25,
                       {value(1, r.Charisma), caption(4, "Hench:"), value(4, r.ChaHenchmen),
-                       caption(6, "Loyalty:"), value(6, r.ChaLoyaltyBase),
-                       caption(8, "ReactAdj:"), value(8, r.ChaReactionAdj)});
+                       caption(6, "Loyalty:"), value(6, r.ChaLoyaltyBase), caption(8, "ReactAdj:"),
+                       value(8, r.ChaReactionAdj)});
 }
 
 void draw_saves(GraphicsLayer& g, const CharacterRecord& r) {
@@ -143,7 +152,8 @@ void draw_saves(GraphicsLayer& g, const CharacterRecord& r) {
         {{{25, 290}, "Breat:"}, r.SaveBreath},
         {{{25, 305}, "Spell:"}, r.SaveSpell},
     }};
-    for (const auto& [label, number] : saves) draw_after_label(g, label.at, label.text, std::to_string(number));
+    for (const auto& [label, number] : saves)
+        draw_after_label(g, label.at, label.text, std::to_string(number));
 
     const auto proficiency = [&g](int blanks, int y, const char* text, int number) {
         const int x = 25 + g.text_width(std::string(static_cast<std::size_t>(blanks), ' '));
@@ -165,7 +175,8 @@ void draw_command_box(GraphicsLayer& g) {
 }  // namespace
 
 void show_character_sheet(Platform& p) {
-    const CharacterRecord r = read_character_record(p.files, Checking::checked, LoyaltyLines::as_text);
+    const CharacterRecord r =
+        read_character_record(p.files, Checking::checked, LoyaltyLines::as_text);
     GraphicsLayer& g = *p.graphics;
     g.set_graphics_mode();
     set_background(g, 3);

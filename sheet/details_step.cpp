@@ -42,9 +42,9 @@ std::int16_t details_step(Platform& p) {
 
     draw_shadowed_menu_box(g, alignment_box, menu_colour);
     for (int i = 1; i <= alignment_count; ++i)
-        draw_entry(g, list, i, entry_available(list[static_cast<std::size_t>(i - 1)])
-                                   ? value_colour
-                                   : unavailable_colour);
+        draw_entry(g, list, i,
+                   entry_available(list[static_cast<std::size_t>(i - 1)]) ? value_colour
+                                                                          : unavailable_colour);
     int cursor = first_available(list);
     draw_entry(g, list, cursor, highlight_colour);
 
@@ -52,7 +52,8 @@ std::int16_t details_step(Platform& p) {
         const KeyPress k = read_whole_key(p.keyboard);
         if (k.is(key::escape)) {
             erase_menu(g, list);
-            if (reply.ExceptionalStr > 0) draw_text_in(g, exceptional_at, exceptional, panel_colour);
+            if (reply.ExceptionalStr > 0)
+                draw_text_in(g, exceptional_at, exceptional, panel_colour);
             return 1;
         }
         if (k.is(key::enter)) break;

@@ -25,28 +25,29 @@ constexpr const char* menu_credit = "Vellamor Version 4.1 by the Vellamor projec
 constexpr std::array<PlacedText, 3> frame_credit{{
     {383, 20, "Vellamor Version 4.1"},
     {383, 43, "Copyright (C) 2026"},
-    {383, 66, "the Vellamor project"},
+    {383, 66, "by the Vellamor project"},
 }};
 
 // The information body: two paragraphs of seven and nine lines, 15 pixels
-// apart; a paragraph's first line is indented by three blanks and starts at x 58.
+// apart; a paragraph's first line is indented by three blanks and starts at
+// x 58. The first three lines stand beside the credit box and end before it.
 constexpr std::array<PlacedText, 16> information_body{{
-    {58, 58, "   Vellamor creates characters for the Advanced Dungeons"},
-    {55, 73, "& Dragons game, following the rules of the 2nd Edition"},
-    {55, 88, "Player's Handbook.  It offers many more options for your"},
-    {55, 103, "character than the first edition did, and it is simple"},
-    {55, 118, "to use: the arrow keys (8, 2, 4, 6) and the Enter key"},
-    {55, 133, "select the options on every menu, and ESC takes you back"},
-    {55, 148, "to the screen before."},
-    {58, 163, "   This version is an improved rewrite of the earlier"},
-    {55, 178, "Vellamor, which kept to the first edition rules.  It now"},
-    {55, 193, "follows the 2nd Edition, from the rolling of the ability"},
-    {55, 208, "scores to the saving throws, money and hit points.  It"},
-    {55, 223, "also has a glossary of the terms of the game, and more"},
-    {55, 238, "options are planned for the versions to come.  Vellamor"},
-    {55, 253, "is written in C++ and built with the GNU C++ compiler"},
-    {55, 268, "(GCC) and with SDL2, the Simple DirectMedia Layer, for"},
-    {55, 283, "its window, keyboard and sound."},
+    {58, 58, "   Vellamor creates characters for the Advanced"},
+    {55, 73, "Dungeons & Dragons game, following the rules of"},
+    {55, 88, "the 2nd Edition Player's Handbook.  It offers"},
+    {55, 103, "many more options for your character than the first edition,"},
+    {55, 118, "and it is simple to use: the arrow keys (8, 2, 4, 6) and the"},
+    {55, 133, "Enter key select the options on every menu, and ESC takes you"},
+    {55, 148, "back to the screen before."},
+    {58, 163, "   This version is an improved rewrite of the old Vellamor,"},
+    {55, 178, "which kept to the first edition rules.  It now follows the 2nd"},
+    {55, 193, "Edition, from the rolling of the ability scores to the saving"},
+    {55, 208, "throws, proficiencies, money and hit points.  It also has a"},
+    {55, 223, "glossary of the terms used in the game, and more options are"},
+    {55, 238, "planned for the versions to come.  Vellamor is written in C++"},
+    {55, 253, "and built with the GNU C++ compiler (GCC) of the GNU Project"},
+    {55, 268, "and with SDL2, the Simple DirectMedia Layer, for its window,"},
+    {55, 283, "keyboard and sound."},
 }};
 
 // The help body.
@@ -70,10 +71,10 @@ constexpr std::array<PlacedText, 11> help_body{{
 constexpr std::array<PlacedText, 6> exit_texts{{
     {90, 50, "Vellamor - Version 4.1"},
     {90, 68, "Copyright (C) 2026"},
-    {125, 86, "the Vellamor project"},
-    {106, 170, "Written in C++ and built"},
-    {102, 195, "with the GNU C++ compiler"},
-    {106, 220, "(GCC) and SDL2."},
+    {125, 86, "by the Vellamor project"},
+    {106, 170, "Written in C++, built with GCC,"},
+    {102, 195, "the GNU Compiler Collection of"},
+    {106, 220, "the GNU Project, and with SDL2."},
 }};
 
 }  // namespace vellamor

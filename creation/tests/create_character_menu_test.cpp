@@ -23,7 +23,9 @@ const CharacterRecord& record() {
     return r;
 }
 
-std::string sheet() { return with_crlf(printed_sheet_lines(as_integer_loyalty(record()))); }
+std::string sheet() {
+    return with_crlf(printed_sheet_lines(as_integer_loyalty(record())));
+}
 
 // Runs the menu on an open screen; true when it returned (saved or abandoned).
 bool run_menu(HeadlessPlatform& h, Platform& p) {
@@ -37,7 +39,9 @@ bool run_menu(HeadlessPlatform& h, Platform& p) {
         return false;
     }
 }
-bool run_menu(HeadlessPlatform& h) { return run_menu(h, h.platform); }
+bool run_menu(HeadlessPlatform& h) {
+    return run_menu(h, h.platform);
+}
 
 constexpr Box question{490, 320, 619, 334};
 
@@ -62,13 +66,17 @@ TEST(CharacterMenu, AbandonAsksUntilYesOrNo) {
         h.input.type(c.keys);
         EXPECT_EQ(run_menu(h), c.returns);
         EXPECT_FALSE(h.file_exists("QELTEMP.DAT"));
-        if (!c.returns) { EXPECT_EQ(count_colour(h.graphics, question, 13), 0); }
+        if (!c.returns) {
+            EXPECT_EQ(count_colour(h.graphics, question, 13), 0);
+        }
     }
 }
 
 TEST(CharacterMenu, ExtendedKeysAreNotCommands) {
     HeadlessPlatform h;
-    h.input.extended(scan::down).extended(31).extended(30);  // 80 "P", 31 and 30 are scan codes of S and A
+    h.input.extended(scan::down)
+        .extended(31)
+        .extended(30);  // 80 "P", 31 and 30 are scan codes of S and A
     h.input.type("ay");
     ASSERT_TRUE(run_menu(h));
     EXPECT_TRUE(h.printer.bytes.empty());
@@ -108,7 +116,7 @@ TEST(CharacterMenu, AFailedSaveShowsWhyAndAnotherNameCanBeTried) {
 
 // Saved files cannot be written (a full disk); the interchange file can.
 class FullDisk : public Files {
-public:
+  public:
     explicit FullDisk(Files& inner) : inner_(inner) {}
     int read_file(const std::string& n, std::string& b) override { return inner_.read_file(n, b); }
     int write_file(const std::string& n, std::string_view b) override {
@@ -117,7 +125,7 @@ public:
     int remove_file(const std::string& n) override { return inner_.remove_file(n); }
     bool exists(const std::string& n) override { return inner_.exists(n); }
 
-private:
+  private:
     Files& inner_;
 };
 

@@ -23,7 +23,8 @@ using testing::with_crlf;
 
 std::vector<std::string> race_entries(const Scores& rolled) {
     std::vector<std::string> list;
-    for (int r = 1; r <= race_count; ++r) list.push_back(race_display_name(race_name(r, Edition::graphics), rolled));
+    for (int r = 1; r <= race_count; ++r)
+        list.push_back(race_display_name(race_name(r, Edition::graphics), rolled));
     return list;
 }
 
@@ -83,8 +84,8 @@ TEST(CreateFlow, EnterThroughTheMenusPrintsTwiceAndSaves) {
     ASSERT_FALSE(end.has_value());
     EXPECT_FALSE(h.graphics.is_open());
 
-    const CharacterRecord record =
-        as_integer_loyalty(make_character_record(expected_character(method_ms, sex_ms, 1, 0, "Tom Quill")));
+    const CharacterRecord record = as_integer_loyalty(
+        make_character_record(expected_character(method_ms, sex_ms, 1, 0, "Tom Quill")));
     EXPECT_EQ(h.file_bytes("HERO.DAT"), format_character_record(record));
     EXPECT_EQ(h.file_bytes("HERO.CHR"), with_crlf(saved_sheet_lines(record)));
     const std::string sheet = with_crlf(printed_sheet_lines(record));
@@ -97,14 +98,15 @@ TEST(CreateFlow, EscapeAtTheSexRerunsTheDetailsStepSoTheAlignmentCanChange) {
     HeadlessPlatform h;
     h.input.at(method_ms).key('5');
     h.input.at(2000).key(key::enter).key(key::enter).key(key::enter);
-    h.input.key(key::escape);                 // sex: back to the alignment menu
+    h.input.key(key::escape);  // sex: back to the alignment menu
     h.input.extended(scan::down).key(key::enter);
     h.input.at(sex_ms).key(key::enter);
     h.input.at(6000).type("Ada").key(key::enter).key(' ').type("s").type("hero").key(key::enter);
 
     ASSERT_FALSE(h.run(create_character).has_value());
     const Character c = expected_character(method_ms, sex_ms, 2, 1, "Ada");
-    EXPECT_EQ(h.file_bytes("HERO.DAT"), format_character_record(as_integer_loyalty(make_character_record(c))));
+    EXPECT_EQ(h.file_bytes("HERO.DAT"),
+              format_character_record(as_integer_loyalty(make_character_record(c))));
     EXPECT_FALSE(h.file_exists("QELTEMP"));
 }
 
@@ -120,8 +122,8 @@ TEST(CreateFlow, EscapeOnTheMethodScreenTouchesNoFile) {
 TEST(CreateFlow, BackingOutOfTheDetailsStepLeavesTheRequestInQeltemp) {
     HeadlessPlatform h;
     h.input.at(method_ms).key('5');
-    h.input.at(2000).key(key::enter).key(key::enter);  // race, class
-    h.input.key(key::escape);                          // details: back to the class menu
+    h.input.at(2000).key(key::enter).key(key::enter);            // race, class
+    h.input.key(key::escape);                                    // details: back to the class menu
     h.input.key(key::escape).key(key::escape).key(key::escape);  // class, race, method
 
     ASSERT_FALSE(h.run(create_character).has_value());
@@ -144,14 +146,16 @@ TEST(CreateFlow, AbandoningLeavesNoInterchangeFile) {
 
 // The interchange files stay fatal: a failed write of QELTEMP ends the run with its code.
 class RefusingFiles : public Files {
-public:
+  public:
     explicit RefusingFiles(Files& inner) : inner_(inner) {}
     int read_file(const std::string& n, std::string& b) override { return inner_.read_file(n, b); }
-    int write_file(const std::string&, std::string_view) override { return io_error::disk_write_error; }
+    int write_file(const std::string&, std::string_view) override {
+        return io_error::disk_write_error;
+    }
     int remove_file(const std::string& n) override { return inner_.remove_file(n); }
     bool exists(const std::string& n) override { return inner_.exists(n); }
 
-private:
+  private:
     Files& inner_;
 };
 

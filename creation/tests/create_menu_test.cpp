@@ -26,7 +26,9 @@ void run_until_keys_run_out(HeadlessPlatform& h) {
     }
 }
 
-bool available(const std::string& entry) { return entry_available(entry); }
+bool available(const std::string& entry) {
+    return entry_available(entry);
+}
 
 bool race_available(int race, const Scores& rolled) {
     return available(race_display_name(race_name(race, Edition::graphics), rolled));
@@ -46,7 +48,7 @@ int highlighted_class(const GraphicsLayer& g) {
     for (int code = 1; code <= class_count; ++code) {
         const int x = code <= 15 ? 145 : 360;
         const int y = 90 + 14 * (code <= 15 ? code : code - 15);
-        if (count_colour(g, {x, y, x + 160, y + 13}, 9) > 0) {
+        if (count_colour(g, {x, y + 2, x + 160, y + 9}, 9) > 0) {  // the letters' bodies
             EXPECT_EQ(found, 0) << "two highlighted entries";
             found = code;
         }
@@ -64,7 +66,8 @@ constexpr Box align_label_area{340, 110, 398, 122};
 
 // Scores where Dwarf is out and Elf is in: Enter takes the Elf.
 std::int64_t elf_roll_time() {
-    return find_roll_time(5, [](const Scores& s) { return !race_available(1, s) && race_available(2, s); });
+    return find_roll_time(
+        5, [](const Scores& s) { return !race_available(1, s) && race_available(2, s); });
 }
 
 // The race that Down from the Elf reaches.
@@ -98,9 +101,27 @@ TEST(CreateMenus, EscapeLeadsBackOneStage) {
         const int shown_colour = c.enters == 0 ? 15 : 4;  // the method screen is white text
         EXPECT_GT(count_colour(h.graphics, c.shown, shown_colour), 0);
         EXPECT_EQ(count_colour(h.graphics, c.gone, 4), 0);
-        if (c.enters == 1) { EXPECT_EQ(count_colour(h.graphics, race_name_area, 15), 0); }
-        if (c.enters == 2) { EXPECT_NE(highlighted_class(h.graphics), 0); }
-        if (c.enters == 3) { EXPECT_EQ(count_colour(h.graphics, align_label_area, 11), 0); }
+        if (c.enters == 1) {
+            EXPECT_EQ(count_colour(h.graphics, race_name_area, 15), 0);
+        }
+        if (c.enters == 2) {
+            EXPECT_NE(highlighted_class(h.graphics), 0);
+        }
+        if (c.enters == 3) {
+            EXPECT_EQ(count_colour(h.graphics, align_label_area, 11), 0);
+        }
+    }
+}
+
+TEST(CreateMenus, ChoosingAClassLeavesNothingOfTheMenuOnThePanel) {
+    for (const char* keys : {"\r\r", "\r\x1b"}) {  // Enter or Escape in the class menu
+        HeadlessPlatform h;
+        h.input.at(1230).key('5').type(keys);
+        run_until_keys_run_out(h);
+        // The first row of entries reaches above the box; nothing of it may stay.
+        const Box above_box{238, 100, 540, 105};
+        const int area = (above_box.x2 - above_box.x1 + 1) * (above_box.y2 - above_box.y1 + 1);
+        EXPECT_EQ(count_colour(h.graphics, above_box, 1), area);
     }
 }
 
@@ -139,14 +160,14 @@ TEST(CreateMenus, ClassCursorIsRememberedForTheSameRaceOnly) {
         std::vector<std::string> races;
         for (int r = 1; r <= race_count; ++r)
             races.push_back(race_display_name(race_name(r, Edition::graphics), again));
-        EXPECT_EQ(highlighted_class(h.graphics), first_available(class_entries(first_available(races), again)));
+        EXPECT_EQ(highlighted_class(h.graphics),
+                  first_available(class_entries(first_available(races), again)));
     }
 }
 
 TEST(CreateMenus, AHumanWithNoClassSeesEveryEntryGreyAndOnlyEscapeWorks) {
-    const std::int64_t t = find_roll_time(1, [](const Scores& s) {
-        return s[Str] < 9 && s[Int] < 9 && s[Wis] < 9 && s[Dex] < 9;
-    });
+    const std::int64_t t = find_roll_time(
+        1, [](const Scores& s) { return s[Str] < 9 && s[Int] < 9 && s[Wis] < 9 && s[Dex] < 9; });
     ASSERT_GE(t, 0);
     {
         HeadlessPlatform h;
@@ -177,7 +198,8 @@ TEST(CreateMenus, RerollWithSmallRStartsTheRaceHighlightAtTheFirstAvailableRace)
     const Scores again = rolled_at(5, t + 700);
     int highlighted = 0;
     for (int r = 1; r <= race_count; ++r)
-        if (count_colour(h.graphics, {145, 90 + 14 * r, 229, 90 + 14 * r + 13}, 9) > 0) highlighted = r;
+        if (count_colour(h.graphics, {145, 90 + 14 * r, 229, 90 + 14 * r + 13}, 9) > 0)
+            highlighted = r;
     int first = 1;
     while (!race_available(first, again)) ++first;
     EXPECT_EQ(highlighted, first);

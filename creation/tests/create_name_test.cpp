@@ -38,7 +38,8 @@ TEST(CreateName, ThirtyKeysKeepTwentyFiveAndCellTwentySixShowsTheLast) {
     });
     for (int y = 274; y <= 296; ++y)
         for (int x = 458; x <= 472; ++x)
-            EXPECT_EQ(h.graphics.pixel(x, y) == 15, reference.graphics.pixel(x, y) == 15) << x << "," << y;
+            EXPECT_EQ(h.graphics.pixel(x, y) == 15, reference.graphics.pixel(x, y) == 15)
+                << x << "," << y;
 
     HeadlessPlatform done;
     done.input.type("abcdefghijklmnopqrstuvwxyz0123").key(key::enter);
@@ -47,7 +48,11 @@ TEST(CreateName, ThirtyKeysKeepTwentyFiveAndCellTwentySixShowsTheLast) {
 
 TEST(CreateName, BackspaceOnAnEmptyNameOnlyBeeps) {
     HeadlessPlatform h;
-    h.input.key(key::backspace).type("ab").key(key::backspace).key(key::backspace).key(key::backspace);
+    h.input.key(key::backspace)
+        .type("ab")
+        .key(key::backspace)
+        .key(key::backspace)
+        .key(key::backspace);
     h.input.type("Jo").key(key::enter);
     EXPECT_EQ(enter(h), "Jo");
     EXPECT_EQ(h.console.bell_count(), 2);

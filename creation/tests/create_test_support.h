@@ -4,8 +4,8 @@
 // looking at the raster. Header-only, so the sheet and output tests use it too.
 
 #include <cstdint>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,7 +40,7 @@ inline Scores rolled_at(int method, std::int64_t ms) {
 // The first key time (from `from`, in steps of 10 ms) at which rolling by
 // `method` gives scores that `wanted` accepts; -1 when none is found.
 inline std::int64_t find_roll_time(int method, const std::function<bool(const Scores&)>& wanted,
-                            std::int64_t from = 1000) {
+                                   std::int64_t from = 1000) {
     for (std::int64_t ms = from; ms < from + 10'000'000; ms += 10)
         if (wanted(rolled_at(method, ms))) return ms;
     return -1;
@@ -64,7 +64,8 @@ inline std::string with_crlf(const std::vector<std::string>& lines) {
 // The record as printing and saving take it: lines 26 and 27 as integers.
 inline CharacterRecord as_integer_loyalty(const CharacterRecord& record) {
     int error = 0;
-    return parse_character_record(format_character_record(record), LoyaltyLines::as_integers, error);
+    return parse_character_record(format_character_record(record), LoyaltyLines::as_integers,
+                                  error);
 }
 
 // A finished character for the sheet, saving and printing tests.

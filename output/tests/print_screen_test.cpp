@@ -57,7 +57,8 @@ TEST(PrintScreen, APrinterFaultIsShownAndNothingEnds) {
     int differing = 0;
     for (int y = bottom_row.y1; y <= bottom_row.y2; ++y)
         for (int x = bottom_row.x1; x <= bottom_row.x2; ++x)
-            if ((h.graphics.pixel(x, y) == 15) != (reference.graphics.pixel(x, y) == 15)) ++differing;
+            if ((h.graphics.pixel(x, y) == 15) != (reference.graphics.pixel(x, y) == 15))
+                ++differing;
     EXPECT_EQ(differing, 0);
     EXPECT_GT(count_colour(h.graphics, bottom_row, 15), 0);
 }

@@ -61,7 +61,10 @@ TEST(SaveScreen, PromptKeys) {
     const std::vector<Case> cases{
         {"backspace takes the last letter", {'a', 'b', 'c', 'd', 8, 13}, "ABC.DAT", 0},
         {"enter and backspace on an empty field", {13, 8, 'x', 13}, "X.DAT", 1},
-        {"a ninth key rings", {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 8, 'z', 13}, "ABCDEFGZ.DAT", 1},
+        {"a ninth key rings",
+         {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 8, 'z', 13},
+         "ABCDEFGZ.DAT",
+         1},
         {"codes below A are ignored", {'1', ' ', '.', '@', 'q', '[', '_', 13}, "Q[_.DAT", 0},
         {"the up arrow types H", {0, 72, 13}, "H.DAT", 0},
         {"QELTEMP is refused", {'q', 'e', 'l', 't', 'e', 'm', 'p', 13, 's', 13}, "QELTEMPS.DAT", 1},
@@ -86,11 +89,13 @@ TEST(SaveScreen, LettersStandNinePixelsApartAndBackspaceErasesOne) {
     g.open_graphics();
     g.set_text_style(font::small, 0, 5);
     const int w1 = g.text_width("FileName:");
-    const auto letter = [&](int k) { return Box{467 + w1 + 9 * k, 320, 467 + w1 + 9 * k + 8, 334}; };
+    const auto letter = [&](int k) {
+        return Box{467 + w1 + 9 * k, 320, 467 + w1 + 9 * k + 8, 334};
+    };
     EXPECT_GT(count_colour(h.graphics, letter(1), 15), 0);
     EXPECT_GT(count_colour(h.graphics, letter(2), 15), 0);
     EXPECT_EQ(count_colour(h.graphics, letter(3), 15), 0);
-    EXPECT_EQ(count_colour(h.graphics, letter(3), 3), 9 * 15);  // black field again
+    EXPECT_EQ(count_colour(h.graphics, letter(3), 3), 9 * 15);                  // black field again
     EXPECT_GT(count_colour(h.graphics, {472, 320, 472 + w1 - 1, 334}, 15), 0);  // "FileName:"
 }
 
@@ -111,7 +116,8 @@ TEST(SaveScreen, AReadOnlyFileIsReportedAndNothingEnds) {
     });
     for (int y = 316; y <= 339; ++y)
         for (int x = 471; x <= 619; ++x)
-            EXPECT_EQ(h.graphics.pixel(x, y) == 15, reference.graphics.pixel(x, y) == 15) << x << "," << y;
+            EXPECT_EQ(h.graphics.pixel(x, y) == 15, reference.graphics.pixel(x, y) == 15)
+                << x << "," << y;
 }
 
 }  // namespace

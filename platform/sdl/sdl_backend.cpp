@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <ctime>
 
@@ -89,7 +88,10 @@ bool SdlBackend::start_video() {
     // Left to itself SDL falls back to a driver that draws nowhere when no
     // display is reachable. Only drivers a person can see will do, unless
     // the user named one in SDL_VIDEODRIVER, which overrides this hint.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    // Wayland is tried only where a compositor announces itself, as its
+    // client library complains on the terminal when none is found.
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland != nullptr && *wayland != 0 ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         video_failed_ = true;
@@ -149,13 +151,8 @@ void SdlBackend::present() {
     SDL_RenderClear(renderer_);
     if (showing_graphics_ && graphics_ != nullptr) {
         presented_version_ = graphics_->version();
-        std::array<std::uint32_t, 16> colours{};
-        for (std::size_t i = 0; i < colours.size(); ++i)
-            colours[i] = 0xFF000000u | GraphicsLayer::ega_rgb(graphics_->palette()[i]);
-        const GraphicsLayer::Page& page = graphics_->page(graphics_->shown_page());
-        argb_.resize(page.size());
-        std::transform(page.begin(), page.end(), argb_.begin(),
-                       [&](std::uint8_t index) { return colours[index & 15u]; });
+        argb_.resize(static_cast<std::size_t>(GraphicsLayer::width * GraphicsLayer::height));
+        expand_to_argb(*graphics_, argb_.data());
         SDL_UpdateTexture(texture_, nullptr, argb_.data(),
                           GraphicsLayer::width * static_cast<int>(sizeof(std::uint32_t)));
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);

@@ -1,12 +1,13 @@
 // The character sheet screen, drawn from QELTEMP.DAT.
 
+#include "sheet/character_sheet.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 
 #include "creation/character.h"
 #include "creation/tests/create_test_support.h"
-#include "sheet/character_sheet.h"
 #include "shell/start_graphics.h"
 
 namespace vellamor {
@@ -43,7 +44,8 @@ void expect_row(const HeadlessPlatform& h, int y, const std::vector<Expected>& t
     for (int py = y - 2; py <= y + 14; ++py)
         for (int px = 22; px <= 598; ++px)
             for (int colour : {11, 15})
-                if ((h.graphics.pixel(px, py) == colour) != (reference.pixel(px, py) == colour)) ++differing;
+                if ((h.graphics.pixel(px, py) == colour) != (reference.pixel(px, py) == colour))
+                    ++differing;
     EXPECT_EQ(differing, 0);
 }
 
@@ -56,7 +58,9 @@ int w(const std::string& text) {
     return g.text_width(text);
 }
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+std::string blanks(int n) {
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
 
 TEST(CharacterSheet, StrengthLineSpacesItsItemsByTheWidthsBeforeThem) {
     for (int exceptional : {0, 63, 100}) {
@@ -131,7 +135,8 @@ TEST(CharacterSheet, ReadsAndDeletesTheRecordAndShowsTheLoyaltyAsWritten) {
     EXPECT_FALSE(h.file_exists("QELTEMP.DAT"));
     const int y = 205;
     const std::string cha = std::to_string(r.Charisma), hench = std::to_string(r.ChaHenchmen);
-    const int loyalty_x = 25 + w("Cha:" + blanks(6)) + w(cha) + w("Hench:") + w(hench) + w("Loyalty:");
+    const int loyalty_x =
+        25 + w("Cha:" + blanks(6)) + w(cha) + w("Hench:") + w(hench) + w("Loyalty:");
     HeadlessDisplay display;
     GraphicsLayer reference(display);
     reference.open_graphics();

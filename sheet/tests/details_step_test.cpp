@@ -1,5 +1,7 @@
 // The details step on the creation screen: QELTEMP in, alignment menu, QELTEMP out.
 
+#include "sheet/details_step.h"
+
 #include <gtest/gtest.h>
 
 #include "creation/creation_screen.h"
@@ -7,7 +9,6 @@
 #include "creation/records.h"
 #include "creation/tests/create_test_support.h"
 #include "sheet/details_rules.h"
-#include "sheet/details_step.h"
 #include "shell/start_graphics.h"
 
 namespace vellamor {
@@ -57,21 +58,21 @@ TEST(DetailsStep, AlignmentCursorsFollowTheClass) {
     };
     const std::vector<Case> cases{
         {29, "", "Lawful Neutral"},  // Bard: LG, LE, CG, CE forbidden
-        {29, "d", "Neutral Good"},
-        {29, "u", "Chaotic Neutral"},
-        {29, "2~", "Lawful Neutral"},
-        {9, "", "Lawful Good"},  // Paladin: only Lawful Good
-        {9, "ud8`", "Lawful Good"},
-        {28, "", "Lawful Neutral"},  // Thief
-        {10, "u", "Chaotic Evil"},   // Ranger: all nine
+        {29, "d", "Neutral Good"},    {29, "u", "Chaotic Neutral"},
+        {29, "2~", "Lawful Neutral"}, {9, "", "Lawful Good"},      // Paladin: only Lawful Good
+        {9, "ud8`", "Lawful Good"},   {28, "", "Lawful Neutral"},  // Thief
+        {10, "u", "Chaotic Evil"},                                 // Ranger: all nine
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.class_code) + " " + c.keys);
         HeadlessPlatform h;
         for (const char* k = c.keys; *k; ++k) {
-            if (*k == 'u') h.input.extended(scan::up);
-            else if (*k == 'd') h.input.extended(scan::down);
-            else h.input.key(*k);
+            if (*k == 'u')
+                h.input.extended(scan::up);
+            else if (*k == 'd')
+                h.input.extended(scan::down);
+            else
+                h.input.key(*k);
         }
         h.input.extended(scan::f1).key(key::enter);  // another extended key changes nothing
         ASSERT_EQ(run_step(h, request_for(c.class_code, 12)), 0);
@@ -103,7 +104,8 @@ TEST(DetailsStep, EscapeKeepsTheRequestAndErasesWhatTheStepDrew) {
     ASSERT_EQ(run_step(h, request), 1);
     EXPECT_EQ(h.file_bytes("QELTEMP"), format_details_request(request));
     const Box drawn{130, 105, 330, 255};
-    for (int colour : {4, 3, 7, 9, 15}) EXPECT_EQ(count_colour(h.graphics, drawn, colour), 0) << colour;
+    for (int colour : {4, 3, 7, 9, 15})
+        EXPECT_EQ(count_colour(h.graphics, drawn, colour), 0) << colour;
 }
 
 TEST(DetailsStep, NoPercentileBelowEighteenOrForAHalfling) {

@@ -66,9 +66,14 @@ std::vector<Placed> shell_texts() {
         all.push_back({font::small, 6, t.x, t.y, t.text, {370, 15, 607, 92}});
         all.push_back({font::small, 6, t.x + 2, t.y + 1, t.text, {370, 15, 607, 92}});
     }
-    const Box body_box{40, 50, 540, 305};
-    for (const PlacedText& t : information_body) all.push_back({font::small, 5, t.x, t.y, t.text, body_box});
-    for (const PlacedText& t : help_body) all.push_back({font::small, 5, t.x, t.y, t.text, body_box});
+    // The credit box, drawn after the body box, covers its top right corner
+    // down to its shadow's last row; the body lines beside it end before it.
+    const auto body_box = [](const PlacedText& t) {
+        return t.y <= 99 ? Box{40, 50, 370, 305} : Box{40, 50, 540, 305};
+    };
+    for (const PlacedText& t : information_body)
+        all.push_back({font::small, 5, t.x, t.y, t.text, body_box(t)});
+    for (const PlacedText& t : help_body) all.push_back({font::small, 5, t.x, t.y, t.text, body_box(t)});
     all.push_back({font::sans_serif, 1, 243, 322, "Press a key. . .", whole_screen});
 
     // Exit screen.
@@ -78,15 +83,15 @@ std::vector<Placed> shell_texts() {
         all.push_back({font::small, 6, t.x, t.y, t.text, box});
     }
 
-    // Title: every text on the screen, the credit on the hatch below "(EGA Graphics)".
+    // Title: every text on the screen, and the lines of the lower half clear of each other.
     all.push_back({font::gothic, 7, 216, 15, "Dungeons", whole_screen});
     all.push_back({font::gothic, 7, 239, 62, "Dragons", whole_screen});
     all.push_back({font::gothic, 15, 162, 15, "&", whole_screen});
-    all.push_back({font::sans_serif, 5, 125, 150, "Character Generator", {-1, 149, 640, 220}});
+    all.push_back({font::sans_serif, 5, 125, 150, "Character Generator", {-1, 140, 640, 220}});
     all.push_back({font::sans_serif, 2, 126, 20, "Advanced", whole_screen});
-    all.push_back({font::sans_serif, 2, 270, 220, "Version 4.1", {-1, 219, 640, 240}});
-    all.push_back({font::sans_serif, 2, 250, 240, "(EGA Graphics)", {-1, 239, 640, 270}});
-    all.push_back({font::sans_serif, 2, 361, 126, "2nd Edition", {-1, 125, 640, 150}});
+    all.push_back({font::sans_serif, 2, 270, 220, "Version 4.1", {-1, 200, 640, 238}});
+    all.push_back({font::sans_serif, 2, 250, 240, "(EGA Graphics)", {-1, 232, 640, 270}});
+    all.push_back({font::sans_serif, 2, 361, 126, "2nd Edition", whole_screen});
     for (const PlacedText& t : title_credit)
         all.push_back({font::default8x8, 1, t.x, t.y, t.text, whole_screen});
     return all;

@@ -1,0 +1,51 @@
+// Whole runs of both editions through the headless platform: title, main
+// menu, a character created, printed and saved, exit screen. The figure is
+// the CPU time per key a user presses; the virtual clock makes every pause
+// and flashing wait free, so what is left is the work the keys cause.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/creation_keys.h"
+#include "platform/headless/headless_platform.h"
+#include "shell/shell_screens.h"
+#include "text/text_screens.h"
+
+namespace vellamor {
+namespace {
+
+void run_whole_creation(benchmark::State& state, bool graphics) {
+    int keys = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto h = std::make_unique<HeadlessPlatform>(graphics);
+        keys = bench::queue_creation_run(h->input, graphics);
+        state.ResumeTiming();
+
+        const auto end = h->run([graphics](Platform& p) {
+            if (graphics) run_program(p);
+            else text::run_program(p);
+        });
+
+        state.PauseTiming();
+        const bool saved = h->file_exists("HERO.DAT") && h->file_exists("HERO.CHR");
+        const bool printed = !h->printer.bytes.empty();
+        h.reset();
+        state.ResumeTiming();
+        if (!end || end->status != 0 || !saved || !printed) {
+            state.SkipWithError("the run did not end on the exit screen with a saved, printed character");
+            break;
+        }
+    }
+    state.counters["keys"] = keys;
+}
+
+void BM_CreationRunGraphics(benchmark::State& state) { run_whole_creation(state, true); }
+void BM_CreationRunText(benchmark::State& state) { run_whole_creation(state, false); }
+
+BENCHMARK(BM_CreationRunGraphics)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CreationRunText)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vellamor

@@ -1,0 +1,35 @@
+#pragma once
+// The keys of one whole run of either edition, from the title to a saved
+// character and the exit screen: the path a user takes most often.
+
+#include "platform/headless/scripted_input.h"
+#include "platform/keyboard.h"
+
+namespace vellamor::bench {
+
+// Queues the run's keys, all at once (type-ahead), and returns how many
+// keys a user presses for it. The graphics edition's exit screen waits
+// for one key more; the text edition's ends by itself.
+inline int queue_creation_run(ScriptedInput& input, bool graphics) {
+    input.key(' ');                          // title
+    input.extended(scan::down);              // main menu: "Create a Character"
+    input.key(key::enter);
+    input.key('5');                          // method 5
+    input.key(key::enter);                   // race
+    input.key(key::enter);                   // class
+    input.key(key::enter);                   // alignment
+    input.key(key::enter);                   // sex
+    input.type("Tom").key(key::enter);       // name
+    input.key(' ');                          // to the character menu
+    input.key('p');                          // print
+    input.key('s').type("HERO").key(key::enter);  // save, back to the main menu
+    input.key(key::escape);                  // exit screen
+    int keys = 20;
+    if (graphics) {
+        input.key(' ');
+        ++keys;
+    }
+    return keys;
+}
+
+}  // namespace vellamor::bench

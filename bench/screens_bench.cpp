@@ -1,0 +1,126 @@
+// The heaviest single draws of the graphics edition, headless: the
+// character sheet, the glossary with a page and its definition, a flood
+// fill of the whole raster, and one frame through the palette into ARGB.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "creation/character.h"
+#include "creation/records.h"
+#include "glossary/browse_glossary.h"
+#include "platform/headless/headless_platform.h"
+#include "sheet/character_sheet.h"
+#include "shell/start_graphics.h"
+
+namespace vellamor {
+namespace {
+
+// A multi-class priest and wizard, so the sheet shows every optional row.
+Character sheet_character() {
+    Character c;
+    c.scores = {18, 16, 15, 12, 17, 18};
+    c.race = 4;
+    c.race_name = "HalfElf";
+    c.class_code = 8;
+    c.class_name = "Fighter/Mage/Cleric";
+    c.details.AlignmentName = "Neutral Good";
+    c.details.HitPoints = 9;
+    c.details.Money = 140;
+    c.details.ExceptionalStr = 63;
+    c.details.SaveParalyzation = 10;
+    c.details.SaveRodStaffWand = 11;
+    c.details.SavePetrification = 13;
+    c.details.SaveBreath = 15;
+    c.details.SaveSpell = 12;
+    c.details.WeaponProfs = 4;
+    c.details.NonweaponProfs = 3;
+    c.sex = 2;
+    c.sex_name = "Female";
+    c.height = 66;
+    c.weight = 101;
+    c.age = 17;
+    c.name = "Ilse Marrow";
+    return c;
+}
+
+// Reading the record file, re-entering the mode and drawing every row.
+void BM_CharacterSheet(benchmark::State& state) {
+    auto h = std::make_unique<HeadlessPlatform>(true);
+    const CharacterRecord record = make_character_record(sheet_character());
+    start_graphics(h->platform);
+    for (auto _ : state) {
+        state.PauseTiming();
+        write_character_record(h->files, record, Checking::checked);
+        state.ResumeTiming();
+        show_character_sheet(h->platform);
+    }
+}
+BENCHMARK(BM_CharacterSheet)->Unit(benchmark::kMicrosecond);
+
+// One visit: the frame, the side panel, the first page and its definition, then ESC.
+void BM_GlossaryScreen(benchmark::State& state) {
+    auto h = std::make_unique<HeadlessPlatform>(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        h->input.key(key::escape);
+        state.ResumeTiming();
+        browse_glossary(h->platform);
+    }
+}
+BENCHMARK(BM_GlossaryScreen)->Unit(benchmark::kMicrosecond);
+
+// A page turn erases the old page and draws the new one with its first
+// definition; a visit of many turns leaves the entry's cost negligible.
+void BM_GlossaryPageTurn(benchmark::State& state) {
+    constexpr int turns = 64;
+    auto h = std::make_unique<HeadlessPlatform>(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < turns / 2; ++i) h->input.extended(i % 2 == 0 ? scan::page_down : scan::page_up);
+        for (int i = 0; i < turns / 2; ++i) h->input.extended(i % 2 == 0 ? scan::page_down : scan::page_up);
+        h->input.key(key::escape);
+        state.ResumeTiming();
+        browse_glossary(h->platform);
+    }
+    state.counters["turns"] = turns;
+}
+BENCHMARK(BM_GlossaryPageTurn)->Unit(benchmark::kMicrosecond);
+
+// A region covering all 640 x 350 pixels, filled as the boxes are (solid)
+// and as the title's background is (light slashes).
+void flood_whole_raster(benchmark::State& state, int pattern) {
+    HeadlessDisplay display;
+    auto g = std::make_unique<GraphicsLayer>(display);
+    g->open_graphics();
+    g->set_fill_style(pattern, 8);
+    for (auto _ : state) {
+        g->flood_fill(0, 0, 1);
+        benchmark::DoNotOptimize(g->pixel(639, 349));
+    }
+}
+void BM_FloodFillSolid(benchmark::State& state) { flood_whole_raster(state, fill::solid); }
+void BM_FloodFillSlash(benchmark::State& state) { flood_whole_raster(state, fill::light_slash); }
+BENCHMARK(BM_FloodFillSolid)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloodFillSlash)->Unit(benchmark::kMicrosecond);
+
+// One frame as the window presents it.
+void BM_ExpandToArgb(benchmark::State& state) {
+    HeadlessDisplay display;
+    auto g = std::make_unique<GraphicsLayer>(display);
+    g->open_graphics();
+    g->set_palette(0, 5);
+    std::vector<std::uint32_t> frame(GraphicsLayer::width * GraphicsLayer::height);
+    for (auto _ : state) {
+        expand_to_argb(*g, frame.data());
+        benchmark::DoNotOptimize(frame.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ExpandToArgb)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vellamor
+
+BENCHMARK_MAIN();

@@ -1,0 +1,39 @@
+#pragma once
+// How big the fonts are drawn: every size constant of the graphics layer's
+// text lives here. A stroked font is drawn at one linear scale per font,
+// `px_per_unit_per_size` * size pixels per font unit, with the font's cap top
+// (font unit y = cap_top) on the text's y. The screens' tightest places
+// decide these numbers; the font tests hold them to those places.
+
+#include <array>
+
+namespace vellamor::font_metrics {
+
+// The y, in font units, of the top of the capital letters; it is drawn on the text's y.
+constexpr int cap_top = -12;
+// Capital letters span this many font units (the cap top to the base line).
+constexpr int cap_height = 21;
+
+// Pixels per font unit at size 1, by font number (0, the bitmap font, unused).
+// A glyph spans 28 units from the cap top to the foot of its descender.
+constexpr std::array<double, 5> px_per_unit_per_size = {
+    0.0,
+    // triplex: size 1 puts "Press F1 for Help" in 160 px, 15 px tall.
+    0.52,
+    // small: size 5 is 11 px tall and a 61-character definition line about
+    // 400 px; size 6 is 13 px tall, within the 14 px menu pitch; size 7 is
+    // 15 px tall with "Create a Character" in 164 px.
+    0.077,
+    // sans-serif: size 1 is 8 px tall; size 2 puts "General Information" in
+    // 186 px, 17 px tall; size 5 "Character Generator" in 480 px, 42 px tall.
+    0.30,
+    // gothic: size 15 keeps the title's large "&" at x 159 clear of
+    // "Dungeons" at x 216; size 7 is then 32 px tall.
+    0.165,
+};
+
+
+// The bitmap font: 8 x 8 pixels per character at size 1, each pixel size x size.
+constexpr int bitmap_cell = 8;
+
+}  // namespace vellamor::font_metrics
