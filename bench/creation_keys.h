@@ -24,7 +24,7 @@ inline int queue_creation_run(ScriptedInput& input, bool graphics) {
     input.key('p');                          // print
     input.key('s').type("HERO").key(key::enter);  // save, back to the main menu
     input.key(key::escape);                  // exit screen
-    int keys = 20;
+    int keys = 21;
     if (graphics) {
         input.key(' ');
         ++keys;

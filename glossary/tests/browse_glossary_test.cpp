@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "glossary/glossary_table.h"
 #include "platform/headless/headless_platform.h"
 
 namespace vellamor {
@@ -97,6 +98,27 @@ TEST(BrowseGlossary, DrawsFrameListsDefinitionBoxAndSidePanelOnCyan) {
     EXPECT_GT(count_colour(v.g(), {533, 22, 639, 36}, 9), 0);
     EXPECT_GT(count_colour(v.g(), {533, 258, 639, 274}, 7), 0);
     EXPECT_GT(count_colour(v.g(), {533, 258, 639, 274}, 8), 0);
+}
+
+TEST(BrowseGlossary, EveryTermAndDefinitionLineFitsItsBox) {
+    HeadlessPlatform h;
+    GraphicsLayer& g = h.graphics;
+    g.open_graphics();
+    for (int page = 1; page <= 3; ++page)
+        for (int row = 1; row <= 34; ++row) {
+            SCOPED_TRACE(testing::Message() << "page " << page << " row " << row);
+            g.set_text_style(font::small, 0, 6);
+            const Area a = term_area(row);
+            EXPECT_LT(a.x1 + g.text_width(glossary_term(page, row, Edition::graphics)), a.x2 + 1);
+            g.set_text_style(font::small, 0, 5);
+            for (int line = 1; line <= 4; ++line)
+                EXPECT_LT(30 + g.text_width(glossary_definition(page, row, line)), 495) << line;
+        }
+    // Lines 14 px apart must not run into each other.
+    g.set_text_style(font::small, 0, 5);
+    EXPECT_LE(g.text_height(), 14);
+    g.set_text_style(font::small, 0, 6);
+    EXPECT_LE(g.text_height(), 14);
 }
 
 TEST(BrowseGlossary, ArrowsStepThroughBothListsAndWrap) {

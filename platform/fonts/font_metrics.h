@@ -21,9 +21,10 @@ constexpr std::array<double, 5> px_per_unit_per_size = {
     // triplex: size 1 puts "Press F1 for Help" in 160 px, 15 px tall.
     0.52,
     // small: size 5 is 11 px tall and a 61-character definition line about
-    // 400 px; size 6 is 13 px tall, within the 14 px menu pitch; size 7 is
-    // 15 px tall with "Create a Character" in 164 px.
-    0.077,
+    // 390 px; size 6 is 13 px tall, within the 14 px menu pitch, and its
+    // widest letter (m) 10 px, the name entry's step; size 7 is 15 px tall
+    // with "Create a Character" in 156 px.
+    0.0735,
     // sans-serif: size 1 is 8 px tall; size 2 puts "General Information" in
     // 186 px, 17 px tall; size 5 "Character Generator" in 480 px, 42 px tall.
     0.30,

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -262,8 +263,17 @@ void SdlBackend::bell() {
         wanted.format = AUDIO_S16SYS;
         wanted.channels = 1;
         wanted.samples = 1024;
+        // Sound libraries probing for a card write their complaints to
+        // standard error, on the user's terminal; the beep falls back quietly.
+        std::fflush(stderr);
+        const int saved_stderr = ::dup(STDERR_FILENO);
+        const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_stderr >= 0 && null_fd >= 0) ::dup2(null_fd, STDERR_FILENO);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
             audio_device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (saved_stderr >= 0 && null_fd >= 0) ::dup2(saved_stderr, STDERR_FILENO);
+        if (null_fd >= 0) ::close(null_fd);
+        if (saved_stderr >= 0) ::close(saved_stderr);
         if (audio_device_ == 0) audio_failed_ = true;
         else SDL_PauseAudioDevice(audio_device_, 0);
     }

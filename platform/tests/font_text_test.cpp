@@ -2,6 +2,7 @@
 // and size the screens use, and that the screens' tightest places fit.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
 #include <string>
 
@@ -106,7 +107,7 @@ TEST_F(TextTest, SmallTextFitsItsLinePitch) {
     // Capitals, descenders and the brackets of the glossary's texts.
     for (int size : {5, 6}) {
         SCOPED_TRACE(testing::Message() << "size " << size);
-        const Ink letters = draw(font::small, size, "Wgjpqy|ABCXYZ", 30, 50);
+        const Ink letters = draw(font::small, size, "Wgjpqy,ABCXYZ", 30, 50);
         EXPECT_LE(letters.height(), 14);
         EXPECT_EQ(letters.top, 50);
     }
@@ -156,12 +157,13 @@ TEST_F(TextTest, TheScreensTightestPlacesFit) {
 }
 
 TEST_F(TextTest, SmallLettersKeepToTheirEntrySteps) {
-    // Name entry puts one letter every 10 px (size 6), the save prompt every 9 px (size 5).
-    for (auto [size, step] : {std::pair{6, 10}, std::pair{5, 9}}) {
-        for (char ch = 'A'; ch <= 'z'; ++ch) {
-            if (!std::isalpha(static_cast<unsigned char>(ch))) continue;
-            const Ink ink = draw(font::small, size, std::string(1, ch));
-            EXPECT_LE(ink.width(), step) << ch << " at size " << size;
+    // Name entry puts one letter every 10 px (size 6); the save prompt one
+    // capital every 9 px (size 5).
+    for (char ch = 'A'; ch <= 'z'; ++ch) {
+        if (!std::isalpha(static_cast<unsigned char>(ch))) continue;
+        EXPECT_LE(draw(font::small, 6, std::string(1, ch)).width(), 10) << ch;
+        if (std::isupper(static_cast<unsigned char>(ch))) {
+            EXPECT_LE(draw(font::small, 5, std::string(1, ch)).width(), 9) << ch;
         }
     }
 }

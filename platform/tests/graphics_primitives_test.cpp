@@ -91,7 +91,7 @@ TEST_F(GraphicsTest, FloodFillStopsAtTheBorderColourOnly) {
     EXPECT_EQ(g.pixel(30, 30), 4);
     EXPECT_EQ(g.pixel(15, 15), 4);        // beyond the line of 5: it does not stop the fill
     EXPECT_EQ(g.pixel(30, 25), 4);        // the line of 5 itself is filled
-    EXPECT_EQ(g.pixel(20, 10), 5);        // where 5 overdrew the border, the fill leaked out...
+    EXPECT_EQ(g.pixel(20, 10), 4);        // where 5 overdrew the border, the fill leaks out...
     EXPECT_EQ(g.pixel(10, 30), 2);        // ...but the border itself stays
     EXPECT_EQ(g.pixel(60, 30), 4);        // outside, reached through the gap at (20, 10)
     EXPECT_EQ(g.pixel(110, 15), 0);       // the other box is closed

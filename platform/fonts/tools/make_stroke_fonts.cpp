@@ -10,6 +10,7 @@
 // onto continuation lines, so records are read by their vertex count rather
 // than by line.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -32,6 +33,24 @@ constexpr int pen_up = -128;
 [[noreturn]] void fail(const std::string& message) {
     std::cerr << "make_stroke_fonts: " << message << "\n";
     std::exit(1);
+}
+
+// A few glyphs carry no advance in the data (the triplex J has its left and
+// right bound equal), so the next letter would overprint them. Such a glyph
+// gets the width of its strokes, with its left bearing repeated on the right.
+void repair_advance(Glyph& g) {
+    if (g.right > g.left) return;
+    int min_x = 127;
+    int max_x = -127;
+    for (auto [x, y] : g.points) {
+        if (x == pen_up) continue;
+        min_x = std::min(min_x, x);
+        max_x = std::max(max_x, x);
+    }
+    if (min_x > max_x) return;  // no strokes: leave the blank as it is
+    const int bearing = std::max(min_x - g.left, 1);
+    g.left = min_x - bearing;
+    g.right = max_x + bearing;
 }
 
 std::vector<Glyph> read_font(const std::string& path) {
@@ -65,6 +84,7 @@ std::vector<Glyph> read_font(const std::string& path) {
                 g.points.emplace_back(cx - 'R', cy - 'R');
             }
         }
+        repair_advance(g);
         glyphs.push_back(std::move(g));
     }
     if (glyphs.size() != glyphs_per_font) fail(path + ": expected 96 glyphs");
