@@ -2,6 +2,7 @@
 // drawing lives in fonts/text_drawing.cpp.
 #include "platform/graphics.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -181,6 +182,8 @@ void GraphicsLayer::flood_fill(int x, int y, int border) {
     };
 
     std::vector<std::pair<int, int>> seeds{{x, y}};
+    int top = y;
+    int bottom = y;
     while (!seeds.empty()) {
         auto [sx, sy] = seeds.back();
         seeds.pop_back();
@@ -190,6 +193,8 @@ void GraphicsLayer::flood_fill(int x, int y, int border) {
         int right = sx;
         while (right < width - 1 && open_at(right + 1, sy)) ++right;
         for (int px = left; px <= right; ++px) seen[offset(px, sy)] = true;
+        top = std::min(top, sy);
+        bottom = std::max(bottom, sy);
         // One seed for each run of open pixels in the rows above and below.
         for (int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= height) continue;
@@ -201,7 +206,7 @@ void GraphicsLayer::flood_fill(int x, int y, int border) {
             }
         }
     }
-    for (int py = 0; py < height; ++py) {
+    for (int py = top; py <= bottom; ++py) {
         for (int px = 0; px < width; ++px) {
             if (seen[offset(px, py)]) page[offset(px, py)] = fill_value(px, py);
         }
