@@ -126,10 +126,6 @@ private:
     std::uint64_t version_ = 0;
 };
 
-// The shown page through the palette as 640 x 350 ARGB8888 pixels, for
-// presenters: one 16-entry lookup per frame.
-void expand_to_argb(const GraphicsLayer& g, std::uint32_t* out);
-
 // The shown page as 640 x 350 ARGB8888 pixels (alpha 0xFF) through the palette,
 // row after row; `out` holds width * height values.
 void expand_to_argb(const GraphicsLayer& g, std::uint32_t* out);

@@ -6,6 +6,7 @@
 // decide these numbers; the font tests hold them to those places.
 
 #include <array>
+#include "platform/graphics.h"
 
 namespace vellamor::font_metrics {
 
@@ -33,6 +34,17 @@ constexpr std::array<double, 5> px_per_unit_per_size = {
     0.165,
 };
 
+// Sans-serif at size 1 writes only the "Press a key. . ." prompts, under
+// three dark grey layers one pixel apart; at the linear scale it would be
+// 8 px tall and smudged by them. It is drawn like the menu's triplex hints
+// at size 1 instead: this many times the linear size.
+constexpr double sans_serif_size1_boost = 1.6;
+
+// Pixels per font unit for a stroked font at a size.
+constexpr double stroke_scale(int font_number, int size) {
+    const double linear = px_per_unit_per_size[static_cast<std::size_t>(font_number)] * size;
+    return font_number == font::sans_serif && size == 1 ? linear * sans_serif_size1_boost : linear;
+}
 
 // The bitmap font: 8 x 8 pixels per character at size 1, each pixel size x size.
 constexpr int bitmap_cell = 8;

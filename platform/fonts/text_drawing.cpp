@@ -25,7 +25,7 @@ const StrokeFont& stroke_font(int font_number) {
 }
 
 double stroke_scale(int font_number, int size) {
-    return font_metrics::px_per_unit_per_size[static_cast<std::size_t>(font_number)] * size;
+    return font_metrics::stroke_scale(font_number, size);
 }
 
 int scaled(double units, double scale) {
