@@ -34,4 +34,5 @@ grep -q "Exec=sh -c \"cd ~ && exec $prefix/games/herogen\"" "$entry" || fail "Ex
 for size in 16 32 48 64 128; do
     [ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/vellamor.png" ] || fail "no ${size}px icon"
 done
+[ -f "$prefix/share/doc/Vellamor/NOTICE" ] || fail "no NOTICE with the documentation"
 echo "install check passed"
