@@ -22,12 +22,7 @@ namespace vellamor {
 
 namespace {
 
-struct Text {
-    Point at;
-    const char* text;
-};
-
-constexpr std::array<Text, 9> method_texts{{
+constexpr std::array<PlacedText, 9> method_texts{{
     {{50, 60}, "Method of rolling the attributes:"},
     {{50, 100}, "(You should ask your DM if you use any"},
     {{50, 114}, " other than method 1.)"},
@@ -55,7 +50,7 @@ struct Detail {
 };
 
 void draw_method_texts(GraphicsLayer& g, int colour) {
-    for (const Text& t : method_texts) draw_text_in(g, t.at, t.text, colour);
+    for (const PlacedText& t : method_texts) draw_text_in(g, t.at, t.text, colour);
 }
 
 // Step 2: returns the method 1-5, or 0 on Escape.

@@ -12,11 +12,7 @@ constexpr Box panel{40, 50, 540, 335};
 constexpr Box title_box{2, 2, 252, 40};
 constexpr Box version_box{370, 15, 607, 92};
 
-struct Label {
-    Point at;
-    const char* text;
-};
-constexpr std::array<Label, 8> ability_labels{{
+constexpr std::array<PlacedText, 8> ability_labels{{
     {{50, 73}, "Class:"},
     {{50, 88}, "Race:"},
     {{50, 110}, "Str:"},
@@ -56,7 +52,7 @@ void draw_creation_frame(GraphicsLayer& g) {
 }
 
 void draw_ability_labels(GraphicsLayer& g, int colour) {
-    for (const Label& l : ability_labels) draw_text_in(g, l.at, l.text, colour);
+    for (const PlacedText& l : ability_labels) draw_text_in(g, l.at, l.text, colour);
 }
 
 Point score_position(Ability ability) {

@@ -20,6 +20,12 @@ constexpr int value_colour = 15;
 constexpr int unavailable_colour = 7;
 constexpr int highlight_colour = 9;
 
+// A fixed text and where it stands.
+struct PlacedText {
+    Point at;
+    const char* text;
+};
+
 // Step 1: palette, panel, title box and version box.
 void draw_creation_frame(GraphicsLayer& g);
 

@@ -1,5 +1,6 @@
 #include "output/save_character.h"
 
+#include <algorithm>
 #include <string>
 
 #include "creation/records.h"
@@ -19,23 +20,32 @@ constexpr const char* prompt = "FileName:";
 // (3 to show it, the box colour to remove it with the letters in it).
 struct Prompt {
     GraphicsLayer& g;
-    int w1;  // width of "FileName:"
-    int w2;  // width of "FileName:" and nine blanks
+    int w1;       // width of "FileName:"
+    int right_x;  // the field's right edge
 
+    // The field reaches to "FileName:" and nine blanks, and at least past the
+    // eighth letter's 9-pixel cell: where blanks are narrower than 9 pixels,
+    // nine of them would leave the last letters outside the field, and its
+    // fill would not remove them.
     explicit Prompt(GraphicsLayer& layer)
-        : g(layer), w1(layer.text_width(prompt)), w2(layer.text_width("FileName:         ")) {}
+        : g(layer),
+          w1(layer.text_width(prompt)),
+          right_x(
+              std::max(472 + layer.text_width("FileName:         "), letter_x(max_letters + 1))) {}
+
+    int letter_x(int k) const { return 467 + w1 + 9 * k; }
 
     void draw(int text_colour, int field_colour) {
         draw_text_in(g, {472, prompt_y}, prompt, text_colour);
         g.set_colour(field_colour);
-        g.rectangle(472 + w1, prompt_y, 472 + w2, prompt_y + 15);
+        g.rectangle(472 + w1, prompt_y, right_x, prompt_y + 15);
         g.set_fill_style(fill::solid, field_colour);
         g.flood_fill(473 + w1, prompt_y + 1, field_colour);
     }
 
     // Letter k (1-8) stands 9 pixels after letter k - 1.
     void draw_letter(int k, char letter, int colour) {
-        draw_text_in(g, {467 + w1 + 9 * k, prompt_y}, std::string_view(&letter, 1), colour);
+        draw_text_in(g, {letter_x(k), prompt_y}, std::string_view(&letter, 1), colour);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "creation/creation_screen.h"
 #include "creation/records.h"
 #include "sheet/class_groups.h"
 #include "shell/screen_kit.h"
@@ -11,9 +12,6 @@
 namespace vellamor {
 
 namespace {
-
-constexpr int label_colour = 11;
-constexpr int value_colour = 15;
 
 // One item of an ability line: drawn at x = base + w(label followed by
 // `blanks` blanks) + the widths of the items before it, "%" signs excepted,
@@ -67,12 +65,7 @@ void draw_frame(GraphicsLayer& g, const CharacterRecord& r) {
     for (int y : {50, 123, 226, 325}) g.line(25, y, 595, y);
 }
 
-struct Label {
-    Point at;
-    const char* text;
-};
-
-constexpr std::array<Label, 20> labels{{
+constexpr std::array<PlacedText, 20> labels{{
     {{25, 55}, "Class:"},         {{350, 55}, "Align:"},   {{25, 70}, "Race:"},
     {{350, 70}, "Money:"},        {{25, 85}, "Sex:"},      {{350, 85}, "Height:"},
     {{25, 100}, "Age:"},          {{350, 100}, "Weight:"}, {{25, 130}, "Str:"},
@@ -83,7 +76,7 @@ constexpr std::array<Label, 20> labels{{
 }};
 
 void draw_header(GraphicsLayer& g, const CharacterRecord& r) {
-    for (const Label& l : labels) draw_text_in(g, l.at, l.text, label_colour);
+    for (const PlacedText& l : labels) draw_text_in(g, l.at, l.text, label_colour);
     draw_after_label(g, {25, 55}, "Class:", r.ClassName);
     draw_after_label(g, {350, 55}, "Align:", r.AlignmentName);
     draw_after_label(g, {25, 70}, "Race:", r.RaceName);
@@ -145,7 +138,7 @@ void draw_ability_lines(GraphicsLayer& g, const CharacterRecord& r) {
 }
 
 void draw_saves(GraphicsLayer& g, const CharacterRecord& r) {
-    const std::array<std::pair<Label, int>, 5> saves{{
+    const std::array<std::pair<PlacedText, int>, 5> saves{{
         {{{25, 245}, "P/P/D:"}, r.SaveParalyzation},
         {{{25, 260}, "R/S/W:"}, r.SaveRodStaffWand},
         {{{25, 275}, "P/P  :"}, r.SavePetrification},

@@ -114,24 +114,11 @@ TEST(CharacterMenu, AFailedSaveShowsWhyAndAnotherNameCanBeTried) {
     EXPECT_FALSE(h.file_exists("QELTEMP.DAT"));
 }
 
-// Saved files cannot be written (a full disk); the interchange file can.
-class FullDisk : public Files {
-  public:
-    explicit FullDisk(Files& inner) : inner_(inner) {}
-    int read_file(const std::string& n, std::string& b) override { return inner_.read_file(n, b); }
-    int write_file(const std::string& n, std::string_view b) override {
-        return n.rfind("QELTEMP", 0) == 0 ? inner_.write_file(n, b) : io_error::disk_write_error;
-    }
-    int remove_file(const std::string& n) override { return inner_.remove_file(n); }
-    bool exists(const std::string& n) override { return inner_.exists(n); }
-
-  private:
-    Files& inner_;
-};
-
 TEST(CharacterMenu, AFullDiskIsReportedAndTheCharacterCanStillBePrinted) {
     HeadlessPlatform h;
-    FullDisk full(h.files);
+    // Saved files cannot be written (a full disk); the interchange file can.
+    testing::FailingWrites full(h.files, io_error::disk_write_error,
+                                [](const std::string& n) { return n.rfind("QELTEMP", 0) != 0; });
     Platform p{&h.graphics, h.console, h.input, h.input, h.random, h.flashing, h.printer, full};
     h.input.type("s").type("hero").key(key::enter).type("p");
     EXPECT_FALSE(run_menu(h, p));

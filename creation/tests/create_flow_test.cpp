@@ -145,23 +145,10 @@ TEST(CreateFlow, AbandoningLeavesNoInterchangeFile) {
 }
 
 // The interchange files stay fatal: a failed write of QELTEMP ends the run with its code.
-class RefusingFiles : public Files {
-  public:
-    explicit RefusingFiles(Files& inner) : inner_(inner) {}
-    int read_file(const std::string& n, std::string& b) override { return inner_.read_file(n, b); }
-    int write_file(const std::string&, std::string_view) override {
-        return io_error::disk_write_error;
-    }
-    int remove_file(const std::string& n) override { return inner_.remove_file(n); }
-    bool exists(const std::string& n) override { return inner_.exists(n); }
-
-  private:
-    Files& inner_;
-};
-
 TEST(CreateFlow, AFailedInterchangeWriteEndsTheRun) {
     HeadlessPlatform h;
-    RefusingFiles refusing(h.files);
+    testing::FailingWrites refusing(h.files, io_error::disk_write_error,
+                                    [](const std::string&) { return true; });
     Platform p{&h.graphics, h.console, h.input, h.input, h.random, h.flashing, h.printer, refusing};
     h.input.at(method_ms).key('5').key(key::enter).key(key::enter);
     const auto end = h.run([&](Platform&) { create_character(p); });

@@ -189,6 +189,43 @@ TEST(CreateMenus, AHumanWithNoClassSeesEveryEntryGreyAndOnlyEscapeWorks) {
     }
 }
 
+// Whether `area` shows exactly `text` at `at` in white, in the creation screen's style.
+bool shows_white(const GraphicsLayer& g, Box area, Point at, const std::string& text) {
+    return testing::differences(g, area, at, text, 6) == 0;
+}
+
+TEST(CreateMenus, ADwarfsConOfEighteenShowsNineteenUntilTheClassMenuIsLeft) {
+    const std::int64_t t = find_roll_time(3, [](const Scores& s) {
+        if (s[Con] != 18 || !race_available(Dwarf, s)) return false;
+        for (int r = Elf; r <= Halfling; ++r)
+            if (!race_available(r, s)) return true;
+        return false;
+    });
+    ASSERT_GE(t, 0);
+    const Scores rolled = rolled_at(3, t);
+    const Box con_value{100, 168, 139, 184};
+    {
+        SCOPED_TRACE("in the class menu");
+        HeadlessPlatform h;
+        h.input.at(t).key('3').key(key::enter);
+        run_until_keys_run_out(h);
+        EXPECT_TRUE(shows_white(h.graphics, con_value, {100, 170}, "19"));
+        EXPECT_TRUE(shows_white(h.graphics, {110, 86, 139, 100}, {110, 88}, "Dwarf"));
+    }
+    {
+        SCOPED_TRACE("back in the race menu");
+        HeadlessPlatform h;
+        h.input.at(t).key('3').key(key::enter).key(key::escape);
+        run_until_keys_run_out(h);
+        EXPECT_TRUE(shows_white(h.graphics, con_value, {100, 170}, "18"));
+        EXPECT_EQ(count_colour(h.graphics, {110, 86, 139, 100}, 15), 0);  // the race name went
+        for (int r = Elf; r <= Halfling; ++r) {
+            const Box entry{145, 90 + 14 * r + 2, 229, 90 + 14 * r + 9};
+            EXPECT_EQ(count_colour(h.graphics, entry, 7) > 0, !race_available(r, rolled)) << r;
+        }
+    }
+}
+
 TEST(CreateMenus, RerollWithSmallRStartsTheRaceHighlightAtTheFirstAvailableRace) {
     const std::int64_t t = elf_roll_time();
     HeadlessPlatform h;

@@ -30,16 +30,7 @@ TEST(CreateName, ThirtyKeysKeepTwentyFiveAndCellTwentySixShowsTheLast) {
     } catch (const ScriptExhausted&) {
     }
     // Cell 26 at x 460 shows the last key alone: each key there erased the one before.
-    HeadlessPlatform reference;
-    reference.run([](Platform& p) {
-        start_graphics(p);
-        p.graphics->set_text_style(font::small, 0, 6);
-        draw_text_in(*p.graphics, {460, 278}, "3", 15);
-    });
-    for (int y = 274; y <= 296; ++y)
-        for (int x = 458; x <= 472; ++x)
-            EXPECT_EQ(h.graphics.pixel(x, y) == 15, reference.graphics.pixel(x, y) == 15)
-                << x << "," << y;
+    EXPECT_EQ(testing::differences(h.graphics, {458, 274, 472, 296}, {460, 278}, "3", 6), 0);
 
     HeadlessPlatform done;
     done.input.type("abcdefghijklmnopqrstuvwxyz0123").key(key::enter);

@@ -17,21 +17,17 @@
 namespace vellamor {
 namespace {
 
+using testing::SmallFontRaster;
+
 int width_in(int size, const std::string& text) {
-    HeadlessDisplay display;
-    GraphicsLayer g(display);
-    g.open_graphics();
-    g.set_text_style(font::small, 0, size);
-    return g.text_width(text);
+    return SmallFontRaster(size).g.text_width(text);
 }
 
 // The columns a text's strokes cover.
 int ink_width(int size, const char* text) {
-    HeadlessDisplay display;
-    GraphicsLayer g(display);
-    g.open_graphics();
-    g.set_text_style(font::small, 0, size);
-    g.draw_text(100, 100, text);
+    SmallFontRaster raster(size);
+    const GraphicsLayer& g = raster.g;
+    raster.g.draw_text(100, 100, text);
     int left = 640, right = -1;
     for (int y = 80; y < 140; ++y)
         for (int x = 80; x < 140; ++x)

@@ -16,7 +16,9 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/scripted_input.h"
 #include "platform/random.h"
+#include "sheet/character_sheet.h"
 #include "shell/screen_kit.h"
+#include "shell/start_graphics.h"
 
 namespace vellamor::testing {
 
@@ -53,6 +55,59 @@ inline int count_colour(const GraphicsLayer& g, Box area, int colour) {
         for (int x = area.x1; x <= area.x2; ++x)
             if (g.pixel(g.shown_page(), x, y) == colour) ++n;
     return n;
+}
+
+// A raster of its own in the small font at `size`, for measuring texts and
+// for drawing what a screen should show.
+struct SmallFontRaster {
+    HeadlessDisplay display;
+    GraphicsLayer g{display};
+    explicit SmallFontRaster(int size) {
+        g.open_graphics();
+        g.set_text_style(font::small, 0, size);
+    }
+};
+
+// The pixels of `area` where the shown page and `text` drawn alone at `at`
+// (small font at `size`) disagree about being `colour`.
+inline int differences(const GraphicsLayer& shown, Box area, Point at, std::string_view text,
+                       int size, int colour = 15) {
+    SmallFontRaster reference(size);
+    draw_text_in(reference.g, at, text, colour);
+    int n = 0;
+    for (int y = area.y1; y <= area.y2; ++y)
+        for (int x = area.x1; x <= area.x2; ++x)
+            if ((shown.pixel(shown.shown_page(), x, y) == colour) !=
+                (reference.g.pixel(x, y) == colour))
+                ++n;
+    return n;
+}
+
+// Files whose writes fail with `error` for the names `refused` picks.
+class FailingWrites : public Files {
+  public:
+    FailingWrites(Files& inner, int error, std::function<bool(const std::string&)> refused)
+        : inner_(inner), error_(error), refused_(std::move(refused)) {}
+    int read_file(const std::string& n, std::string& b) override { return inner_.read_file(n, b); }
+    int write_file(const std::string& n, std::string_view b) override {
+        return refused_(n) ? error_ : inner_.write_file(n, b);
+    }
+    int remove_file(const std::string& n) override { return inner_.remove_file(n); }
+    bool exists(const std::string& n) override { return inner_.exists(n); }
+
+  private:
+    Files& inner_;
+    int error_;
+    std::function<bool(const std::string&)> refused_;
+};
+
+// The character menu's state before a command: the sheet on an open screen
+// and the record written again to "QELTEMP.DAT".
+inline void show_sheet_and_rewrite(Platform& p, const CharacterRecord& record) {
+    start_graphics(p);
+    write_character_record(p.files, record, Checking::checked);
+    show_character_sheet(p);
+    write_character_record(p.files, record, Checking::checked);
 }
 
 inline std::string with_crlf(const std::vector<std::string>& lines) {

@@ -22,10 +22,7 @@ using testing::with_crlf;
 PrintResult print(HeadlessPlatform& h, const CharacterRecord& record) {
     PrintResult result = PrintResult::failed;
     EXPECT_FALSE(h.run([&](Platform& p) {
-                      start_graphics(p);
-                      write_character_record(p.files, record, Checking::checked);
-                      show_character_sheet(p);
-                      write_character_record(p.files, record, Checking::checked);
+                      testing::show_sheet_and_rewrite(p, record);
                       result = print_sheet(p);
                   }).has_value());
     return result;
@@ -48,18 +45,9 @@ TEST(PrintScreen, APrinterFaultIsShownAndNothingEnds) {
     HeadlessPlatform h;
     h.printer.fail_with = io_error::out_of_paper;
     ASSERT_EQ(print(h, make_character_record(sample_character())), PrintResult::failed);
-    HeadlessPlatform reference;
-    reference.run([](Platform& p) {
-        start_graphics(p);
-        p.graphics->set_text_style(font::small, 0, 5);
-        draw_text_in(*p.graphics, {475, 320}, print_failure_text(io_error::out_of_paper), 15);
-    });
-    int differing = 0;
-    for (int y = bottom_row.y1; y <= bottom_row.y2; ++y)
-        for (int x = bottom_row.x1; x <= bottom_row.x2; ++x)
-            if ((h.graphics.pixel(x, y) == 15) != (reference.graphics.pixel(x, y) == 15))
-                ++differing;
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(testing::differences(h.graphics, bottom_row, {475, 320},
+                                   print_failure_text(io_error::out_of_paper), 5),
+              0);
     EXPECT_GT(count_colour(h.graphics, bottom_row, 15), 0);
 }
 

@@ -20,15 +20,14 @@ using testing::count_colour;
 using testing::sample_character;
 using testing::with_crlf;
 
+constexpr Box bottom_row{471, 316, 619, 339};
+
 // Shows the sheet, then saves with the keys scripted; the result, or nothing when the keys ran out.
 std::optional<SaveResult> save(HeadlessPlatform& h, const CharacterRecord& record) {
     std::optional<SaveResult> result;
     try {
         const auto end = h.run([&](Platform& p) {
-            start_graphics(p);
-            write_character_record(p.files, record, Checking::checked);
-            show_character_sheet(p);
-            write_character_record(p.files, record, Checking::checked);
+            testing::show_sheet_and_rewrite(p, record);
             result = save_character(p);
         });
         EXPECT_FALSE(end.has_value());
@@ -84,11 +83,7 @@ TEST(SaveScreen, LettersStandNinePixelsApartAndBackspaceErasesOne) {
     HeadlessPlatform h;
     h.input.type("mmm").key(key::backspace);
     EXPECT_FALSE(save(h, make_character_record(sample_character())).has_value());
-    HeadlessDisplay display;
-    GraphicsLayer g(display);
-    g.open_graphics();
-    g.set_text_style(font::small, 0, 5);
-    const int w1 = g.text_width("FileName:");
+    const int w1 = testing::SmallFontRaster(5).g.text_width("FileName:");
     const auto letter = [&](int k) {
         return Box{467 + w1 + 9 * k, 320, 467 + w1 + 9 * k + 8, 334};
     };
@@ -97,6 +92,33 @@ TEST(SaveScreen, LettersStandNinePixelsApartAndBackspaceErasesOne) {
     EXPECT_EQ(count_colour(h.graphics, letter(3), 15), 0);
     EXPECT_EQ(count_colour(h.graphics, letter(3), 3), 9 * 15);                  // black field again
     EXPECT_GT(count_colour(h.graphics, {472, 320, 472 + w1 - 1, 334}, 15), 0);  // "FileName:"
+}
+
+// Eight wide letters stay inside the black field, and removing the prompt
+// leaves only "Saving. . ." in the bottom row.
+TEST(SaveScreen, EightLettersFitTheFieldAndGoWithIt) {
+    const Box right_of_prompt{530, 316, 619, 339};
+    HeadlessPlatform typing;
+    typing.input.type("wwwwwwww");
+    EXPECT_FALSE(save(typing, make_character_record(sample_character())).has_value());
+    int outside = 0;
+    for (int y = right_of_prompt.y1; y <= right_of_prompt.y2; ++y)
+        for (int x = right_of_prompt.x1; x <= right_of_prompt.x2; ++x)
+            if (typing.graphics.pixel(x, y) == 15) {
+                // A letter's pixel has the black field on both sides of its row.
+                bool left = false, right = false;
+                for (int dx = 1; dx < 20; ++dx) {
+                    left = left || typing.graphics.pixel(x - dx, y) == 3;
+                    right = right || typing.graphics.pixel(x + dx, y) == 3;
+                }
+                if (!left || !right) ++outside;
+            }
+    EXPECT_EQ(outside, 0);
+
+    HeadlessPlatform saved;
+    saved.input.type("wwwwwwww").key(key::enter);
+    ASSERT_EQ(save(saved, make_character_record(sample_character())), SaveResult::saved);
+    EXPECT_EQ(testing::differences(saved.graphics, bottom_row, {500, 320}, "Saving. . .", 5), 0);
 }
 
 TEST(SaveScreen, AReadOnlyFileIsReportedAndNothingEnds) {
@@ -108,16 +130,9 @@ TEST(SaveScreen, AReadOnlyFileIsReportedAndNothingEnds) {
     EXPECT_EQ(h.file_bytes("HERO.DAT"), "old\r\n");
     EXPECT_FALSE(h.file_exists("HERO.CHR"));
     // The reason replaces "Saving. . ." in the bottom row.
-    HeadlessPlatform reference;
-    reference.run([](Platform& p) {
-        start_graphics(p);
-        p.graphics->set_text_style(font::small, 0, 5);
-        draw_text_in(*p.graphics, {475, 320}, save_failure_text(io_error::access_denied), 15);
-    });
-    for (int y = 316; y <= 339; ++y)
-        for (int x = 471; x <= 619; ++x)
-            EXPECT_EQ(h.graphics.pixel(x, y) == 15, reference.graphics.pixel(x, y) == 15)
-                << x << "," << y;
+    EXPECT_EQ(testing::differences(h.graphics, bottom_row, {475, 320},
+                                   save_failure_text(io_error::access_denied), 5),
+              0);
 }
 
 }  // namespace

@@ -32,10 +32,8 @@ struct Expected {
 
 // Whether row `y` of the sheet shows exactly these texts in colours 11 and 15.
 void expect_row(const HeadlessPlatform& h, int y, const std::vector<Expected>& texts) {
-    HeadlessDisplay display;
-    GraphicsLayer reference(display);
-    reference.open_graphics();
-    reference.set_text_style(font::small, 0, 5);
+    testing::SmallFontRaster raster(5);
+    GraphicsLayer& reference = raster.g;
     for (const Expected& e : texts) {
         reference.set_colour(e.colour);
         reference.draw_text(e.x, y, e.text);
@@ -51,11 +49,7 @@ void expect_row(const HeadlessPlatform& h, int y, const std::vector<Expected>& t
 
 // The width of a text in the sheet's style.
 int w(const std::string& text) {
-    HeadlessDisplay display;
-    GraphicsLayer g(display);
-    g.open_graphics();
-    g.set_text_style(font::small, 0, 5);
-    return g.text_width(text);
+    return testing::SmallFontRaster(5).g.text_width(text);
 }
 
 std::string blanks(int n) {
@@ -84,25 +78,20 @@ TEST(CharacterSheet, StrengthLineSpacesItsItemsByTheWidthsBeforeThem) {
             before += w(pct);
             row.push_back({25 + w("Str:  ") + before, "%", 11});
         }
-        row.push_back({25 + w("Str:" + blanks(4)) + before, "Hit/Dam:", 11});
-        before += w("Hit/Dam:");
-        row.push_back({25 + w("Str:" + blanks(4)) + before, hit, 15});
-        before += w(hit);
-        row.push_back({25 + w("Str:" + blanks(6)) + before, "Weight:", 11});
-        before += w("Weight:");
-        row.push_back({25 + w("Str:" + blanks(6)) + before, weight, 15});
-        before += w(weight);
-        row.push_back({25 + w("Str:" + blanks(8)) + before, "Press:", 11});
-        before += w("Press:");
-        row.push_back({25 + w("Str:" + blanks(8)) + before, press, 15});
-        before += w(press);
-        row.push_back({25 + w("Str:" + blanks(10)) + before, "Open:", 11});
-        before += w("Open:");
-        row.push_back({25 + w("Str:" + blanks(10)) + before, open, 15});
-        before += w(open);
-        row.push_back({25 + w("Str:" + blanks(12)) + before, "Bend:", 11});
-        before += w("Bend:");
-        row.push_back({25 + w("Str:" + blanks(12)) + before, bend, 15});
+        // Each caption and its value share their number of blanks.
+        const std::vector<std::pair<const char*, std::string>> pairs{{"Hit/Dam:", hit},
+                                                                     {"Weight:", weight},
+                                                                     {"Press:", press},
+                                                                     {"Open:", open},
+                                                                     {"Bend:", bend}};
+        int n = 4;
+        for (const auto& [caption, value] : pairs) {
+            row.push_back({25 + w("Str:" + blanks(n)) + before, caption, 11});
+            before += w(caption);
+            row.push_back({25 + w("Str:" + blanks(n)) + before, value, 15});
+            before += w(value);
+            n += 2;
+        }
         expect_row(h, 130, row);
     }
 }
@@ -137,15 +126,9 @@ TEST(CharacterSheet, ReadsAndDeletesTheRecordAndShowsTheLoyaltyAsWritten) {
     const std::string cha = std::to_string(r.Charisma), hench = std::to_string(r.ChaHenchmen);
     const int loyalty_x =
         25 + w("Cha:" + blanks(6)) + w(cha) + w("Hench:") + w(hench) + w("Loyalty:");
-    HeadlessDisplay display;
-    GraphicsLayer reference(display);
-    reference.open_graphics();
-    reference.set_text_style(font::small, 0, 5);
-    reference.set_colour(15);
-    reference.draw_text(loyalty_x, y, "+4");
-    for (int py = y; py <= y + 13; ++py)
-        for (int px = loyalty_x; px < loyalty_x + w("+4"); ++px)
-            EXPECT_EQ(h.graphics.pixel(px, py) == 15, reference.pixel(px, py) == 15);
+    EXPECT_EQ(testing::differences(h.graphics, {loyalty_x, y, loyalty_x + w("+4") - 1, y + 13},
+                                   {loyalty_x, y}, "+4", 5),
+              0);
 }
 
 TEST(CharacterSheet, TheCommandBoxListsTheThreeCommands) {
