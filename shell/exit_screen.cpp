@@ -1,3 +1,4 @@
+#include "shell/key_prompt.h"
 #include "shell/screen_kit.h"
 #include "shell/shell_screens.h"
 #include "shell/shell_texts.h"
@@ -26,8 +27,7 @@ void show_exit(Platform& p, int pause_ms) {
     // The screen stands without a prompt first; keys typed meanwhile wait.
     p.clock.delay_ms(pause_ms);
 
-    g.set_text_style(font::sans_serif, 0, 1);
-    draw_layered_text(g, "Press a key. . .", {{243, 322}, {242, 321}, {241, 320}}, {240, 320}, 4);
+    draw_key_prompt(g, 4);
 
     // Both boxes flash.
     while (!p.keyboard.key_pressed()) {

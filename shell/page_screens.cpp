@@ -1,4 +1,5 @@
 // The page frame and the two pages drawn in it: information and help.
+#include "shell/key_prompt.h"
 #include "shell/screen_kit.h"
 #include "shell/shell_screens.h"
 #include "shell/shell_texts.h"
@@ -13,12 +14,6 @@ constexpr int flash_step_ms = 175;
 template <std::size_t N>
 void draw_body(GraphicsLayer& g, const std::array<PlacedText, N>& body) {
     for (const PlacedText& line : body) g.draw_text(line.x, line.y, line.text);
-}
-
-void draw_prompt(GraphicsLayer& g, int colour) {
-    g.set_text_style(font::sans_serif, 0, 1);
-    draw_layered_text(g, "Press a key. . .", {{243, 322}, {242, 321}, {241, 320}}, {240, 320},
-                      colour);
 }
 
 // The caption box (4), the credit box (5) and the prompt (14) flash until a
@@ -38,7 +33,7 @@ void show_page(Platform& p, const char* caption, const std::array<PlacedText, N>
                int prompt_colour, int pause_ms) {
     draw_page_frame(p, caption);
     draw_body(*p.graphics, body);
-    draw_prompt(*p.graphics, prompt_colour);
+    draw_key_prompt(*p.graphics, prompt_colour);
     flash_until_key(p);
     p.keyboard.read_key();
     p.clock.delay_ms(pause_ms);

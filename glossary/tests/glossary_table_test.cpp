@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -118,6 +119,35 @@ TEST(GlossaryTable, DefinitionLinesAreBlankFilledAndUsedFromLineOne) {
         // Every definition is whole: it ends its last sentence.
         const std::string text = definition_text(page, row);
         EXPECT_EQ(text.back(), '.') << text;
+    });
+}
+
+// The hand-made breaks keep a reader's units together: an aside in
+// parentheses, a name of two words, a rule's formula or a list of numbers
+// never runs from one line into the next.
+TEST(GlossaryTable, LineBreaksKeepAsidesNamesAndNumbersTogether) {
+    constexpr std::array<std::string_view, 9> units{
+        "Armor Class", "Dungeon Master's Guide", "THAC0 minus the target's Armor Class",
+        "from 10",     "1, 2 or 3",              "3/2 means",
+        "d4 for wizards", "from 3 to 18",        "Wisdom of 12"};
+    for_each_entry([&](int page, int row) {
+        SCOPED_TRACE(testing::Message() << "page " << page << " row " << row);
+        std::size_t whole = 0;
+        for (int line = 1; line <= lines_used(page, row); ++line) {
+            const std::string_view text = trimmed(glossary_definition(page, row, line));
+            EXPECT_EQ(std::count(text.begin(), text.end(), '('),
+                      std::count(text.begin(), text.end(), ')'))
+                << text;
+            for (std::string_view unit : units)
+                if (text.find(unit) != std::string_view::npos) ++whole;
+        }
+        std::size_t anywhere = 0;
+        const std::string text = definition_text(page, row);
+        for (std::string_view unit : units)
+            for (std::size_t at = text.find(unit); at != std::string::npos;
+                 at = text.find(unit, at + 1))
+                ++anywhere;
+        EXPECT_EQ(whole, anywhere) << text;
     });
 }
 

@@ -179,13 +179,13 @@ void SdlBackend::handle(const SDL_Event& event) {
         case SDL_RENDER_DEVICE_RESET: needs_present_ = true; break;
         case SDL_KEYDOWN: {
             const SDL_Keysym& key = event.key.keysym;
-            suppressed_text_ = 0;
-            if (const int scan_code = extended_scan_code(key.scancode); scan_code >= 0) {
+            // A keypad key's code comes from here whatever NumLock says; a
+            // text event of its digit that follows is dropped.
+            suppressed_text_ = keypad_text(key.scancode);
+            if (const int scan_code = extended_scan_code(key); scan_code >= 0)
                 queue_extended(scan_code);
-            } else if (const int code = key_character_code(key); code >= 0) {
+            else if (const int code = key_character_code(key); code >= 0)
                 queue_key(code);
-                if (is_keypad_character(key.scancode)) suppressed_text_ = static_cast<char>(code);
-            }
             break;
         }
         case SDL_TEXTINPUT: {

@@ -69,8 +69,8 @@ private:
     std::vector<std::uint32_t> argb_;
 
     std::deque<int> keys_;
-    // A keypad digit is queued from its key event; the text event that
-    // follows it (with NumLock on) must not queue it a second time.
+    // A keypad key is queued from its key event; the text event that
+    // follows it (with NumLock on) must not queue its digit a second time.
     char suppressed_text_ = 0;
 
     std::uint32_t audio_device_ = 0;

@@ -27,15 +27,22 @@ constexpr std::array<ScanMapping, 22> extended_keys{{
     {SDL_SCANCODE_INSERT, scan::insert}, {SDL_SCANCODE_DELETE, scan::del},
 }};
 
-// The keypad in scan-code order: 1-9, 0, then the decimal point.
+// The keypad in scan-code order: 1-9, 0, then the decimal point. It types
+// these whatever the NumLock state, which a modern desktop keeps out of the
+// user's sight: the menus take 8 and 2 for Up and Down.
 constexpr std::array<char, 11> keypad_characters{'1', '2', '3', '4', '5', '6',
                                                  '7', '8', '9', '0', '.'};
 
+std::size_t keypad_place(SDL_Scancode key) {
+    return static_cast<std::size_t>(key - SDL_SCANCODE_KP_1);
+}
+
 }  // namespace
 
-int extended_scan_code(SDL_Scancode key) {
+int extended_scan_code(const SDL_Keysym& key) {
+    if (is_keypad_character(key.scancode)) return -1;
     for (const ScanMapping& m : extended_keys)
-        if (m.key == key) return m.scan_code;
+        if (m.key == key.scancode) return m.scan_code;
     return -1;
 }
 
@@ -43,9 +50,13 @@ bool is_keypad_character(SDL_Scancode key) {
     return key >= SDL_SCANCODE_KP_1 && key <= SDL_SCANCODE_KP_PERIOD;
 }
 
+char keypad_text(SDL_Scancode key) {
+    return is_keypad_character(key) ? keypad_characters[keypad_place(key)] : '\0';
+}
+
 int key_character_code(const SDL_Keysym& key) {
     if (is_keypad_character(key.scancode))
-        return keypad_characters[static_cast<std::size_t>(key.scancode - SDL_SCANCODE_KP_1)];
+        return keypad_characters[keypad_place(key.scancode)];
     switch (key.scancode) {
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER: return key::enter;

@@ -85,8 +85,8 @@ TEST(TextGlossary, Screen) {
    ─Definitions─────────────────────────────────────────────────  █
    One of the six basic scores that describe a character's        █
    natural talents: Strength, Dexterity, Constitution,            █
-   Intelligence, Wisdom and Charisma. A rolled score runs from    █
-   3 to 18.                                                       █
+   Intelligence, Wisdom and Charisma. A rolled score runs         █
+   from 3 to 18.                                                  █
                                                                   █
   █████████████████████████████████████████████████████████████████
 )"));
