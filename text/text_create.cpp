@@ -50,7 +50,8 @@ void draw_start_screen(Console& c) {
 }
 
 // Padded to 46 cells, so that the method screen covers the labels, scores
-// and race menu when Escape brings it back.
+// and race menu when Escape brings it back. The first row is shorter: from
+// column 50 on row 7 stands the version box's shadow.
 constexpr std::array<std::string_view, 11> method_lines{{
     "Method of rolling the attributes:   ",
     "",
@@ -66,16 +67,18 @@ constexpr std::array<std::string_view, 11> method_lines{{
 }};
 constexpr std::size_t method_width = 46;
 
-std::string padded(std::string_view text) {
-    std::string line(text);
-    if (line.size() < method_width) line.append(method_width - line.size(), ' ');
-    return line;
+// The width of the method screen's row: its first line as it stands, the
+// others (the blank ones too) 46 cells.
+std::size_t method_row_width(int row) {
+    return row == 7 ? method_lines.front().size() : method_width;
 }
 
 void draw_method_screen(Console& c) {
     int row = 7;
-    for (std::string_view line : method_lines) {
-        put(c, 10, row++, padded(line), value_colour, panel_colour);
+    for (std::string_view text : method_lines) {
+        std::string line(text);
+        line.resize(method_row_width(row), ' ');
+        put(c, 10, row++, line, value_colour, panel_colour);
     }
     put(c, 10, 18, "Use which method : ", value_colour, panel_colour);
 }
@@ -107,7 +110,7 @@ int read_method(Platform& p) {
 
 void draw_score_labels(Console& c) {
     for (int row = 7; row <= 18; ++row) {
-        put(c, 10, row, std::string(method_width, ' '), value_colour, panel_colour);
+        put(c, 10, row, std::string(method_row_width(row), ' '), value_colour, panel_colour);
     }
     for (const Label& l : score_labels) put(c, l.column, l.row, l.text, label_colour, panel_colour);
 }

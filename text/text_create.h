@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "creation/records.h"
 #include "platform/platform.h"
 
 namespace vellamor::text {
@@ -46,5 +47,8 @@ void enter_command_box(Console& c);
 void clear_command_row(Console& c);
 // A failure's reason in the bottom row, then the box's colours again.
 void show_command_failure(Console& c, const std::string& reason);
+// Reads (and deletes) "QELTEMP.DAT" for printing or saving, then sets the
+// command box with its bottom row cleared, where their texts stand.
+CharacterRecord take_record_into_command_box(Platform& p);
 
 }  // namespace vellamor::text

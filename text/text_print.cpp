@@ -12,11 +12,8 @@ constexpr int printing_pause_ms = 400;
 }
 
 int print_sheet(Platform& p) {
-    const CharacterRecord record =
-        read_character_record(p.files, Checking::checked, LoyaltyLines::as_integers);
+    const CharacterRecord record = take_record_into_command_box(p);
     Console& c = p.console;
-    enter_command_box(c);
-    clear_command_row(c);
     c.go_to(2, command_row);
     c.write("Printing. . .");
     p.clock.delay_ms(printing_pause_ms);

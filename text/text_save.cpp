@@ -57,11 +57,8 @@ std::string read_file_name(Platform& p) {
 }  // namespace
 
 int save_character(Platform& p) {
-    const CharacterRecord record =
-        read_character_record(p.files, Checking::checked, LoyaltyLines::as_integers);
+    const CharacterRecord record = take_record_into_command_box(p);
     Console& c = p.console;
-    enter_command_box(c);
-    clear_command_row(c);
     write_at(c, 2, command_row, "FileName: ", prompt_colour, command_background);
     write_at(c, 12, command_row, std::string(max_letters, ' '), prompt_colour, field_background);
 

@@ -191,6 +191,14 @@ void show_command_failure(Console& c, const std::string& reason) {
              command_background);
 }
 
+CharacterRecord take_record_into_command_box(Platform& p) {
+    CharacterRecord record =
+        read_character_record(p.files, Checking::checked, LoyaltyLines::as_integers);
+    enter_command_box(p.console);
+    clear_command_row(p.console);
+    return record;
+}
+
 void show_character_sheet(Platform& p) {
     const CharacterRecord r =
         read_character_record(p.files, Checking::checked, LoyaltyLines::as_integers);

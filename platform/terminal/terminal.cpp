@@ -2,6 +2,7 @@
 
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,10 +27,12 @@
 namespace vellamor {
 namespace {
 
-// The signals that end the run. They are blocked except while the program
-// waits for input, so one that arrives while the screen is being painted
-// waits for the next wait and is never lost between a test and a wait.
-constexpr std::array<int, 3> ending_signals{SIGINT, SIGTERM, SIGHUP};
+// The signals that end the run (Ctrl-C, Ctrl-\, a kill, a hang-up). They
+// are blocked except while the program waits for input, so one that arrives
+// while the screen is being painted waits for the next wait and is never
+// lost between a test and a wait; the run then ends through `stop`, which
+// gives the terminal back its modes.
+constexpr std::array<int, 4> ending_signals{SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 
 volatile std::sig_atomic_t pending_signal = 0;
 
@@ -75,6 +78,42 @@ bool codeset_is_utf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 // counts as gone (a hung-up line keeps reporting input forever).
 constexpr int empty_wakeup_limit = 100;
 
+struct KeySequence {
+    const char* bytes;
+    int curses_code;
+};
+
+// What the common terminals send for the keys the screens use. A terminal
+// type that does not match the terminal (TERM=linux in an xterm, say) knows
+// only some of them; an unknown one would arrive as Escape and some letters,
+// and Escape ends the main menu. Each is added only where the terminal type
+// has no meaning of its own for it.
+constexpr std::array<KeySequence, 44> common_key_sequences{{
+    {"\033OP", KEY_F(1)},    {"\033OQ", KEY_F(2)},    {"\033OR", KEY_F(3)},
+    {"\033OS", KEY_F(4)},    {"\033[11~", KEY_F(1)},  {"\033[12~", KEY_F(2)},
+    {"\033[13~", KEY_F(3)},  {"\033[14~", KEY_F(4)},  {"\033[[A", KEY_F(1)},
+    {"\033[[B", KEY_F(2)},   {"\033[[C", KEY_F(3)},   {"\033[[D", KEY_F(4)},
+    {"\033[[E", KEY_F(5)},   {"\033[15~", KEY_F(5)},  {"\033[17~", KEY_F(6)},
+    {"\033[18~", KEY_F(7)},  {"\033[19~", KEY_F(8)},  {"\033[20~", KEY_F(9)},
+    {"\033[21~", KEY_F(10)}, {"\033[23~", KEY_F(11)}, {"\033[24~", KEY_F(12)},
+    {"\033[A", KEY_UP},      {"\033[B", KEY_DOWN},    {"\033[C", KEY_RIGHT},
+    {"\033[D", KEY_LEFT},    {"\033OA", KEY_UP},      {"\033OB", KEY_DOWN},
+    {"\033OC", KEY_RIGHT},   {"\033OD", KEY_LEFT},    {"\033[H", KEY_HOME},
+    {"\033OH", KEY_HOME},    {"\033[1~", KEY_HOME},   {"\033[7~", KEY_HOME},
+    {"\033[F", KEY_END},     {"\033OF", KEY_END},     {"\033[4~", KEY_END},
+    {"\033[8~", KEY_END},    {"\033[5~", KEY_PPAGE},  {"\033[6~", KEY_NPAGE},
+    {"\033[2~", KEY_IC},     {"\033[3~", KEY_DC},     {"\033OM", KEY_ENTER},
+    {"\033[E", KEY_B2},      {"\033OE", KEY_B2},
+}};
+
+void add_common_key_sequences() {
+    for (const KeySequence& k : common_key_sequences) {
+        if (key_defined(k.bytes) == 0) define_key(k.bytes, k.curses_code);
+    }
+}
+
+bool terminal_too_small() { return LINES < Console::rows || COLS < Console::columns; }
+
 }  // namespace
 
 Terminal::Terminal(Console& console) : console_(console) { console_.set_sink(this); }
@@ -107,6 +146,7 @@ std::string Terminal::start() {
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
+    add_common_key_sequences();
     set_escdelay(25);
     curs_set(1);
     colours_ = has_colors();
@@ -136,6 +176,11 @@ void Terminal::stop() {
 }
 
 void Terminal::leave_screen_on_terminal() const {
+    // On a smaller terminal the rows would wrap into a jumble.
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row != 0 &&
+        (size.ws_row < Console::rows || size.ws_col < Console::columns))
+        return;
     const std::string text = console_as_terminal_text(console_, depth_, unicode_);
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
@@ -144,6 +189,10 @@ void Terminal::leave_screen_on_terminal() const {
 int Terminal::read_key() {
     for (;;) {
         present();
+        if (terminal_too_small()) {
+            take_input_at_notice(-1);
+            continue;
+        }
         if (!typed_.empty()) break;
         take_input(-1);
     }
@@ -154,6 +203,10 @@ int Terminal::read_key() {
 
 bool Terminal::key_pressed() {
     present();
+    if (terminal_too_small()) {
+        take_input_at_notice(0);
+        return false;
+    }
     if (typed_.empty()) take_input(0);
     return !typed_.empty();
 }
@@ -165,7 +218,12 @@ void Terminal::delay_ms(int ms) {
         present();
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock::now());
         if (left.count() <= 0) return;
-        take_input(static_cast<int>(left.count()));
+        // A pause runs its time on the size notice too: the exit screen
+        // still ends the run by itself.
+        if (terminal_too_small())
+            take_input_at_notice(static_cast<int>(left.count()));
+        else
+            take_input(static_cast<int>(left.count()));
     }
 }
 
@@ -219,22 +277,22 @@ void Terminal::take_input(int timeout_ms) {
 
 void Terminal::present() {
     if (!started_) return;
-    if (LINES < Console::rows || COLS < Console::columns) wait_until_large_enough();
+    if (terminal_too_small()) {
+        werase(stdscr);
+        mvwaddstr(stdscr, 0, 0, "Please enlarge the terminal to at least 80 x 25.");
+        wrefresh(stdscr);
+        shown_valid_ = false;  // the screen is painted whole once it fits again
+        return;
+    }
     if (shown_valid_ && console_.version() == shown_version_) return;
     paint_changes();
 }
 
-void Terminal::wait_until_large_enough() {
-    while (LINES < Console::rows || COLS < Console::columns) {
-        werase(stdscr);
-        mvwaddstr(stdscr, 0, 0, "Please enlarge the terminal to at least 80 x 25.");
-        wrefresh(stdscr);
-        // Keys typed at the notice are not meant for the screen behind it.
-        const std::size_t before = typed_.size();
-        take_input(-1);
-        typed_.resize(before);
-    }
-    shown_valid_ = false;
+void Terminal::take_input_at_notice(int timeout_ms) {
+    // Keys typed at the notice are not meant for the screen behind it.
+    const std::size_t before = typed_.size();
+    take_input(timeout_ms);
+    typed_.resize(before);
 }
 
 short Terminal::colour_pair(int fg, int bg) {

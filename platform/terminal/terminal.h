@@ -32,7 +32,8 @@ public:
     // Gives the terminal back as it was. Safe to call more than once.
     void stop();
     // After `stop`: writes the console's last screen onto the terminal's
-    // normal screen, so that it stays there when the program has ended.
+    // normal screen, so that it stays there when the program has ended
+    // (not on a terminal too small to hold it).
     void leave_screen_on_terminal() const;
 
     int read_key() override;
@@ -43,10 +44,12 @@ public:
     void bell() override;
 
 private:
-    // Brings the terminal up to date with the console.
+    // Brings the terminal up to date with the console, or shows a notice
+    // while the terminal is smaller than the console.
     void present();
     void paint_changes();
-    void wait_until_large_enough();
+    // `take_input` while the size notice stands: the keys are dropped.
+    void take_input_at_notice(int timeout_ms);
     // Waits at most `timeout_ms` (-1: without limit) for input and queues
     // the codes it brings. A signal that asks the program to end ends it here.
     void take_input(int timeout_ms);

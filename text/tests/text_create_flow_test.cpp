@@ -238,15 +238,25 @@ TEST(TextCreateFlow, NameKeepsTwentyEightCharactersAndNoControlCodes) {
     EXPECT_EQ(dat.substr(dat.size() - name.size() - 4), "\r\n" + name + "\r\n");
 }
 
-TEST(TextCreateFlow, VersionBoxShadowIsWholeAfterTheClassMenu) {
-    for (const int leave : {key::enter, key::escape}) {
+TEST(TextCreateFlow, VersionBoxShadowOnRowSevenStaysWhole) {
+    const auto t = testing::time_rolling(3, dwarf_fighter_scores);
+    // The method screen, the race menu, the method screen again, and the
+    // class menu left either way: none of them may cut the shadow.
+    const std::vector<std::pair<const char*, std::vector<int>>> cases{
+        {"method screen", {}},
+        {"race menu", {'3'}},
+        {"method screen after Escape", {'3', key::escape}},
+        {"class chosen", {'3', key::enter, key::enter}},
+        {"class menu left", {'3', key::enter, key::escape}},
+    };
+    for (const auto& [name, keys] : cases) {
         HeadlessPlatform h(false);
-        const auto t = testing::time_rolling(3, dwarf_fighter_scores);
-        h.input.at(t).key('3').at(t + 1000).key(key::enter).key(leave);
+        h.input.at(t);
+        for (int k : keys) h.input.key(k);
         EXPECT_FALSE(run_chain(h));
         for (int column = 50; column <= 76; ++column) {
-            EXPECT_EQ(h.console.cell(column, 7).ch, 219) << leave << " " << column;
-            EXPECT_EQ(h.console.cell(column, 7).fg, 0) << leave << " " << column;
+            EXPECT_EQ(h.console.cell(column, 7).ch, 219) << name << " " << column;
+            EXPECT_EQ(h.console.cell(column, 7).fg, 0) << name << " " << column;
         }
     }
 }
@@ -308,7 +318,7 @@ TEST(TextCreateFlow, EscapeOnTheMethodScreenLeavesAtOnce) {
     HeadlessPlatform h(false);
     h.input.extended(scan::f1).key('7').key(key::escape);
     EXPECT_TRUE(run_chain(h));
-    EXPECT_EQ(row_text(h.console, 7, 10, 55), "Method of rolling the attributes:");
+    EXPECT_EQ(row_text(h.console, 7, 10, 49), "Method of rolling the attributes:");
     EXPECT_EQ(row_text(h.console, 18, 10, 55), "Use which method :");
     EXPECT_EQ(row_text(h.console, 16, 10, 55), "5. Use my method, average rolls from 12 to 16.");
     EXPECT_TRUE(std::filesystem::is_empty(h.directory.path()));
