@@ -160,8 +160,8 @@ TEST(TextPages, InformationPage) {
     6) highlight the options of each menu, and the Enter key      █
     selects the highlighted option.                               █
                                                                   █
-       This version of Vellamor is a rewrite of the generator,    █
-    improved throughout. It now follows the 2nd Edition rules     █
+       This version of Vellamor was written afresh as an          █
+    improved generator. It follows the 2nd Edition rules          █
     for abilities, races, classes, alignments and saving          █
     throws, and it has a glossary that explains many of the       █
     terms used in the game. More options are planned for later    █
