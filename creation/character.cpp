@@ -1,5 +1,6 @@
 #include "creation/character.h"
 
+#include "creation/races.h"
 #include "sheet/ability_tables.h"
 
 namespace vellamor {
@@ -7,6 +8,16 @@ namespace vellamor {
 namespace {
 std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
 }  // namespace
+
+void begin_first_level(Character& c, Random& random, Clock& clock) {
+    c.level = 1;
+    c.experience = 0;
+    random.seed_from_clock(clock);
+    const Body body = roll_height_weight_age(c.race, c.sex, random);
+    c.height = body.height;
+    c.weight = body.weight;
+    c.age = body.age;
+}
 
 DetailsRequest make_details_request(const Character& c) {
     DetailsRequest r;

@@ -6,6 +6,8 @@
 
 #include "creation/abilities.h"
 #include "creation/records.h"
+#include "platform/keyboard.h"
+#include "platform/random.h"
 
 namespace vellamor {
 
@@ -22,6 +24,10 @@ struct Character {
     int height = 0, weight = 0, age = 0;
     std::string name;         // the character's name
 };
+
+// After the sex is chosen: level 1 and experience 0, the random numbers
+// seeded from the clock again, then height, weight and age for the race and sex.
+void begin_first_level(Character& c, Random& random, Clock& clock);
 
 // The request the chain writes before the details step.
 DetailsRequest make_details_request(const Character& c);

@@ -171,13 +171,7 @@ class CreationChain {
 
     // Steps 8 to 13.
     void finish() {
-        c_.level = 1;
-        c_.experience = 0;
-        p_.random.seed_from_clock(p_.clock);
-        const Body body = roll_height_weight_age(c_.race, c_.sex, p_.random);
-        c_.height = body.height;
-        c_.weight = body.weight;
-        c_.age = body.age;
+        begin_first_level(c_, p_.random, p_.clock);
         show_details();
         c_.name = enter_name(p_);
         const CharacterRecord record = make_character_record(c_);

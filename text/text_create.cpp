@@ -168,13 +168,7 @@ void draw_details(Console& c, const Character& ch) {
 void finish_character(CreationChain& chain) {
     Platform& p = chain.p;
     Character& ch = chain.character;
-    ch.level = 1;
-    ch.experience = 0;
-    p.random.seed_from_clock(p.clock);
-    const Body body = roll_height_weight_age(ch.race, ch.sex, p.random);
-    ch.height = body.height;
-    ch.weight = body.weight;
-    ch.age = body.age;
+    begin_first_level(ch, p.random, p.clock);
     draw_details(p.console, ch);
     ch.name = read_character_name(p);
 
