@@ -2,13 +2,18 @@
 // the way a remote user would feel it: the time until a text first appears,
 // the bytes it writes for a step, its CPU while it waits, and its peak
 // memory. Steps come as arguments:
-//   wait TEXT        until TEXT has appeared in the output since the last mark
+//   wait TEXT        until TEXT has appeared in the output since the last mark;
+//                    after 20 s without it the probe ends with status 3
 //   quiet MS         until the program has written nothing for MS milliseconds
 //   send KEYS        write KEYS (C escapes \r \x1b and \e[B style sequences)
 //   mark NAME        print "NAME: <bytes since the last mark> bytes"
+//   save FILE        write the output since the last mark into FILE (to see
+//                    what a step costs); comes before the mark
 //   time NAME        print "NAME: <ms since start> ms"
 //   idle NAME SECS   print "NAME: <CPU percent over SECS seconds> %"
 //   end              wait for the program to end; print its peak memory
+// The program runs in the current directory with the probe's environment
+// (TERM and LANG set for it). Figures go to standard output, one a line.
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -106,6 +111,12 @@ int main(int argc, char** argv) {
             const std::string text = arg();
             const auto deadline = Clock::now() + std::chrono::seconds(20);
             while (since_mark.find(text) == std::string::npos && Clock::now() < deadline) pump(50);
+            if (since_mark.find(text) == std::string::npos) {
+                std::fprintf(stderr, "pty_probe: \"%s\" never appeared\n", text.c_str());
+                ::kill(child, SIGTERM);
+                ::waitpid(child, nullptr, 0);
+                return 3;
+            }
         } else if (step == "quiet") {
             const int ms = std::atoi(arg().c_str());
             while (pump(ms)) {
@@ -117,6 +128,8 @@ int main(int argc, char** argv) {
             std::printf("%s: %zu bytes\n", arg().c_str(), bytes_since_mark);
             bytes_since_mark = 0;
             since_mark.clear();
+        } else if (step == "save") {
+            std::ofstream(arg(), std::ios::binary) << since_mark;
         } else if (step == "time") {
             const auto ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
             std::printf("%s: %.1f ms\n", arg().c_str(), ms);
@@ -140,7 +153,10 @@ int main(int argc, char** argv) {
                 }
                 pump(100);
             }
-            std::fprintf(stderr, "program did not end\n");
+            std::fprintf(stderr, "pty_probe: the program did not end\n");
+            ::kill(child, SIGTERM);
+            ::waitpid(child, nullptr, 0);
+            return 4;
         }
     }
     ::kill(child, SIGTERM);

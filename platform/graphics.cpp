@@ -3,6 +3,7 @@
 #include "platform/graphics.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <utility>
 
@@ -161,54 +162,57 @@ void GraphicsLayer::set_fill_style(int pattern, int colour) {
 void GraphicsLayer::flood_fill(int x, int y, int border) {
     if (!inside(x, y)) return;
     Page& page = pages_[static_cast<std::size_t>(drawing_page_)];
-    const auto stops = [&](int px, int py) { return page[offset(px, py)] == border; };
-    if (stops(x, y)) return;
+    if (page[offset(x, y)] == border) return;
 
-    // The region is found on a visited map, so that filled pixels (which may
-    // take the border's own colour) never change where the fill goes.
-    std::vector<bool> seen(static_cast<std::size_t>(width) * height, false);
-    const auto open_at = [&](int px, int py) { return !seen[offset(px, py)] && !stops(px, py); };
-    const auto fill_value = [&](int px, int py) -> std::uint8_t {
-        switch (fill_pattern_) {
-        case 0:
-            return 0;
-        case fill::light_slash:
-            return (light_slash_pattern[static_cast<std::size_t>(py & 7)] & (0x80 >> (px & 7)))
-                       ? static_cast<std::uint8_t>(fill_colour_)
-                       : 0;
-        default:
-            return static_cast<std::uint8_t>(fill_colour_);
+    // A byte per pixel says whether the fill may still go there: not a border
+    // pixel and not yet filled. A row's bytes are taken from the page the
+    // first time the fill reaches it, before anything is painted on it, so
+    // filled pixels (which may take the border's own colour) never change
+    // where the fill goes.
+    fill_open_.resize(page.size());
+    fill_row_ready_.assign(height, 0);
+    const auto make_ready = [&](int row) {
+        if (fill_row_ready_[static_cast<std::size_t>(row)]) return;
+        const std::uint8_t* pixels = &page[offset(0, row)];
+        std::uint8_t* open = &fill_open_[offset(0, row)];
+        for (int px = 0; px < width; ++px) open[px] = pixels[px] != border;
+        fill_row_ready_[static_cast<std::size_t>(row)] = 1;
+    };
+    const auto paint = [&](int row, int left, int right) {
+        std::uint8_t* pixels = &page[offset(0, row)];
+        if (fill_pattern_ == fill::light_slash) {
+            const std::uint8_t bits = light_slash_pattern[static_cast<std::size_t>(row & 7)];
+            for (int px = left; px <= right; ++px)
+                pixels[px] = (bits & (0x80 >> (px & 7))) ? static_cast<std::uint8_t>(fill_colour_) : 0;
+        } else {
+            const int value = fill_pattern_ == 0 ? 0 : fill_colour_;
+            std::memset(pixels + left, value, static_cast<std::size_t>(right - left + 1));
         }
+        std::memset(&fill_open_[offset(left, row)], 0, static_cast<std::size_t>(right - left + 1));
     };
 
+    make_ready(y);
     std::vector<std::pair<int, int>> seeds{{x, y}};
-    int top = y;
-    int bottom = y;
     while (!seeds.empty()) {
-        auto [sx, sy] = seeds.back();
+        const auto [sx, sy] = seeds.back();
         seeds.pop_back();
-        if (!open_at(sx, sy)) continue;
+        const std::uint8_t* open = &fill_open_[offset(0, sy)];
+        if (!open[sx]) continue;
         int left = sx;
-        while (left > 0 && open_at(left - 1, sy)) --left;
+        while (left > 0 && open[left - 1]) --left;
         int right = sx;
-        while (right < width - 1 && open_at(right + 1, sy)) ++right;
-        for (int px = left; px <= right; ++px) seen[offset(px, sy)] = true;
-        top = std::min(top, sy);
-        bottom = std::max(bottom, sy);
+        while (right < width - 1 && open[right + 1]) ++right;
+        paint(sy, left, right);
         // One seed for each run of open pixels in the rows above and below.
         for (int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= height) continue;
+            make_ready(ny);
+            const std::uint8_t* next = &fill_open_[offset(0, ny)];
             bool in_run = false;
             for (int px = left; px <= right; ++px) {
-                const bool open = open_at(px, ny);
-                if (open && !in_run) seeds.emplace_back(px, ny);
-                in_run = open;
+                if (next[px] && !in_run) seeds.emplace_back(px, ny);
+                in_run = next[px] != 0;
             }
-        }
-    }
-    for (int py = top; py <= bottom; ++py) {
-        for (int px = 0; px < width; ++px) {
-            if (seen[offset(px, py)]) page[offset(px, py)] = fill_value(px, py);
         }
     }
     touch_drawing_page();

@@ -124,6 +124,9 @@ private:
     int shown_page_ = 0;
     int failing_resource_ = -2;
     std::uint64_t version_ = 0;
+    // Scratch space of the flood fill, kept between fills to spare allocations.
+    std::vector<std::uint8_t> fill_open_;
+    std::vector<std::uint8_t> fill_row_ready_;
 };
 
 // The shown page as 640 x 350 ARGB8888 pixels (alpha 0xFF) through the palette,

@@ -94,6 +94,11 @@ bool SdlBackend::start_video() {
     const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland != nullptr && *wayland != 0 ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // One 640 x 350 frame per key is cheap to scale in software, while an
+    // OpenGL renderer would load a whole graphics stack (most of the
+    // program's memory under a software GL). SDL_RENDER_DRIVER still wins.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         video_failed_ = true;
         return false;

@@ -30,13 +30,13 @@ char ascii_stand_in(std::uint8_t ch) {
 void append_sgr(std::string& out, const Cell& cell, ColourDepth depth) {
     out += "\x1b[0";
     if (depth == ColourDepth::xterm256) {
-        out += ";38;5;" + std::to_string(terminal_colour(cell.fg, depth));
-        out += ";48;5;" + std::to_string(terminal_colour(cell.bg, depth));
+        out.append(";38;5;").append(std::to_string(terminal_colour(cell.fg, depth)));
+        out.append(";48;5;").append(std::to_string(terminal_colour(cell.bg, depth)));
     } else {
         const int fg = terminal_colour(cell.fg, depth);
         if (bright_by_bold(cell.fg, depth)) out += ";1";
-        out += ";" + std::to_string(fg < 8 ? 30 + fg : 90 + fg - 8);
-        out += ";" + std::to_string(40 + terminal_colour(cell.bg & 7, depth));
+        out.append(";").append(std::to_string(fg < 8 ? 30 + fg : 90 + fg - 8));
+        out.append(";").append(std::to_string(40 + terminal_colour(cell.bg & 7, depth)));
     }
     out += 'm';
 }

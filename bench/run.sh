@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# Builds both editions in Release with the benchmarks (build-bench), runs
+# every measurement and prints each figure on its own line as
+# "name: value unit". Nothing here is a test: the figures depend on the
+# machine, so they are printed, never judged.
+#
+#   bench/run.sh            everything
+#   bench/run.sh headless   only the headless benchmarks (no Xvfb, no terminal)
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+source "$repo/scripts/setup.sh"
+only=${1:-all}
+
+install_missing "${build_packages[@]}" libbenchmark-dev jq binutils
+if [ "$only" != headless ]; then
+    install_missing xvfb xdotool imagemagick x11-utils time
+fi
+
+build="$repo/build-bench"
+cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELLAMOR_BENCH=ON >/dev/null
+cmake --build "$build" -j "$(nproc)" --target vellamor_bench pty_probe herogen herogen-text >/dev/null
+bin="$build/bin"
+
+work=$(mktemp -d)
+XVFB= APP=
+cleanup() {
+    [ -n "$APP" ] && kill "$APP" 2>/dev/null
+    [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+figure() { printf '%s: %s %s\n' "$1" "$2" "$3"; }
+
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+
+# --- Headless benchmarks -------------------------------------------------
+"$bin/vellamor_bench" --benchmark_format=json --benchmark_out="$work/bench.json" \
+    --benchmark_out_format=json --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true >/dev/null 2>"$work/bench.err" \
+    || { cat "$work/bench.err" >&2; fail "vellamor_bench"; }
+# The median of five repetitions, in the unit the benchmark reports.
+median() {  # benchmark field
+    jq -r --arg n "$1_median" --arg f "$2" \
+        '.benchmarks[] | select(.name == $n) | .[$f]' "$work/bench.json"
+}
+us() { awk -v v="$1" -v d="${2:-1}" 'BEGIN { printf "%.1f", v / d }'; }
+for edition in Graphics Text; do
+    name=$(echo "$edition" | tr A-Z a-z)
+    figure "creation-run-$name-cpu" "$(us "$(median "BM_CreationRun$edition" cpu_time)" 1000)" ms
+    figure "creation-run-$name-per-key" \
+        "$(us "$(median "BM_CreationRun$edition" cpu_time)" "$(median "BM_CreationRun$edition" keys)")" us/key
+done
+figure draw-character-sheet "$(us "$(median BM_CharacterSheet cpu_time)")" us
+figure draw-glossary-screen "$(us "$(median BM_GlossaryScreen cpu_time)")" us
+figure draw-glossary-page-turn \
+    "$(us "$(median BM_GlossaryPageTurn cpu_time)" "$(median BM_GlossaryPageTurn turns)")" us
+figure flood-fill-whole-raster-solid "$(us "$(median BM_FloodFillSolid cpu_time)")" us
+figure flood-fill-whole-raster-slash "$(us "$(median BM_FloodFillSlash cpu_time)")" us
+figure expand-to-argb-frame "$(us "$(median BM_ExpandToArgb cpu_time)")" us
+
+# --- Executable sizes ----------------------------------------------------
+for program in herogen herogen-text; do
+    cp "$bin/$program" "$work/$program.stripped"
+    strip "$work/$program.stripped"
+    figure "size-$program-stripped" "$(awk -v b="$(stat -c %s "$work/$program.stripped")" \
+        'BEGIN { printf "%.0f", b / 1024 }')" KiB
+done
+
+[ "$only" = headless ] && exit 0
+
+# --- herogen-text in a pseudo-terminal -----------------------------------
+# Cursor keys as a terminal sends them once the program has switched the
+# keypad to application mode.
+down='\eOB'
+text_run="$work/text"
+mkdir -p "$text_run"
+(cd "$text_run" && HEROGEN_PRINTER="$text_run/print.txt" "$bin/pty_probe" "$bin/herogen-text" \
+    wait 'Character Generator' time text-start-to-title quiet 300 mark text-title-bytes \
+    send ' ' wait 'Glossary' quiet 300 mark text-main-menu-bytes \
+    idle text-idle-main-menu 10 \
+    send "$down" quiet 300 mark text-menu-move-bytes \
+    send "$down" quiet 300 mark text-menu-move-bytes \
+    send '\r' quiet 500 mark text-glossary-screen-bytes \
+    send "$down" quiet 300 mark text-glossary-move-bytes \
+    send '2' quiet 300 mark text-glossary-move-bytes \
+    send '\x1b' quiet 500 mark text-back-to-menu-bytes \
+    send "$down" send '\r' wait 'Use which method' mark step \
+    send '5' wait 'reroll' mark step send '\r' wait 'ransmuter' mark step \
+    send '\r' wait 'Evil' mark step send '\r' wait 'Female' mark step \
+    send '\r' wait 'name:' mark step send 'Tom\r' wait 'Menu' mark step \
+    send ' ' wait 'Class:' quiet 300 mark step send 'p' wait 'Printing' quiet 500 mark step \
+    send 's' wait 'FileName' mark step send 'HERO\r' wait 'Information' mark step \
+    send '\x1b' \
+    end) >"$work/text.out" 2>&1 || { cat "$work/text.out" >&2; fail "herogen-text run"; }
+# Each figure once; where a step was measured twice, the larger value.
+grep -v '^step:' "$work/text.out" | awk -F': ' '{ split($2, v, " "); if (!($1 in best) || v[1] + 0 > best[$1] + 0) { best[$1] = v[1]; unit[$1] = v[2] }
+             if (!($1 in seen)) { seen[$1] = 1; order[++n] = $1 } }
+     END { for (i = 1; i <= n; ++i) printf "%s: %s %s\n", order[i], best[order[i]], unit[order[i]] }' |
+    sed 's/^peak-memory:/text-peak-memory:/'
+[ -f "$text_run/HERO.DAT" ] || fail "herogen-text saved no HERO.DAT"
+
+# --- herogen under Xvfb --------------------------------------------------
+display=:$((100 + RANDOM % 400))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 & XVFB=$!
+export DISPLAY=$display
+for _ in $(seq 250); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.02; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+
+graphics_run="$work/graphics"
+mkdir -p "$graphics_run"
+cd "$graphics_run"
+started=$(date +%s%N)
+HEROGEN_PRINTER="$graphics_run/print.txt" /usr/bin/time -v -o "$work/time.txt" \
+    "$bin/herogen" >"$work/app.out" 2>&1 </dev/null & APP=$!
+WID=
+for _ in $(seq 1000); do
+    WID=$(xdotool search --onlyvisible --name '^Vellamor$' 2>/dev/null | head -1) && [ -n "$WID" ] && break
+    kill -0 "$APP" 2>/dev/null || fail "herogen ended early"
+    sleep 0.005
+done
+[ -n "$WID" ] || fail "no herogen window"
+figure graphics-start-to-window "$(us $(($(date +%s%N) - started)) 1000000)" ms
+# The title is shown at once when its page is finished: its yellow
+# "Character Generator" (raster 120,145 to 520,200) is the sign. Only that
+# part of the window is taken, so that a poll is short.
+read -r win_w win_h < <(xdotool getwindowgeometry "$WID" | awk '/Geometry/ { split($2, a, "x"); print a[1], a[2] }')
+title_crop="$((400 * win_w / 640))x$((55 * win_h / 350))+$((120 * win_w / 640))+$((145 * win_h / 350))"
+shows() {  # RRGGBB [crop]: whether the window (or that part of it) shows that colour
+    import -window "$WID" ${2:+-crop "$2"} "$work/shot.png" 2>/dev/null || return 1
+    convert "$work/shot.png" -unique-colors txt:- 2>/dev/null | grep -qi "#$1"
+}
+for _ in $(seq 500); do shows FFFF55 "$title_crop" && break; done
+shown=$(date +%s%N)
+shows FFFF55 "$title_crop" || fail "the title never showed"
+figure graphics-start-to-title "$(us $((shown - started)) 1000000)" ms
+# One poll: the title was first seen at most this long before the figure above.
+poll_started=$(date +%s%N); shows FFFF55 "$title_crop"; poll_done=$(date +%s%N)
+figure graphics-start-poll-resolution "$(us $((poll_done - poll_started)) 1000000)" ms
+
+key() { xdotool key --window "$WID" "$@" 2>/dev/null; sleep 0.05; }
+wait_colour() {  # RRGGBB what
+    for _ in $(seq 300); do shows "$1" && return 0; sleep 0.05; done
+    fail "timed out waiting for $2"
+}
+wait_file() {  # file lines what
+    for _ in $(seq 300); do
+        [ -f "$1" ] && [ "$(wc -l <"$1")" -ge "$2" ] && return 0
+        sleep 0.05
+    done
+    fail "timed out waiting for $3"
+}
+cpu_ticks() {  # pid: utime + stime
+    awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"
+}
+
+key space
+wait_colour AA00AA "the main menu"          # the magenta background
+program_pid=$(pgrep -P "$APP" | head -1)
+[ -n "$program_pid" ] || fail "no herogen process under time"
+sleep 1
+before=$(cpu_ticks "$program_pid")
+sleep 10
+after=$(cpu_ticks "$program_pid")
+figure graphics-idle-main-menu "$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" \
+    'BEGIN { printf "%.2f", 100 * t / hz / 10 }')" %
+
+key Down
+key Return                                   # "Create a Character"
+wait_colour 00AAAA "the creation screen"
+key 5
+key Return; key Return; key Return; key Return
+xdotool type --window "$WID" --delay 50 "Tom" 2>/dev/null
+key Return
+key space
+sleep 0.5
+key p
+wait_file "$graphics_run/print.txt" 27 "the printout"
+key s
+xdotool type --window "$WID" --delay 50 "hero" 2>/dev/null
+key Return
+wait_file "$graphics_run/HERO.CHR" 20 "the saved sheet"
+wait_colour AA00AA "the main menu again"
+key Escape
+sleep 4.5                                    # the exit screen's pause before its prompt
+key space
+for _ in $(seq 200); do kill -0 "$APP" 2>/dev/null || break; sleep 0.05; done
+wait "$APP" || fail "herogen ended with status $?"
+APP=
+peak_kib=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time.txt")
+figure graphics-peak-memory "$(us "$peak_kib" 1024)" MiB
