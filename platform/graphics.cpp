@@ -3,8 +3,8 @@
 #include "platform/graphics.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace vellamor {
@@ -109,7 +109,8 @@ void GraphicsLayer::set_colour(int colour) {
 
 void GraphicsLayer::put_pixel(int x, int y, int colour) {
     if (!inside(x, y)) return;
-    pages_[static_cast<std::size_t>(drawing_page_)][offset(x, y)] = static_cast<std::uint8_t>(colour);
+    pages_[static_cast<std::size_t>(drawing_page_)][offset(x, y)] =
+        static_cast<std::uint8_t>(colour);
 }
 
 std::uint8_t GraphicsLayer::pixel(int page, int x, int y) const {
@@ -183,7 +184,8 @@ void GraphicsLayer::flood_fill(int x, int y, int border) {
         if (fill_pattern_ == fill::light_slash) {
             const std::uint8_t bits = light_slash_pattern[static_cast<std::size_t>(row & 7)];
             for (int px = left; px <= right; ++px)
-                pixels[px] = (bits & (0x80 >> (px & 7))) ? static_cast<std::uint8_t>(fill_colour_) : 0;
+                pixels[px] =
+                    (bits & (0x80 >> (px & 7))) ? static_cast<std::uint8_t>(fill_colour_) : 0;
         } else {
             const int value = fill_pattern_ == 0 ? 0 : fill_colour_;
             std::memset(pixels + left, value, static_cast<std::size_t>(right - left + 1));
@@ -198,20 +200,33 @@ void GraphicsLayer::flood_fill(int x, int y, int border) {
         seeds.pop_back();
         const std::uint8_t* open = &fill_open_[offset(0, sy)];
         if (!open[sx]) continue;
-        int left = sx;
-        while (left > 0 && open[left - 1]) --left;
-        int right = sx;
-        while (right < width - 1 && open[right + 1]) ++right;
+        // The span's ends are the nearest closed pixels on either side.
+        const void* closed_left = ::memrchr(open, 0, static_cast<std::size_t>(sx));
+        const void* closed_right = std::memchr(open + sx, 0, static_cast<std::size_t>(width - sx));
+        const int left =
+            closed_left ? static_cast<int>(static_cast<const std::uint8_t*>(closed_left) - open) + 1
+                        : 0;
+        const int right =
+            closed_right
+                ? static_cast<int>(static_cast<const std::uint8_t*>(closed_right) - open) - 1
+                : width - 1;
         paint(sy, left, right);
         // One seed for each run of open pixels in the rows above and below.
         for (int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= height) continue;
             make_ready(ny);
             const std::uint8_t* next = &fill_open_[offset(0, ny)];
-            bool in_run = false;
-            for (int px = left; px <= right; ++px) {
-                if (next[px] && !in_run) seeds.emplace_back(px, ny);
-                in_run = next[px] != 0;
+            int px = left;
+            while (px <= right) {
+                const auto rest = static_cast<std::size_t>(right - px + 1);
+                const void* run = std::memchr(next + px, 1, rest);
+                if (run == nullptr) break;
+                px = static_cast<int>(static_cast<const std::uint8_t*>(run) - next);
+                seeds.emplace_back(px, ny);
+                const void* end =
+                    std::memchr(next + px, 0, static_cast<std::size_t>(right - px + 1));
+                if (end == nullptr) break;
+                px = static_cast<int>(static_cast<const std::uint8_t*>(end) - next);
             }
         }
     }
