@@ -125,6 +125,16 @@ void GraphicsLayer::line(int x1, int y1, int x2, int y2) {
         std::swap(x1, x2);
         std::swap(y1, y2);
     }
+    if (y1 == y2) {
+        // Horizontal: the drop shadows and rules are made of these.
+        if (y1 < 0 || y1 >= height || x2 < 0 || x1 >= width) return;
+        x1 = std::max(x1, 0);
+        x2 = std::min(x2, width - 1);
+        std::memset(&pages_[static_cast<std::size_t>(drawing_page_)][offset(x1, y1)], colour_,
+                    static_cast<std::size_t>(x2 - x1 + 1));
+        touch_drawing_page();
+        return;
+    }
     const int dx = std::abs(x2 - x1);
     const int dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;

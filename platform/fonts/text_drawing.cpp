@@ -29,7 +29,9 @@ double stroke_scale(int font_number, int size) {
 }
 
 int scaled(double units, double scale) {
-    return static_cast<int>(std::lround(units * scale));
+    // Half away from zero, as std::lround, without its library call.
+    const double v = units * scale;
+    return v >= 0 ? static_cast<int>(v + 0.5) : -static_cast<int>(-v + 0.5);
 }
 
 // The code page 437 letters with accents (128-165) drawn as their base
