@@ -3,6 +3,7 @@
 #include "platform/graphics.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -189,13 +190,23 @@ void GraphicsLayer::flood_fill(int x, int y, int border) {
         for (int px = 0; px < width; ++px) open[px] = pixels[px] != border;
         fill_row_ready_[static_cast<std::size_t>(row)] = 1;
     };
+    // The hatch's eight rows, each laid out across the whole width once, so
+    // that a span of hatch is copied like a span of solid colour.
+    std::array<std::array<std::uint8_t, width>, 8> hatch{};
+    if (fill_pattern_ == fill::light_slash) {
+        for (std::size_t r = 0; r < hatch.size(); ++r)
+            for (int px = 0; px < width; ++px)
+                hatch[r][static_cast<std::size_t>(px)] =
+                    (light_slash_pattern[r] & (0x80 >> (px & 7)))
+                        ? static_cast<std::uint8_t>(fill_colour_)
+                        : 0;
+    }
     const auto paint = [&](int row, int left, int right) {
         std::uint8_t* pixels = &page[offset(0, row)];
         if (fill_pattern_ == fill::light_slash) {
-            const std::uint8_t bits = light_slash_pattern[static_cast<std::size_t>(row & 7)];
-            for (int px = left; px <= right; ++px)
-                pixels[px] =
-                    (bits & (0x80 >> (px & 7))) ? static_cast<std::uint8_t>(fill_colour_) : 0;
+            std::memcpy(pixels + left,
+                        &hatch[static_cast<std::size_t>(row & 7)][static_cast<std::size_t>(left)],
+                        static_cast<std::size_t>(right - left + 1));
         } else {
             const int value = fill_pattern_ == 0 ? 0 : fill_colour_;
             std::memset(pixels + left, value, static_cast<std::size_t>(right - left + 1));
