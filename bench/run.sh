@@ -102,11 +102,8 @@ grep -v '^step:' "$work/text.out" | awk -F': ' '{ split($2, v, " "); if (!($1 in
 [ -f "$text_run/HERO.DAT" ] || fail "herogen-text saved no HERO.DAT"
 
 # --- herogen under Xvfb --------------------------------------------------
-display=:$((100 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 & XVFB=$!
-export DISPLAY=$display
-for _ in $(seq 250); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.02; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+source "$repo/e2e/lib/xvfb.sh"
+start_xvfb "$work" || fail "Xvfb did not start"
 
 graphics_run="$work/graphics"
 mkdir -p "$graphics_run"

@@ -12,7 +12,6 @@ done
 [ -x "$bin/herogen" ] || { echo "skipped: no herogen in $bin"; exit 77; }
 
 work=$(mktemp -d)
-display=:$((100 + RANDOM % 400))
 XVFB= APP=
 cleanup() {
     [ -n "$APP" ] && kill "$APP" 2>/dev/null
@@ -23,10 +22,8 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; [ -f "$work/app.out" ] && cat "$work/app.out"; exit 1; }
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 & XVFB=$!
-export DISPLAY=$display
-for _ in $(seq 250); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.02; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+source "$(dirname "$0")/lib/xvfb.sh"
+start_xvfb "$work" || fail "Xvfb did not start"
 
 cd "$work" || exit 1
 HEROGEN_PRINTER="$work/print.txt" "$bin/herogen" >"$work/app.out" 2>&1 </dev/null & APP=$!

@@ -37,17 +37,8 @@ wait_for() {
     done
 }
 
-# A free display number: no lock file and no socket.
-display=""
-for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "skipped: no free display number"; exit 77; }
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-XVFB=$!
-export DISPLAY=$display
-wait_for 10 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+source "$(dirname "$0")/lib/xvfb.sh"
+start_xvfb "$work" || fail "Xvfb did not start"
 
 cd "$work" || exit 1
 unset SDL_VIDEODRIVER

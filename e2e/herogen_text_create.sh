@@ -39,7 +39,7 @@ wait_for() {
 }
 
 tmux -L "$server" new-session -d -s "$session" -x 80 -y 25 \
-    "cd '$work' && LANG=C.UTF-8 HEROGEN_PRINTER='$work/print.txt' '$bin/herogen-text'" \; \
+    "cd '$work' && LANG=C.UTF-8 HEROGEN_PRINTER='$work/print.txt' '$bin/herogen-text'; echo \$? > '$work/status'" \; \
     set-option -t "$session" remain-on-exit on >/dev/null || fail "tmux would not start"
 
 wait_for "Character Generator"
@@ -93,10 +93,12 @@ sed -n 9p "$work/print.txt" | grep -q '^Level: 1                            Expe
 [ ! -e "$work/QELTEMP.DAT" ] || fail "QELTEMP.DAT left behind"
 
 keys Escape
+# The shell in the pane writes down the program's status: under load tmux
+# can leave its own child unreaped, and with it the status.
 for i in $(seq 1 500); do
-    [ "$(tmux -L "$server" display -p -t "$session" '#{pane_dead}')" = 1 ] && break
+    [ -s "$work/status" ] && break
     sleep 0.02
 done
-status=$(tmux -L "$server" display -p -t "$session" '#{pane_dead} #{pane_dead_status}')
-[ "$status" = "1 0" ] || fail "the program did not end with status 0 (dead, status: $status)"
+status=$(cat "$work/status" 2>/dev/null)
+[ "$status" = 0 ] || fail "the program did not end with status 0 (status: $status)"
 echo "PASS"

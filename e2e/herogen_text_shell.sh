@@ -39,7 +39,10 @@ status=$?
 [ "$status" -eq 1 ] || fail "without a terminal the status is $status, not 1"
 echo "$message" | grep -q "terminal" || fail "without a terminal the message is: $message"
 
-tm new-session -d -s "$session" -x 80 -y 25 "cd '$work' && LANG=C.UTF-8 exec '$program'" \; \
+# The shell in the pane waits for the program and writes down its status:
+# under load tmux can leave its own child unreaped, and with it the status.
+tm new-session -d -s "$session" -x 80 -y 25 \
+    "cd '$work' && LANG=C.UTF-8 '$program'; echo \$? > '$work/status'" \; \
     set-option -t "$session" remain-on-exit on || fail "tmux did not start"
 
 wait_for 'Character Generator'
@@ -83,15 +86,11 @@ wait_for '-> General Information'
 tm send-keys -t "$session" Escape
 wait_for 'Vellamor - Version 4.0'
 for i in $(seq 500); do
-    [ "$(tm display -p -t "$session" '#{pane_dead}')" = 1 ] && break
+    [ -s "$work/status" ] && break
     sleep 0.02
 done
-[ "$(tm display -p -t "$session" '#{pane_dead}')" = 1 ] || fail "still running after the exit screen"
-for i in $(seq 50); do
-    status=$(tm display -p -t "$session" '#{pane_dead_status}')
-    [ -n "$status" ] && break
-    sleep 0.02
-done
+[ -s "$work/status" ] || fail "still running after the exit screen"
+status=$(cat "$work/status")
 [ "$status" = 0 ] || fail "exit status $status, not 0"
 screen | grep -q 'Vellamor - Version 4.0' || fail "the exit screen was not left on the terminal"
 screen | grep -q 'with the GNU C++ compiler' || fail "the acknowledgement was not left on the terminal"

@@ -1,0 +1,22 @@
+# Starts a private Xvfb on a display number it picks itself (-displayfd), so
+# that end-to-end scripts running side by side never share a server. Source
+# it; call start_xvfb WORKDIR. Sets XVFB (its pid) and exports DISPLAY.
+start_xvfb() {
+    local dir=$1 i
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+        3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+    XVFB=$!
+    for i in $(seq 500); do
+        [ -s "$dir/display" ] && break
+        kill -0 "$XVFB" 2>/dev/null || return 1
+        sleep 0.02
+    done
+    [ -s "$dir/display" ] || return 1
+    DISPLAY=":$(head -n 1 "$dir/display")"
+    export DISPLAY
+    for i in $(seq 500); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.02
+    done
+    return 1
+}
