@@ -136,6 +136,16 @@ void GraphicsLayer::line(int x1, int y1, int x2, int y2) {
         touch_drawing_page();
         return;
     }
+    if (x1 == x2) {
+        // Vertical: the other half of every drop shadow.
+        if (x1 < 0 || x1 >= width) return;
+        std::uint8_t* pixels = pages_[static_cast<std::size_t>(drawing_page_)].data();
+        for (int y = std::max(std::min(y1, y2), 0); y <= std::min(std::max(y1, y2), height - 1);
+             ++y)
+            pixels[offset(x1, y)] = static_cast<std::uint8_t>(colour_);
+        touch_drawing_page();
+        return;
+    }
     const int dx = std::abs(x2 - x1);
     const int dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;
