@@ -7,6 +7,9 @@
 #include <memory>
 #include <vector>
 
+// The sheet benchmark draws the tests' sample character: a multi-class
+// priest and wizard, so every optional row is shown.
+#include "creation/tests/create_test_support.h"
 #include "creation/character.h"
 #include "creation/records.h"
 #include "glossary/browse_glossary.h"
@@ -17,38 +20,10 @@
 namespace vellamor {
 namespace {
 
-// A multi-class priest and wizard, so the sheet shows every optional row.
-Character sheet_character() {
-    Character c;
-    c.scores = {18, 16, 15, 12, 17, 18};
-    c.race = 4;
-    c.race_name = "HalfElf";
-    c.class_code = 8;
-    c.class_name = "Fighter/Mage/Cleric";
-    c.details.AlignmentName = "Neutral Good";
-    c.details.HitPoints = 9;
-    c.details.Money = 140;
-    c.details.ExceptionalStr = 63;
-    c.details.SaveParalyzation = 10;
-    c.details.SaveRodStaffWand = 11;
-    c.details.SavePetrification = 13;
-    c.details.SaveBreath = 15;
-    c.details.SaveSpell = 12;
-    c.details.WeaponProfs = 4;
-    c.details.NonweaponProfs = 3;
-    c.sex = 2;
-    c.sex_name = "Female";
-    c.height = 66;
-    c.weight = 101;
-    c.age = 17;
-    c.name = "Ilse Marrow";
-    return c;
-}
-
 // Reading the record file, re-entering the mode and drawing every row.
 void BM_CharacterSheet(benchmark::State& state) {
     auto h = std::make_unique<HeadlessPlatform>(true);
-    const CharacterRecord record = make_character_record(sheet_character());
+    const CharacterRecord record = make_character_record(testing::sample_character());
     start_graphics(h->platform);
     for (auto _ : state) {
         state.PauseTiming();

@@ -15,18 +15,130 @@ namespace {
 constexpr std::size_t record_text_capacity = 255;
 constexpr std::size_t request_race_name_capacity = 9;
 
+// Each layout is written out once, as the order of its lines; a writer and
+// a reader visit it, so the two can never disagree about a line.
+// A visitor has integer(field), text(field, capacity) and loyalty(field).
+template <class Request, class Visitor>
+void details_request_layout(Request& r, Visitor& v) {
+    v.integer(r.Strength);
+    v.integer(r.Intelligence);
+    v.integer(r.Wisdom);
+    v.integer(r.Dexterity);
+    v.integer(r.Constitution);
+    v.integer(r.Charisma);
+    v.integer(r.RaceIndex);
+    v.integer(r.ClassIndex);
+    v.text(r.RaceName, request_race_name_capacity);
+}
+
+template <class Reply, class Visitor>
+void details_reply_layout(Reply& r, Visitor& v, std::size_t alignment_capacity) {
+    v.text(r.AlignmentName, alignment_capacity);
+    v.integer(r.HitPoints);
+    v.integer(r.Money);
+    v.integer(r.ExceptionalStr);
+    v.integer(r.SaveParalyzation);
+    v.integer(r.SaveRodStaffWand);
+    v.integer(r.SavePetrification);
+    v.integer(r.SaveBreath);
+    v.integer(r.SaveSpell);
+    v.integer(r.WeaponProfs);
+    v.integer(r.NonweaponProfs);
+}
+
+template <class Record, class Visitor>
+void character_record_layout(Record& r, Visitor& v) {
+    constexpr std::size_t cap = record_text_capacity;
+    v.integer(r.Level);              // 1
+    v.integer(r.Experience);         // 2
+    v.integer(r.Height);             // 3
+    v.integer(r.Weight);             // 4
+    v.integer(r.Age);                // 5
+    v.text(r.StrHitDam, cap);        // 6
+    v.text(r.StrOpenDoors, cap);     // 7
+    v.integer(r.StrWeightAllow);     // 8
+    v.integer(r.StrMaxPress);        // 9
+    v.integer(r.StrBendBars);        // 10
+    v.integer(r.IntLanguages);       // 11
+    v.integer(r.IntSpellLevel);      // 12
+    v.integer(r.IntLearnSpell);      // 13
+    v.integer(r.IntMaxSpells);       // 14
+    v.text(r.IntImmunity, cap);      // 15
+    v.integer(r.WisMagicAdj);        // 16
+    v.integer(r.WisSpellFailure);    // 17
+    v.text(r.WisBonusSpells, cap);   // 18
+    v.text(r.DexReactionAdj, cap);   // 19
+    v.text(r.DexDefensiveAdj, cap);  // 20
+    v.text(r.ConHpAdj, cap);         // 21
+    v.text(r.ConPoisonSave, cap);    // 22
+    v.integer(r.ConSystemShock);     // 23
+    v.integer(r.ConResurrection);    // 24
+    v.integer(r.ChaHenchmen);        // 25
+    v.loyalty(r.ChaLoyaltyBase);     // 26
+    v.loyalty(r.ChaReactionAdj);     // 27
+    v.text(r.SexName, cap);          // 28
+    v.text(r.AlignmentName, cap);    // 29
+    v.integer(r.HitPoints);          // 30
+    v.integer(r.Money);              // 31
+    v.integer(r.WeaponProfs);        // 32
+    v.integer(r.NonweaponProfs);     // 33
+    v.integer(r.ExceptionalStr);     // 34
+    v.integer(r.SaveParalyzation);   // 35
+    v.integer(r.SaveRodStaffWand);   // 36
+    v.integer(r.SavePetrification);  // 37
+    v.integer(r.SaveBreath);         // 38
+    v.integer(r.SaveSpell);          // 39
+    v.text(r.ClassName, cap);        // 40
+    v.text(r.RaceName, cap);         // 41
+    v.integer(r.RaceIndex);          // 42
+    v.integer(r.ClassIndex);         // 43
+    v.integer(r.SexIndex);           // 44
+    v.integer(r.Reserved);           // 45
+    v.integer(r.Strength);           // 46
+    v.integer(r.Intelligence);       // 47
+    v.integer(r.Wisdom);             // 48
+    v.integer(r.Dexterity);          // 49
+    v.integer(r.Constitution);       // 50
+    v.integer(r.Charisma);           // 51
+    v.text(r.CharacterName, cap);    // 52
+}
+
+// Writes each value and CR LF. The loyalty lines are written as they are held.
 class LineWriter {
   public:
-    LineWriter& integer(int value) { return text(std::to_string(value)); }
-    LineWriter& text(std::string_view value) {
-        bytes_.append(value);
-        bytes_ += "\r\n";
-        return *this;
-    }
+    void integer(int value) { line(std::to_string(value)); }
+    void text(std::string_view value, std::size_t) { line(value); }
+    void loyalty(std::string_view value) { line(value); }
     std::string bytes() && { return std::move(bytes_); }
 
   private:
+    void line(std::string_view value) {
+        bytes_.append(value);
+        bytes_ += "\r\n";
+    }
     std::string bytes_;
+};
+
+// Reads each value by its kind. Printing and saving take the loyalty lines as
+// numbers and hold them back in plain decimal, so "+4" comes out as "4".
+class FieldReader {
+  public:
+    FieldReader(std::string_view bytes, LoyaltyLines loyalty, int& error)
+        : in_(bytes), loyalty_(loyalty), error_(error) {}
+    void integer(std::int16_t& field) { field = in_.integer(error_); }
+    void text(std::string& field, std::size_t capacity) { field = in_.text(capacity); }
+    void loyalty(std::string& field) {
+        if (loyalty_ == LoyaltyLines::as_text) {
+            field = in_.text(record_text_capacity);
+        } else {
+            field = std::to_string(in_.integer(error_));
+        }
+    }
+
+  private:
+    LineReader in_;
+    LoyaltyLines loyalty_;
+    int& error_;
 };
 
 void write_layout(Files& files, const char* name, std::string_view bytes, Checking checking) {
@@ -58,144 +170,41 @@ void remove_layout(Files& files, const char* name, Checking checking) {
 
 std::string format_details_request(const DetailsRequest& r) {
     LineWriter w;
-    w.integer(r.Strength).integer(r.Intelligence).integer(r.Wisdom).integer(r.Dexterity);
-    w.integer(r.Constitution).integer(r.Charisma);
-    w.integer(r.RaceIndex).integer(r.ClassIndex).text(r.RaceName);
+    details_request_layout(r, w);
     return std::move(w).bytes();
 }
 
 std::string format_details_reply(const DetailsReply& r) {
     LineWriter w;
-    w.text(r.AlignmentName).integer(r.HitPoints).integer(r.Money).integer(r.ExceptionalStr);
-    w.integer(r.SaveParalyzation).integer(r.SaveRodStaffWand).integer(r.SavePetrification);
-    w.integer(r.SaveBreath).integer(r.SaveSpell);
-    w.integer(r.WeaponProfs).integer(r.NonweaponProfs);
+    details_reply_layout(r, w, 0);
     return std::move(w).bytes();
 }
 
 std::string format_character_record(const CharacterRecord& r) {
     LineWriter w;
-    w.integer(r.Level).integer(r.Experience).integer(r.Height).integer(r.Weight).integer(r.Age);
-    w.text(r.StrHitDam).text(r.StrOpenDoors);
-    w.integer(r.StrWeightAllow).integer(r.StrMaxPress).integer(r.StrBendBars);
-    w.integer(r.IntLanguages)
-        .integer(r.IntSpellLevel)
-        .integer(r.IntLearnSpell)
-        .integer(r.IntMaxSpells);
-    w.text(r.IntImmunity);
-    w.integer(r.WisMagicAdj).integer(r.WisSpellFailure).text(r.WisBonusSpells);
-    w.text(r.DexReactionAdj).text(r.DexDefensiveAdj);
-    w.text(r.ConHpAdj).text(r.ConPoisonSave);
-    w.integer(r.ConSystemShock).integer(r.ConResurrection).integer(r.ChaHenchmen);
-    w.text(r.ChaLoyaltyBase).text(r.ChaReactionAdj);
-    w.text(r.SexName).text(r.AlignmentName);
-    w.integer(r.HitPoints).integer(r.Money).integer(r.WeaponProfs).integer(r.NonweaponProfs);
-    w.integer(r.ExceptionalStr);
-    w.integer(r.SaveParalyzation).integer(r.SaveRodStaffWand).integer(r.SavePetrification);
-    w.integer(r.SaveBreath).integer(r.SaveSpell);
-    w.text(r.ClassName).text(r.RaceName);
-    w.integer(r.RaceIndex).integer(r.ClassIndex).integer(r.SexIndex).integer(r.Reserved);
-    w.integer(r.Strength).integer(r.Intelligence).integer(r.Wisdom).integer(r.Dexterity);
-    w.integer(r.Constitution).integer(r.Charisma);
-    w.text(r.CharacterName);
+    character_record_layout(r, w);
     return std::move(w).bytes();
 }
 
 DetailsRequest parse_details_request(std::string_view bytes, int& error) {
-    LineReader in(bytes);
+    FieldReader in(bytes, LoyaltyLines::as_text, error);
     DetailsRequest r;
-    r.Strength = in.integer(error);
-    r.Intelligence = in.integer(error);
-    r.Wisdom = in.integer(error);
-    r.Dexterity = in.integer(error);
-    r.Constitution = in.integer(error);
-    r.Charisma = in.integer(error);
-    r.RaceIndex = in.integer(error);
-    r.ClassIndex = in.integer(error);
-    r.RaceName = in.text(request_race_name_capacity);
+    details_request_layout(r, in);
     return r;
 }
 
 DetailsReply parse_details_reply(std::string_view bytes, std::size_t alignment_capacity,
                                  int& error) {
-    LineReader in(bytes);
+    FieldReader in(bytes, LoyaltyLines::as_text, error);
     DetailsReply r;
-    r.AlignmentName = in.text(alignment_capacity);
-    r.HitPoints = in.integer(error);
-    r.Money = in.integer(error);
-    r.ExceptionalStr = in.integer(error);
-    r.SaveParalyzation = in.integer(error);
-    r.SaveRodStaffWand = in.integer(error);
-    r.SavePetrification = in.integer(error);
-    r.SaveBreath = in.integer(error);
-    r.SaveSpell = in.integer(error);
-    r.WeaponProfs = in.integer(error);
-    r.NonweaponProfs = in.integer(error);
+    details_reply_layout(r, in, alignment_capacity);
     return r;
 }
 
 CharacterRecord parse_character_record(std::string_view bytes, LoyaltyLines loyalty, int& error) {
-    LineReader in(bytes);
-    const auto text = [&in] { return in.text(record_text_capacity); };
-    // Printing and saving take the loyalty lines as numbers and write them
-    // back in plain decimal, so "+4" comes out as "4".
-    const auto loyalty_line = [&] {
-        if (loyalty == LoyaltyLines::as_text) return text();
-        return std::to_string(in.integer(error));
-    };
+    FieldReader in(bytes, loyalty, error);
     CharacterRecord r;
-    r.Level = in.integer(error);
-    r.Experience = in.integer(error);
-    r.Height = in.integer(error);
-    r.Weight = in.integer(error);
-    r.Age = in.integer(error);
-    r.StrHitDam = text();
-    r.StrOpenDoors = text();
-    r.StrWeightAllow = in.integer(error);
-    r.StrMaxPress = in.integer(error);
-    r.StrBendBars = in.integer(error);
-    r.IntLanguages = in.integer(error);
-    r.IntSpellLevel = in.integer(error);
-    r.IntLearnSpell = in.integer(error);
-    r.IntMaxSpells = in.integer(error);
-    r.IntImmunity = text();
-    r.WisMagicAdj = in.integer(error);
-    r.WisSpellFailure = in.integer(error);
-    r.WisBonusSpells = text();
-    r.DexReactionAdj = text();
-    r.DexDefensiveAdj = text();
-    r.ConHpAdj = text();
-    r.ConPoisonSave = text();
-    r.ConSystemShock = in.integer(error);
-    r.ConResurrection = in.integer(error);
-    r.ChaHenchmen = in.integer(error);
-    r.ChaLoyaltyBase = loyalty_line();
-    r.ChaReactionAdj = loyalty_line();
-    r.SexName = text();
-    r.AlignmentName = text();
-    r.HitPoints = in.integer(error);
-    r.Money = in.integer(error);
-    r.WeaponProfs = in.integer(error);
-    r.NonweaponProfs = in.integer(error);
-    r.ExceptionalStr = in.integer(error);
-    r.SaveParalyzation = in.integer(error);
-    r.SaveRodStaffWand = in.integer(error);
-    r.SavePetrification = in.integer(error);
-    r.SaveBreath = in.integer(error);
-    r.SaveSpell = in.integer(error);
-    r.ClassName = text();
-    r.RaceName = text();
-    r.RaceIndex = in.integer(error);
-    r.ClassIndex = in.integer(error);
-    r.SexIndex = in.integer(error);
-    r.Reserved = in.integer(error);
-    r.Strength = in.integer(error);
-    r.Intelligence = in.integer(error);
-    r.Wisdom = in.integer(error);
-    r.Dexterity = in.integer(error);
-    r.Constitution = in.integer(error);
-    r.Charisma = in.integer(error);
-    r.CharacterName = text();
+    character_record_layout(r, in);
     return r;
 }
 
