@@ -32,6 +32,8 @@ std::size_t offset(int x, int y) {
 
 GraphicsLayer::GraphicsLayer(Display& display) : display_(display) {
     palette_ = default_palette;
+    presented_palette_ = default_palette;
+    changes_.add_all();
 }
 
 std::uint32_t GraphicsLayer::ega_rgb(int value) {
@@ -62,13 +64,17 @@ void GraphicsLayer::reset_settings() {
     font_ = font::default8x8;
     text_size_ = 1;
     drawing_page_ = 0;
+    if (shown_page_ != 0) changes_.add_all();
     shown_page_ = 0;
     ++version_;
 }
 
 void GraphicsLayer::clear_page(int page) {
     pages_[static_cast<std::size_t>(page & 1)].fill(0);
-    if (page == shown_page_) ++version_;
+    if (page == shown_page_) {
+        changes_.add_all();
+        ++version_;
+    }
 }
 
 void GraphicsLayer::touch_drawing_page() {
@@ -112,6 +118,7 @@ void GraphicsLayer::put_pixel(int x, int y, int colour) {
     if (!inside(x, y)) return;
     pages_[static_cast<std::size_t>(drawing_page_)][offset(x, y)] =
         static_cast<std::uint8_t>(colour);
+    note_drawn(y, x, x);
 }
 
 std::uint8_t GraphicsLayer::pixel(int page, int x, int y) const {
@@ -133,6 +140,7 @@ void GraphicsLayer::line(int x1, int y1, int x2, int y2) {
         x2 = std::min(x2, width - 1);
         std::memset(&pages_[static_cast<std::size_t>(drawing_page_)][offset(x1, y1)], colour_,
                     static_cast<std::size_t>(x2 - x1 + 1));
+        note_drawn(y1, x1, x2);
         touch_drawing_page();
         return;
     }
@@ -141,8 +149,10 @@ void GraphicsLayer::line(int x1, int y1, int x2, int y2) {
         if (x1 < 0 || x1 >= width) return;
         std::uint8_t* pixels = pages_[static_cast<std::size_t>(drawing_page_)].data();
         for (int y = std::max(std::min(y1, y2), 0); y <= std::min(std::max(y1, y2), height - 1);
-             ++y)
+             ++y) {
             pixels[offset(x1, y)] = static_cast<std::uint8_t>(colour_);
+            note_drawn(y, x1, x1);
+        }
         touch_drawing_page();
         return;
     }
@@ -185,20 +195,55 @@ void GraphicsLayer::flood_fill(int x, int y, int border) {
     if (!inside(x, y)) return;
     Page& page = pages_[static_cast<std::size_t>(drawing_page_)];
     if (page[offset(x, y)] == border) return;
+    // A border that no pixel can hold closes nothing but filled pixels.
+    const bool border_possible = border >= 0 && border <= 255;
+    const auto border_byte = static_cast<std::uint8_t>(border_possible ? border : 0);
 
     // A byte per pixel says whether the fill may still go there: not a border
-    // pixel and not yet filled. A row's bytes are taken from the page the
-    // first time the fill reaches it, before anything is painted on it, so
-    // filled pixels (which may take the border's own colour) never change
-    // where the fill goes.
+    // pixel and not yet filled. A row's bytes are taken from the page before
+    // anything is painted on them, so filled pixels (which may take the
+    // border's own colour) never change where the fill goes. Each row takes
+    // only the columns the fill has reached, one interval that widens as
+    // needed: everything painted lies inside it, so outside it the page
+    // still holds what it held before the fill.
     fill_open_.resize(page.size());
-    fill_row_ready_.assign(height, 0);
-    const auto make_ready = [&](int row) {
-        if (fill_row_ready_[static_cast<std::size_t>(row)]) return;
+    fill_row_taken_.assign(height, {width, -1});
+    const auto take = [&](int row, int left, int right) {
+        auto& [first, last] = fill_row_taken_[static_cast<std::size_t>(row)];
         const std::uint8_t* pixels = &page[offset(0, row)];
         std::uint8_t* open = &fill_open_[offset(0, row)];
-        for (int px = 0; px < width; ++px) open[px] = pixels[px] != border;
-        fill_row_ready_[static_cast<std::size_t>(row)] = 1;
+        const auto take_columns = [&](int from, int to) {
+            if (!border_possible) {
+                std::memset(open + from, 1, static_cast<std::size_t>(to - from + 1));
+                return;
+            }
+            for (int px = from; px <= to; ++px) open[px] = pixels[px] != border_byte;
+        };
+        if (first > last) {
+            take_columns(left, right);
+            first = static_cast<std::int16_t>(left);
+            last = static_cast<std::int16_t>(right);
+            return;
+        }
+        if (left < first) take_columns(left, first - 1);
+        if (right > last) take_columns(last + 1, right);
+        first = static_cast<std::int16_t>(std::min<int>(first, left));
+        last = static_cast<std::int16_t>(std::max<int>(last, right));
+    };
+    // The nearest border pixel of the untaken page left of `before` (-1: none).
+    const auto border_left_of = [&](int row, int before) {
+        if (!border_possible || before <= 0) return -1;
+        const std::uint8_t* pixels = &page[offset(0, row)];
+        const void* found = ::memrchr(pixels, border_byte, static_cast<std::size_t>(before));
+        return found ? static_cast<int>(static_cast<const std::uint8_t*>(found) - pixels) : -1;
+    };
+    // The nearest border pixel of the untaken page from `from` on (width: none).
+    const auto border_right_from = [&](int row, int from) {
+        if (!border_possible || from >= width) return width;
+        const std::uint8_t* pixels = &page[offset(0, row)];
+        const void* found =
+            std::memchr(pixels + from, border_byte, static_cast<std::size_t>(width - from));
+        return found ? static_cast<int>(static_cast<const std::uint8_t*>(found) - pixels) : width;
     };
     // The hatch's eight rows, each laid out across the whole width once, so
     // that a span of hatch is copied like a span of solid colour.
@@ -222,30 +267,33 @@ void GraphicsLayer::flood_fill(int x, int y, int border) {
             std::memset(pixels + left, value, static_cast<std::size_t>(right - left + 1));
         }
         std::memset(&fill_open_[offset(left, row)], 0, static_cast<std::size_t>(right - left + 1));
+        note_drawn(row, left, right);
     };
 
-    make_ready(y);
+    take(y, x, x);
     std::vector<std::pair<int, int>> seeds{{x, y}};
     while (!seeds.empty()) {
         const auto [sx, sy] = seeds.back();
         seeds.pop_back();
         const std::uint8_t* open = &fill_open_[offset(0, sy)];
         if (!open[sx]) continue;
-        // The span's ends are the nearest closed pixels on either side.
-        const void* closed_left = ::memrchr(open, 0, static_cast<std::size_t>(sx));
-        const void* closed_right = std::memchr(open + sx, 0, static_cast<std::size_t>(width - sx));
-        const int left =
-            closed_left ? static_cast<int>(static_cast<const std::uint8_t*>(closed_left) - open) + 1
-                        : 0;
-        const int right =
-            closed_right
-                ? static_cast<int>(static_cast<const std::uint8_t*>(closed_right) - open) - 1
-                : width - 1;
+        // The span's ends are the nearest closed pixels on either side: in
+        // the taken columns, or else the nearest border pixel beyond them.
+        const auto [first, last] = fill_row_taken_[static_cast<std::size_t>(sy)];
+        const void* closed_left = ::memrchr(open + first, 0, static_cast<std::size_t>(sx - first));
+        int left = closed_left
+                       ? static_cast<int>(static_cast<const std::uint8_t*>(closed_left) - open) + 1
+                       : border_left_of(sy, first) + 1;
+        const void* closed_right = std::memchr(open + sx, 0, static_cast<std::size_t>(last - sx + 1));
+        int right = closed_right
+                        ? static_cast<int>(static_cast<const std::uint8_t*>(closed_right) - open) - 1
+                        : border_right_from(sy, last + 1) - 1;
+        take(sy, left, right);
         paint(sy, left, right);
         // One seed for each run of open pixels in the rows above and below.
         for (int ny : {sy - 1, sy + 1}) {
             if (ny < 0 || ny >= height) continue;
-            make_ready(ny);
+            take(ny, left, right);
             const std::uint8_t* next = &fill_open_[offset(0, ny)];
             int px = left;
             while (px <= right) {
@@ -269,8 +317,43 @@ void GraphicsLayer::set_drawing_page(int page) {
 }
 
 void GraphicsLayer::set_shown_page(int page) {
-    if ((page & 1) != shown_page_) ++version_;
+    if ((page & 1) != shown_page_) {
+        changes_.add_all();
+        ++version_;
+    }
     shown_page_ = page & 1;
+}
+
+ScreenChanges GraphicsLayer::take_changes() {
+    note_palette_changes();
+    ScreenChanges taken = changes_;
+    changes_.clear();
+    return taken;
+}
+
+void GraphicsLayer::note_palette_changes() {
+    std::array<bool, 16> changed{};
+    bool any = false;
+    for (std::size_t i = 0; i < palette_.size(); ++i) {
+        changed[i] = palette_[i] != presented_palette_[i];
+        any = any || changed[i];
+    }
+    presented_palette_ = palette_;
+    if (!any || changes_.whole) return;
+    // A flashing screen changes a few entries used by a few texts, so the
+    // rows are searched for those pixels rather than repainted whole.
+    std::array<bool, 256> uses{};
+    for (std::size_t i = 0; i < 256; ++i) uses[i] = changed[i & 15];
+    const Page& shown = pages_[static_cast<std::size_t>(shown_page_)];
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = &shown[offset(0, y)];
+        int left = 0;
+        while (left < width && !uses[row[left]]) ++left;
+        if (left == width) continue;
+        int right = width - 1;
+        while (!uses[row[right]]) --right;
+        changes_.add(y, left, right);
+    }
 }
 
 void expand_to_argb(const GraphicsLayer& g, std::uint32_t* out) {

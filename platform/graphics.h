@@ -9,7 +9,10 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "platform/screen_changes.h"
 
 namespace vellamor {
 
@@ -98,6 +101,10 @@ public:
     int drawing_page() const { return drawing_page_; }
     // Counts every change to what the display would show.
     std::uint64_t version() const { return version_; }
+    // What may look different on the shown page since the last call, palette
+    // changes included (as the pixels that use a changed entry), and starts
+    // afresh. For the one presenter of this raster.
+    ScreenChanges take_changes();
     // The RGB (0xRRGGBB) of an EGA colour value 0-63.
     static std::uint32_t ega_rgb(int value);
 
@@ -107,6 +114,12 @@ private:
     void clear_page(int page);
     // Counts a change when the drawing page is the one shown.
     void touch_drawing_page();
+    // Notes columns left..right of row y (clipped) as changed, when drawn on the shown page.
+    void note_drawn(int y, int left, int right) {
+        if (drawing_page_ == shown_page_) changes_.add(y, left, right);
+    }
+    // Adds the pixels that use a palette entry changed since the last take.
+    void note_palette_changes();
     void draw_bitmap_text(int x, int y, std::string_view text);
     void draw_stroke_text(int x, int y, std::string_view text);
 
@@ -124,9 +137,12 @@ private:
     int shown_page_ = 0;
     int failing_resource_ = -2;
     std::uint64_t version_ = 0;
+    ScreenChanges changes_;
+    std::array<std::uint8_t, 16> presented_palette_{};
     // Scratch space of the flood fill, kept between fills to spare allocations.
     std::vector<std::uint8_t> fill_open_;
-    std::vector<std::uint8_t> fill_row_ready_;
+    // Per row, the columns whose open bytes are taken (first > last: none yet).
+    std::vector<std::pair<std::int16_t, std::int16_t>> fill_row_taken_;
 };
 
 // The shown page as 640 x 350 ARGB8888 pixels (alpha 0xFF) through the palette,

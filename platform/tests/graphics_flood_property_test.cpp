@@ -3,6 +3,7 @@
 // colour and the pattern (a fill colour equal to the border included).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <queue>
 #include <vector>
 
@@ -45,10 +46,17 @@ TEST(FloodFillProperty, FillsExactlyTheBorderedRegion) {
         GraphicsLayer g(display);
         g.open_graphics();
         const int border = random.random_below(16);
-        for (int shape = 0; shape < 25; ++shape) {
-            g.set_colour(random.random_below(3) == 0 ? border : random.random_below(16));
+        // Every other round a maze of short walls, whose regions wind round
+        // and meet themselves again on the same row.
+        const bool maze = round % 2 == 1;
+        const int reach = maze ? 60 : w;
+        for (int shape = 0; shape < (maze ? 400 : 25); ++shape) {
+            g.set_colour(random.random_below(3) == 0 || maze ? border : random.random_below(16));
             const int x1 = random.random_below(w), y1 = random.random_below(h);
-            const int x2 = random.random_below(w), y2 = random.random_below(h);
+            const int x2 = maze ? std::min(w - 1, x1 + random.random_below(reach))
+                                : random.random_below(w);
+            const int y2 = maze ? std::min(h - 1, y1 + random.random_below(reach / 2))
+                                : random.random_below(h);
             if (random.random_below(2) == 0) {
                 g.rectangle(x1, y1, x2, y2);
             } else {
