@@ -123,16 +123,19 @@ status=$?
 APP=""
 [ "$status" -eq 0 ] || fail "exit status $status after the exit screen"
 
-# Closing the program from outside (SDL hands SIGTERM on as a quit) ends the run with status 0.
-"$program" >"$work/app.out" 2>&1 </dev/null &
-APP=$!
-wait_for 15 find_window || fail "second run: no window"
-wait_for 10 shows_region 0 300 100 349 "$dark_grey" || fail "second run: no title"
-kill -TERM "$APP"
-wait "$APP"
-status=$?
-APP=""
-[ "$status" -eq 0 ] || fail "exit status $status after a quit request"
+# A stop signal ends the run through the normal end path, with status 128 + its number.
+for signal in TERM:143 INT:130; do
+    "$program" >"$work/app.out" 2>&1 </dev/null &
+    APP=$!
+    wait_for 15 find_window || fail "SIG${signal%:*}: no window"
+    wait_for 10 shows_region 0 300 100 349 "$dark_grey" || fail "SIG${signal%:*}: no title"
+    kill -"${signal%:*}" "$APP"
+    wait_for 5 bash -c "! kill -0 $APP 2>/dev/null" || fail "SIG${signal%:*}: program kept running"
+    wait "$APP"
+    status=$?
+    APP=""
+    [ "$status" -eq "${signal#*:}" ] || fail "exit status $status after SIG${signal%:*}"
+done
 
 # No display: the message on standard output and status 0.
 env -u DISPLAY -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY "$program" >"$work/nodisplay.out" 2>&1 </dev/null &

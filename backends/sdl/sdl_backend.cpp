@@ -11,6 +11,7 @@
 #include "platform/cp437.h"
 #include "platform/program_end.h"
 #include "backends/sdl/sdl_keys.h"
+#include "backends/sdl/stop_signals.h"
 
 namespace vellamor {
 
@@ -19,27 +20,43 @@ namespace {
 constexpr const char* window_title = "Vellamor";
 // The raster is shown on a 4:3 screen, as on the monitors it was made for:
 // its 350 rows stretch to fill the height of a 640 x 480 shape.
-constexpr int logical_width = 640;
-constexpr int logical_height = 480;
+constexpr int picture_width = 640;
+constexpr int picture_height = 480;
 
 struct WindowSize {
     int width, height;
 };
-constexpr WindowSize window_sizes[] = {{1280, 960}, {960, 720}, {640, 480}};
 // Room left on the desktop for the window's title bar and frame.
 constexpr int decoration_allowance = 64;
+// While keys are queued, how often the window system is read all the same.
+constexpr Uint64 drain_interval_ms = 20;
 
 constexpr int beep_rate = 44100;
 constexpr int beep_hz = 880;
 constexpr int beep_ms = 100;
 constexpr Sint16 beep_amplitude = 3000;
 
+// The largest whole-number scale of the 640 x 480 shape that fits about two
+// thirds of the desktop, so that the window stands on it without filling
+// it; on a desktop too small for that, the 640 x 480 shape if it fits, else
+// the raster unscaled (640 x 350), else the largest 4:3 shape that fits.
+// Never larger than the desktop.
 WindowSize fitting_window_size() {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return window_sizes[2];
-    for (const WindowSize& size : window_sizes)
-        if (size.width <= usable.w && size.height + decoration_allowance <= usable.h) return size;
-    return window_sizes[2];
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return {picture_width, picture_height};
+    for (int scale = 8; scale >= 1; --scale) {
+        const int w = picture_width * scale;
+        const int h = picture_height * scale;
+        if (3 * w <= 2 * usable.w && 3 * h <= 2 * usable.h) return {w, h};
+    }
+    const int room = usable.h > picture_height + decoration_allowance ? usable.h - decoration_allowance
+                                                                     : usable.h;
+    if (picture_width <= usable.w && picture_height <= room) return {picture_width, picture_height};
+    if (GraphicsLayer::width <= usable.w && GraphicsLayer::height <= room)
+        return {GraphicsLayer::width, GraphicsLayer::height};
+    const PixelRect area = picture_area(usable.w, usable.h);
+    return {std::max(area.width, 1), std::max(area.height, 1)};
 }
 
 // Decodes UTF-8 text into code points; malformed bytes are skipped.
@@ -68,12 +85,12 @@ void for_each_code_point(const char* text, Sink sink) {
 SdlBackend::~SdlBackend() { shut_down(); }
 
 void SdlBackend::shut_down() {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    forget_stop_event();
+    if (paint_surface_ != nullptr) SDL_FreeSurface(paint_surface_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (audio_device_ != 0) SDL_CloseAudioDevice(audio_device_);
-    texture_ = nullptr;
-    renderer_ = nullptr;
+    paint_surface_ = nullptr;
+    surface_ = nullptr;
     window_ = nullptr;
     audio_device_ = 0;
     SDL_Quit();
@@ -93,16 +110,21 @@ bool SdlBackend::start_video() {
     // client library complains on the terminal when none is found.
     const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland != nullptr && *wayland != 0 ? "x11,wayland" : "x11");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    // One 640 x 350 frame per key is cheap to scale in software, while an
-    // OpenGL renderer would load a whole graphics stack (most of the
-    // program's memory under a software GL). SDL_RENDER_DRIVER still wins.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Stop signals are taken by the program's own watcher (stop_signals.h).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // High-density displays get a drawable of their own pixels, painted crisp.
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         video_failed_ = true;
         return false;
     }
+    // X11 hands the window's pixels over in shared memory where it can, so
+    // that only the changed rectangles travel; a texture in between would
+    // load a whole OpenGL stack for nothing. Other drivers keep SDL's
+    // choice, which may be a cheap hardware renderer.
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    register_stop_event();
     video_started_ = true;
     return true;
 }
@@ -112,58 +134,89 @@ bool SdlBackend::make_window() {
     if (!start_video()) return false;
     const WindowSize size = fitting_window_size();
     window_ = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               size.width, size.height, SDL_WINDOW_RESIZABLE);
-    if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ != nullptr) {
-        SDL_RenderSetLogicalSize(renderer_, logical_width, logical_height);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, GraphicsLayer::width,
-                                     GraphicsLayer::height);
-    }
-    if (texture_ == nullptr) {
-        if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+                               size.width, size.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr || !fetch_surface()) {
         if (window_ != nullptr) SDL_DestroyWindow(window_);
-        renderer_ = nullptr;
         window_ = nullptr;
         video_failed_ = true;
         return false;
     }
     SDL_StartTextInput();
-    needs_present_ = true;
+    needs_whole_ = true;
+    return true;
+}
+
+bool SdlBackend::fetch_surface() {
+    surface_ = SDL_GetWindowSurface(window_);
+    if (surface_ == nullptr) return false;
+    if (paint_surface_ != nullptr) SDL_FreeSurface(paint_surface_);
+    paint_surface_ = nullptr;
+    if (surface_->format->BytesPerPixel != 4) {
+        paint_surface_ = SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+        if (paint_surface_ == nullptr) return false;
+    }
+    needs_whole_ = true;
     return true;
 }
 
 bool SdlBackend::open() {
     if (!make_window()) return false;
     showing_graphics_ = true;
-    needs_present_ = true;
+    needs_whole_ = true;
     return true;
 }
 
 void SdlBackend::close() {
     showing_graphics_ = false;
-    needs_present_ = true;
+    needs_whole_ = true;
 }
 
 void SdlBackend::present_if_changed() {
-    if (renderer_ == nullptr) return;
+    if (window_ == nullptr) return;
+    if (surface_ == nullptr && !fetch_surface()) return;
     const bool raster_shown = showing_graphics_ && graphics_ != nullptr;
-    if (needs_present_ || (raster_shown && graphics_->version() != presented_version_)) present();
+    if (!raster_shown && !needs_whole_) return;
+    SDL_Surface* target_surface = paint_surface_ != nullptr ? paint_surface_ : surface_;
+    if (SDL_MUSTLOCK(target_surface) && SDL_LockSurface(target_surface) != 0) return;
+    const PixelTarget target{static_cast<std::uint32_t*>(target_surface->pixels),
+                             target_surface->pitch / 4, target_surface->w, target_surface->h};
+    std::vector<PixelRect> rects;
+    if (!raster_shown) {
+        // Text mode: the blank screen.
+        for (int y = 0; y < target.height; ++y)
+            std::fill_n(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, target.width, 0u);
+        rects.push_back({0, 0, target.width, target.height});
+    } else {
+        TargetColours colours{};
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            const std::uint32_t rgb = GraphicsLayer::ega_rgb(graphics_->palette()[i]);
+            colours[i] = SDL_MapRGB(target_surface->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF,
+                                    rgb & 0xFF);
+        }
+        ScreenChanges changes = graphics_->take_changes();
+        if (needs_whole_) changes.add_all();
+        rects = painter_.paint_changes(changes, graphics_->page(graphics_->shown_page()), colours,
+                                       target);
+    }
+    if (SDL_MUSTLOCK(target_surface)) SDL_UnlockSurface(target_surface);
+    needs_whole_ = false;
+    update_window(rects);
 }
 
-void SdlBackend::present() {
-    needs_present_ = false;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    if (showing_graphics_ && graphics_ != nullptr) {
-        presented_version_ = graphics_->version();
-        argb_.resize(static_cast<std::size_t>(GraphicsLayer::width * GraphicsLayer::height));
-        expand_to_argb(*graphics_, argb_.data());
-        SDL_UpdateTexture(texture_, nullptr, argb_.data(),
-                          GraphicsLayer::width * static_cast<int>(sizeof(std::uint32_t)));
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+void SdlBackend::update_window(const std::vector<PixelRect>& rects) {
+    if (rects.empty()) return;
+    std::vector<SDL_Rect> sdl_rects;
+    sdl_rects.reserve(rects.size());
+    for (const PixelRect& r : rects) sdl_rects.push_back({r.x, r.y, r.width, r.height});
+    if (paint_surface_ != nullptr) {
+        for (SDL_Rect r : sdl_rects) {
+            SDL_Rect destination = r;
+            SDL_BlitSurface(paint_surface_, &r, surface_, &destination);
+        }
     }
-    SDL_RenderPresent(renderer_);
+    SDL_UpdateWindowSurfaceRects(window_, sdl_rects.data(), static_cast<int>(sdl_rects.size()));
 }
 
 void SdlBackend::queue_key(int code) { keys_.push_back(code); }
@@ -175,13 +228,23 @@ void SdlBackend::queue_extended(int scan_code) {
 
 void SdlBackend::handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: end_program(0);
+        case SDL_QUIT:
+            end_if_stopped();
+            end_program(0);
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) end_program(0);
-            needs_present_ = true;  // exposed, resized, shown: draw again
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: end_program(0);
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    surface_ = nullptr;  // fetched again at its new size
+                    needs_whole_ = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED: needs_whole_ = true; break;
+                default: break;
+            }
             break;
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: needs_present_ = true; break;
         case SDL_KEYDOWN: {
             const SDL_Keysym& key = event.key.keysym;
             // A keypad key's code comes from here whatever NumLock says; a
@@ -205,18 +268,46 @@ void SdlBackend::handle(const SDL_Event& event) {
             });
             break;
         }
-        default: break;
+        default:
+            if (event.type == stop_event_type()) end_if_stopped();
+            break;
     }
 }
 
+void SdlBackend::end_if_stopped() {
+    if (const int signal_number = stop_signal(); signal_number != 0) end_program(128 + signal_number);
+}
+
+void SdlBackend::drain_events() {
+    last_drain_ms_ = SDL_GetTicks64();
+    // SDL's queue holds a limited number of events; taking them in batches
+    // after each pump keeps it from filling (and dropping a close) however
+    // many keys have arrived, in time proportional to their number.
+    SDL_Event batch[256];
+    for (;;) {
+        SDL_PumpEvents();
+        const int count = SDL_PeepEvents(batch, 256, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+        if (count <= 0) break;
+        for (int i = 0; i < count; ++i) handle(batch[i]);
+        if (count < 256) break;
+    }
+    end_if_stopped();
+}
+
+void SdlBackend::drain_events_now_and_then() {
+    end_if_stopped();
+    if (window_ != nullptr && SDL_GetTicks64() - last_drain_ms_ >= drain_interval_ms) drain_events();
+}
+
 int SdlBackend::read_key() {
+    drain_events_now_and_then();
     if (keys_.empty() && !make_window()) end_program(1, "Vellamor: no window to read keys from");
     while (keys_.empty()) {
         present_if_changed();
         SDL_Event event;
         if (SDL_WaitEvent(&event) == 0) continue;
         handle(event);
-        while (SDL_PollEvent(&event) != 0) handle(event);
+        drain_events();
     }
     const int code = keys_.front();
     keys_.pop_front();
@@ -224,17 +315,20 @@ int SdlBackend::read_key() {
 }
 
 bool SdlBackend::key_pressed() {
+    end_if_stopped();
     if (window_ != nullptr) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event) != 0) handle(event);
+        if (keys_.empty()) drain_events();
+        else drain_events_now_and_then();
         present_if_changed();
     }
     return !keys_.empty();
 }
 
 void SdlBackend::delay_ms(int ms) {
+    end_if_stopped();
     if (window_ == nullptr) {
         if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+        end_if_stopped();
         return;
     }
     const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(ms, 0));
@@ -243,6 +337,7 @@ void SdlBackend::delay_ms(int ms) {
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, static_cast<int>(deadline - now)) != 0) {
             handle(event);
+            drain_events();
             present_if_changed();
         }
     }

@@ -2,6 +2,9 @@
 // The graphics edition's real machine: one SDL2 window that shows the
 // raster's shown page, the keyboard as PC key codes, the clock and the bell.
 // All waiting blocks on SDL's event queue, so an idle program uses no CPU.
+// The window's own pixels are painted by the program, scaled by whole
+// numbers where the size allows, and only the parts the raster reports as
+// changed are painted and sent to the window system.
 
 #include <cstdint>
 #include <deque>
@@ -9,12 +12,12 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/frame_painter.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace vellamor {
@@ -26,8 +29,9 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    // The raster the window shows. Set once, before the first open.
-    void attach(const GraphicsLayer& graphics) { graphics_ = &graphics; }
+    // The raster the window shows. Set once, before the first open; the
+    // backend takes the raster's changes as it presents them.
+    void attach(GraphicsLayer& graphics) { graphics_ = &graphics; }
     // Closes the window and SDL; the terminal gets a line end if a text was
     // left on it without one.
     void shut_down();
@@ -36,7 +40,8 @@ public:
     bool open() override;
     void close() override;
 
-    // Keyboard. Closing the window ends the run (status 0) from any wait.
+    // Keyboard. Closing the window ends the run (status 0), and a stop
+    // signal with 128 + its number, from any wait or read.
     int read_key() override;
     bool key_pressed() override;
 
@@ -52,21 +57,32 @@ private:
     bool start_video();
     bool make_window();
     void handle(const SDL_Event& event);
+    // Moves every event SDL holds into the key queue; ends the run on a
+    // close or a stop signal.
+    void drain_events();
+    // While keys are queued the window system is still read now and then,
+    // so that a close or a signal is seen behind a burst of keys.
+    void drain_events_now_and_then();
+    void end_if_stopped();
     void present_if_changed();
-    void present();
+    // The window's pixels (and whether painting goes through a buffer of our own).
+    bool fetch_surface();
+    void update_window(const std::vector<PixelRect>& rects);
     void queue_key(int code);
     void queue_extended(int scan_code);
 
-    const GraphicsLayer* graphics_ = nullptr;
+    GraphicsLayer* graphics_ = nullptr;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    // A 32-bit buffer painted in place of a window surface of another depth.
+    SDL_Surface* paint_surface_ = nullptr;
+    FramePainter painter_;
     bool video_started_ = false;
     bool video_failed_ = false;
     bool showing_graphics_ = false;
-    bool needs_present_ = true;
-    std::uint64_t presented_version_ = 0;
-    std::vector<std::uint32_t> argb_;
+    // The whole window is painted at the next present: new, resized, exposed, or text mode.
+    bool needs_whole_ = true;
+    std::uint64_t last_drain_ms_ = 0;
 
     std::deque<int> keys_;
     // A keypad key is queued from its key event; the text event that

@@ -5,10 +5,12 @@
 
 #include "platform/platform.h"
 #include "backends/sdl/sdl_backend.h"
+#include "backends/sdl/stop_signals.h"
 #include "graphics/shell/shell_screens.h"
 
 int main() {
     using namespace vellamor;
+    watch_stop_signals();
     SdlBackend backend;
     GraphicsLayer graphics{backend};
     backend.attach(graphics);
