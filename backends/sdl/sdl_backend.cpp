@@ -12,6 +12,7 @@
 #include "platform/program_end.h"
 #include "backends/sdl/sdl_keys.h"
 #include "backends/sdl/stop_signals.h"
+#include "backends/sdl/x11_key_releases.h"
 
 namespace vellamor {
 
@@ -125,6 +126,7 @@ bool SdlBackend::start_video() {
     if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     register_stop_event();
+    SDL_SetEventFilter(&SdlBackend::take_input, this);
     video_started_ = true;
     return true;
 }
@@ -143,6 +145,7 @@ bool SdlBackend::make_window() {
         return false;
     }
     SDL_StartTextInput();
+    stop_key_releases(window_);
     needs_whole_ = true;
     return true;
 }
@@ -226,27 +229,47 @@ void SdlBackend::queue_extended(int scan_code) {
     keys_.push_back(scan_code);
 }
 
-void SdlBackend::handle(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_QUIT:
-            end_if_stopped();
-            end_program(0);
+int SdlBackend::take_input(void* backend, SDL_Event* event) {
+    // Events pushed from the stop-signal watcher's thread pass untouched.
+    if (event->type == stop_event_type()) return 1;
+    auto* self = static_cast<SdlBackend*>(backend);
+    switch (event->type) {
+        case SDL_QUIT: self->close_requested_ = true; return 1;
         case SDL_WINDOWEVENT:
-            switch (event.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: end_program(0);
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED:
-                    surface_ = nullptr;  // fetched again at its new size
-                    needs_whole_ = true;
-                    break;
-                case SDL_WINDOWEVENT_EXPOSED:
-                case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_RESTORED: needs_whole_ = true; break;
-                default: break;
+            if (event->window.event == SDL_WINDOWEVENT_CLOSE) self->close_requested_ = true;
+            return 1;
+        case SDL_SYSWMEVENT:
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT: break;
+        case SDL_KEYUP:
+        case SDL_TEXTEDITING: return 0;
+        default: return 1;
+    }
+    self->translate(*event);
+    // One input event stays queued so that a wait for events wakes up.
+    if (self->input_wake_queued_) return 0;
+    self->input_wake_queued_ = true;
+    return 1;
+}
+
+void SdlBackend::translate(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_SYSWMEVENT: {
+            Uint16 mod = 0;
+            if (key_press_modifiers(event, mod)) {
+                press_modifiers_ = mod;
+                have_press_modifiers_ = true;
             }
             break;
+        }
         case SDL_KEYDOWN: {
-            const SDL_Keysym& key = event.key.keysym;
+            SDL_Keysym key = event.key.keysym;
+            if (have_press_modifiers_) {
+                // Without releases SDL's own idea of the held modifiers goes stale.
+                key.mod = press_modifiers_;
+                SDL_SetModState(static_cast<SDL_Keymod>(press_modifiers_));
+                have_press_modifiers_ = false;
+            }
             // A keypad key's code comes from here whatever NumLock says; a
             // text event of its digit that follows is dropped.
             suppressed_text_ = keypad_text(key.scancode);
@@ -268,6 +291,32 @@ void SdlBackend::handle(const SDL_Event& event) {
             });
             break;
         }
+        default: break;
+    }
+}
+
+void SdlBackend::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            end_if_stopped();
+            end_program(0);
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: end_program(0);
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    surface_ = nullptr;  // fetched again at its new size
+                    needs_whole_ = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED: needs_whole_ = true; break;
+                default: break;
+            }
+            break;
+        case SDL_SYSWMEVENT:
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT: input_wake_queued_ = false; break;  // taken as it arrived
         default:
             if (event.type == stop_event_type()) end_if_stopped();
             break;
@@ -276,13 +325,13 @@ void SdlBackend::handle(const SDL_Event& event) {
 
 void SdlBackend::end_if_stopped() {
     if (const int signal_number = stop_signal(); signal_number != 0) end_program(128 + signal_number);
+    if (close_requested_) end_program(0);
 }
 
 void SdlBackend::drain_events() {
     last_drain_ms_ = SDL_GetTicks64();
-    // SDL's queue holds a limited number of events; taking them in batches
-    // after each pump keeps it from filling (and dropping a close) however
-    // many keys have arrived, in time proportional to their number.
+    // Keys are taken as SDL makes them (take_input), so its queue, which
+    // holds a limited number of events, never fills and drops a close.
     SDL_Event batch[256];
     for (;;) {
         SDL_PumpEvents();

@@ -56,6 +56,10 @@ public:
 private:
     bool start_video();
     bool make_window();
+    // SDL's event filter: keys become key codes as they arrive, however
+    // many, and a close is noted at once; returns whether SDL keeps the event.
+    static int take_input(void* backend, SDL_Event* event);
+    void translate(const SDL_Event& event);
     void handle(const SDL_Event& event);
     // Moves every event SDL holds into the key queue; ends the run on a
     // close or a stop signal.
@@ -88,6 +92,11 @@ private:
     // A keypad key is queued from its key event; the text event that
     // follows it (with NumLock on) must not queue its digit a second time.
     char suppressed_text_ = 0;
+    // The modifiers of the key press the window system reported last.
+    std::uint16_t press_modifiers_ = 0;
+    bool have_press_modifiers_ = false;
+    bool input_wake_queued_ = false;
+    bool close_requested_ = false;
 
     std::uint32_t audio_device_ = 0;
     bool audio_failed_ = false;
