@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# herogen's window under Xvfb: on small screens it opens no larger than the
+# screen; what it shows after a resize and on each screen equals a full
+# repaint (forced by unmapping and mapping the window); a burst of 100,000
+# keys followed by a window close ends the run within a few seconds.
+set -u
+bin=${1:?usage: herogen_window.sh BUILD/bin}
+program="$bin/herogen"
+probe="$bin/x11_probe"
+[ -x "$program" ] || { echo "skipped: $program not built"; exit 77; }
+[ -x "$probe" ] || { echo "skipped: $probe not built"; exit 77; }
+for tool in Xvfb xdotool import compare xdpyinfo; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool missing"; exit 77; }
+done
+
+work=$(mktemp -d)
+XVFB="" APP=""
+stop_all() {
+    [ -n "$APP" ] && kill "$APP" 2>/dev/null
+    [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null
+    wait 2>/dev/null
+    APP="" XVFB=""
+}
+trap 'stop_all; rm -rf "$work"' EXIT
+fail() {
+    echo "FAIL: $*"
+    [ -f "$work/app.out" ] && { echo "--- program output:"; cat "$work/app.out"; }
+    exit 1
+}
+wait_for() {  # seconds command...
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.05
+    done
+}
+source "$(dirname "$0")/lib/xvfb.sh"
+find_window() { WID=$(xdotool search --onlyvisible --name '^Vellamor$' 2>/dev/null | head -1) && [ -n "$WID" ]; }
+start_program() {
+    (cd "$work" && exec "$program" >"$work/app.out" 2>&1 </dev/null) &
+    APP=$!
+    wait_for 15 find_window || fail "no window named Vellamor"
+}
+geometry() { xdotool getwindowgeometry "$WID" | awk '/Geometry/ { print $2 }'; }
+
+# --- Small screens: the window fits and shows the title. --------------------
+for screen in 800x600:640x480 320x200:; do
+    size=${screen%:*}
+    start_xvfb "$work" "${size}x24" || fail "Xvfb $size did not start"
+    start_program
+    "$probe" wait-colour "$WID" FFFF55 10000 || fail "$size: the title never showed"
+    read -r w h < <(geometry | tr x ' ')
+    [ "$w" -le "${size%x*}" ] && [ "$h" -le "${size#*x}" ] || fail "$size: window ${w}x$h larger than the screen"
+    [ -z "${screen#*:}" ] || [ "${w}x$h" = "${screen#*:}" ] || fail "$size: window ${w}x$h, expected ${screen#*:}"
+    import -window "$WID" "$work/small-$size.png" 2>/dev/null
+    stop_all
+done
+
+# --- What is shown equals a full repaint. -----------------------------------
+start_xvfb "$work" || fail "Xvfb did not start"
+start_program
+xdotool windowmove --sync "$WID" 0 0 2>/dev/null
+key() { "$probe" keys "$WID" "$@" 50 || fail "cannot send $*"; sleep 0.3; }
+# Screenshots until two in a row agree: the window has settled.
+settled_shot() {
+    local i
+    import -window "$WID" "$1" 2>/dev/null
+    for i in $(seq 40); do
+        sleep 0.1
+        import -window "$WID" "${1%.png}-next.png" 2>/dev/null
+        [ "$(compare -metric AE "$1" "${1%.png}-next.png" null: 2>&1)" = 0 ] && return 0
+        mv "${1%.png}-next.png" "$1"
+    done
+    return 1
+}
+check_repaint() {  # name
+    settled_shot "$work/$1-shown.png" || fail "$1: the window never settled"
+    xdotool windowunmap --sync "$WID" 2>/dev/null
+    xdotool windowmap --sync "$WID" 2>/dev/null
+    xdotool windowfocus --sync "$WID" 2>/dev/null
+    settled_shot "$work/$1-repainted.png" || fail "$1: the repaint never settled"
+    local differ
+    differ=$(compare -metric AE "$work/$1-shown.png" "$work/$1-repainted.png" null: 2>&1)
+    [ "$differ" = 0 ] || fail "$1: $differ pixels differ from a full repaint"
+}
+
+"$probe" wait-colour "$WID" FFFF55 10000 || fail "the title never showed"
+check_repaint title
+key space
+"$probe" wait-colour "$WID" AA00AA 10000 || fail "no main menu"
+key Down 2
+check_repaint main-menu
+for size in 1280x960 1001x777 500x700; do
+    xdotool windowsize --sync "$WID" "${size%x*}" "${size#*x}" 2>/dev/null
+    [ "$(geometry)" = "$size" ] || fail "the window did not take the size $size"
+    key Down
+    check_repaint "resized-$size"
+done
+xdotool windowsize --sync "$WID" 1280 960 2>/dev/null
+key Down 2
+key Return                                   # the glossary, the third entry
+key Down 3
+check_repaint glossary
+key Escape
+key Down
+key Return                                   # "Create a Character"
+check_repaint method-screen
+key 5
+key Down
+check_repaint race-menu
+stop_all
+
+# --- A burst of keys, then a close. -----------------------------------------
+start_xvfb "$work" || fail "Xvfb did not start"
+start_program
+"$probe" wait-colour "$WID" FFFF55 10000 || fail "burst: the title never showed"
+"$probe" keys "$WID" space 1
+"$probe" keys "$WID" Down 100000 || fail "burst: cannot send the keys"
+"$probe" close "$WID"
+closed=$SECONDS
+wait_for 5 bash -c "! kill -0 $APP 2>/dev/null" || fail "burst: still running 5 s after the close"
+wait "$APP"
+status=$?
+APP=""
+[ "$status" -eq 0 ] || fail "burst: exit status $status after the close"
+echo "burst: ended $((SECONDS - closed)) s after the close"
+echo "ok"
