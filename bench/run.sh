@@ -13,12 +13,12 @@ only=${1:-all}
 
 install_missing "${build_packages[@]}" libbenchmark-dev jq binutils
 if [ "$only" != headless ]; then
-    install_missing xvfb xdotool imagemagick x11-utils time
+    install_missing xvfb xdotool imagemagick x11-utils time libxtst-dev
 fi
 
 build="$repo/build-bench"
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELLAMOR_BENCH=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target vellamor_bench pty_probe herogen herogen-text >/dev/null
+cmake --build "$build" -j "$(nproc)" --target vellamor_bench pty_probe herogen herogen-text x11_probe minimal_sdl >/dev/null
 bin="$build/bin"
 
 work=$(mktemp -d)
@@ -187,3 +187,90 @@ wait "$APP" || fail "herogen ended with status $?"
 APP=
 peak_kib=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time.txt")
 figure graphics-peak-memory "$(us "$peak_kib" 1024)" MiB
+
+# --- The window as a user feels it ---------------------------------------
+# A 1280 x 960 window on a 1280 x 1024 screen, herogen side by side with a
+# minimal SDL program that presents the whole frame on every key (the
+# anchor). CPU is the program's and the X server's together, from their
+# scheduler statistics; keys go through XTest and the window is watched
+# through shared memory.
+kill "$XVFB" 2>/dev/null; wait "$XVFB" 2>/dev/null; XVFB=
+probe="$bin/x11_probe"
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'; }
+open_window() {  # name program...: starts it, sets APP and WID; the window at 0,0 and 1280 x 960
+    local name=$1; shift
+    "$@" >"$work/app.out" 2>&1 </dev/null & APP=$!
+    WID=
+    for _ in $(seq 1000); do
+        WID=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -1) && [ -n "$WID" ] && break
+        sleep 0.005
+    done
+    [ -n "$WID" ] || fail "no $name window"
+    xdotool windowmove --sync "$WID" 0 0 2>/dev/null
+    xdotool windowsize --sync "$WID" 1280 960 2>/dev/null
+    sleep 0.3
+}
+close_window() {
+    "$probe" close "$WID"
+    wait "$APP" 2>/dev/null
+    APP=
+}
+per_key() {  # label: CPU per key of APP plus the X server over 100 highlight moves
+    "$probe" cpu-keys "$WID" Down 100 20 "$APP" "$XVFB" | awk -F': ' -v l="$1" '/^total/ { split($2, v, " "); printf "%s: %s us/key\n", l, v[1] }'
+}
+
+start_xvfb "$work" || fail "Xvfb did not start"
+# Start to the first title frame, polled through shared memory.
+cd "$graphics_run"
+started=$(date +%s%N)
+"$bin/herogen" >"$work/app.out" 2>&1 </dev/null & APP=$!
+"$probe" title-time "$started" Vellamor FFFF55 10000 | sed 's/^/graphics-shm-/' || fail "no title"
+kill "$APP"; wait "$APP" 2>/dev/null; APP=
+
+open_window Minimal "$bin/minimal_sdl" 1280 960
+per_key anchor-cpu-per-key-full-frame-present | tee "$work/anchor.txt"
+"$probe" latency "$WID" Down 30 | awk -F': ' '/median/ { print "anchor-key-to-pixels: " $2 }'
+close_window
+
+open_window Vellamor "$bin/herogen"
+"$probe" keys "$WID" space 1
+"$probe" wait-colour "$WID" AA00AA 5000 || fail "no main menu"
+sleep 0.3
+per_key graphics-cpu-per-key-main-menu | tee "$work/menu.txt"
+"$probe" latency "$WID" Down 29 | awk -F': ' '/median/ { print "graphics-key-to-pixels-median: " $2 } /worst/ { print "graphics-key-to-pixels-worst: " $2 }'
+# 129 moves over three entries: the cursor is on the second; one more is the glossary.
+"$probe" keys "$WID" Down 1 50
+"$probe" keys "$WID" Return 1 500
+per_key graphics-cpu-per-key-glossary | tee "$work/glossary.txt"
+awk -F': ' 'FNR == 1 { split($2, v, " "); x[FILENAME] = v[1] }
+    END { printf "graphics-cpu-per-key-ratio-to-anchor: %.2f (menu) %.2f (glossary)\n",
+          x[ARGV[2]] / x[ARGV[1]], x[ARGV[3]] / x[ARGV[1]] }' "$work/anchor.txt" "$work/menu.txt" "$work/glossary.txt"
+# The flashing information screen, 10 s.
+"$probe" keys "$WID" Escape 1 500
+"$probe" keys "$WID" Return 1 1000
+before=$(( $(cpu_ns "$APP") + $(cpu_ns "$XVFB") ))
+sleep 10
+after=$(( $(cpu_ns "$APP") + $(cpu_ns "$XVFB") ))
+figure graphics-idle-flashing-information "$(awk -v t=$((after - before)) 'BEGIN { printf "%.2f", 100 * t / 1e10 }')" %
+close_window
+kill "$XVFB"; wait "$XVFB" 2>/dev/null; XVFB=
+
+# Bytes to the X server per highlight move, as over a remote connection:
+# a server without shared memory, the program's writes to its socket.
+start_xvfb "$work" 1280x1024x24 -extension MIT-SHM || fail "Xvfb without shared memory did not start"
+wchar() { awk '/^wchar/ { print $2 }' /proc/"$1"/io; }
+bytes_per_move() {  # label
+    local before after
+    before=$(wchar "$APP")
+    "$probe" keys "$WID" Down 100 20
+    sleep 0.5
+    after=$(wchar "$APP")
+    figure "$1" "$(awk -v b=$((after - before)) 'BEGIN { printf "%.1f", b / 100 / 1024 }')" KiB
+}
+open_window Minimal "$bin/minimal_sdl" 1280 960
+bytes_per_move anchor-x-bytes-per-move-no-shm
+close_window
+open_window Vellamor "$bin/herogen"
+"$probe" keys "$WID" space 1 3000
+bytes_per_move graphics-x-bytes-per-move-no-shm
+close_window
