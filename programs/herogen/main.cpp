@@ -2,6 +2,7 @@
 // the printer and the current directory, handed to the program's shell.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
@@ -9,6 +10,12 @@
 
 int main() {
     using namespace vellamor;
+    const SeedSetting seed = parse_seed_setting(std::getenv("VELLAMOR_SEED"));
+    if (!seed.valid) {
+        std::fprintf(stderr, "herogen: VELLAMOR_SEED must be a whole number from 0 to %llu\n",
+                     static_cast<unsigned long long>(UINT64_MAX));
+        return 2;
+    }
     SdlBackend backend;
     GraphicsLayer graphics{backend};
     backend.attach(graphics);
@@ -17,8 +24,10 @@ int main() {
     DevicePrinter printer;
     DirectoryFiles files{"."};
     // The rules' numbers start from their fixed state until the creation
-    // chain seeds them; only the cosmetic flashing differs from run to run.
+    // chain seeds them (or keep to the player's seed); only the cosmetic
+    // flashing differs from run to run.
     Random rules;
+    if (seed.seed) rules.fix_seed(*seed.seed);
     Random flashing{static_cast<std::uint64_t>(
         std::chrono::steady_clock::now().time_since_epoch().count())};
     Platform platform{&graphics, console, backend, backend, rules, flashing, printer, files};
