@@ -109,6 +109,7 @@ var Module = (function () {
   }
 
   function wake() {
+    page.waitingForKey = false;
     clearTimeout(wakeTimer);
     const w = waker;
     waker = null;
@@ -131,6 +132,8 @@ var Module = (function () {
   }
 
   const page = {
+    // Whether the program waits for a key with none left: the screen is complete.
+    waitingForKey: false,
     present(rgba, width, height) {
       if (!image) image = context.createImageData(width, height);
       image.data.set(rgba);
@@ -148,6 +151,7 @@ var Module = (function () {
       return new Promise((resolve) => {
         waker = resolve;
         if (ms >= 0) wakeTimer = setTimeout(wake, ms);
+        else page.waitingForKey = true;
       });
     },
     // A short square tone; a beep still sounding is not lengthened by another.
