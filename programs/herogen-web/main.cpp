@@ -11,9 +11,9 @@
 #include "backends/web/web_backend.h"
 #include "backends/web/web_files.h"
 #include "backends/web/web_printer.h"
-#include "creation/records.h"
+#include "rules/records.h"
 #include "platform/platform.h"
-#include "shell/shell_screens.h"
+#include "graphics/shell/shell_screens.h"
 
 namespace {
 // clang-format off
