@@ -134,6 +134,7 @@ var Module = (function () {
   const page = {
     // Whether the program waits for a key with none left: the screen is complete.
     waitingForKey: false,
+    firstFrameMs: null,
     present(rgba, width, height) {
       if (!image) image = context.createImageData(width, height);
       image.data.set(rgba);
@@ -141,6 +142,8 @@ var Module = (function () {
       if (!running) {
         running = true;
         setStatus('');
+        // Milliseconds from the start of the page's loading to its first frame.
+        if (page.firstFrameMs === null) page.firstFrameMs = performance.now();
       }
     },
     clear() {
