@@ -4,6 +4,13 @@
 'use strict';
 
 const cacheName = 'vellamor';
+const siteFiles = ['./', 'index.html', 'vellamor-page.js', 'vellamor.js', 'vellamor.wasm', 'offline.js'];
+
+// The first visit keeps a copy of the whole site at once, before the page
+// that registered this worker is reloaded.
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(siteFiles)).then(() => self.skipWaiting()));
+});
 
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET' || new URL(event.request.url).origin !== location.origin) return;
