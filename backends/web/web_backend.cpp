@@ -38,7 +38,9 @@ EM_JS(void, page_ended, (int status, const char* report), {
 
 }  // namespace
 
-WebBackend::WebBackend() { active_backend = this; }
+WebBackend::WebBackend() {
+    active_backend = this;
+}
 
 WebBackend::~WebBackend() {
     if (active_backend == this) active_backend = nullptr;
@@ -120,7 +122,9 @@ TimeOfDay WebBackend::time_of_day() {
     return t;
 }
 
-void WebBackend::bell() { page_bell(); }
+void WebBackend::bell() {
+    page_bell();
+}
 
 void WebBackend::text_written(std::string_view cp437) {
     if (!cp437.empty()) page_console_text(cp437_to_utf8(cp437).c_str());

@@ -20,7 +20,7 @@
 namespace vellamor {
 
 class WebBackend : public Display, public Keyboard, public Clock, public ConsoleSink {
-public:
+  public:
     // The page's key events reach the one backend made for the run.
     WebBackend();
     ~WebBackend() override;
@@ -50,7 +50,7 @@ public:
     void bell() override;
     void text_written(std::string_view cp437) override;
 
-private:
+  private:
     void present_if_changed();
 
     const GraphicsLayer* graphics_ = nullptr;

@@ -61,7 +61,8 @@ int WebFiles::write_file(const std::string& name, std::string_view bytes) {
 }
 
 int WebFiles::remove_file(const std::string& name) {
-    if (kept_in_memory(name)) return memory_.erase(name) == 1 ? io_error::ok : io_error::file_missing;
+    if (kept_in_memory(name))
+        return memory_.erase(name) == 1 ? io_error::ok : io_error::file_missing;
     return page_remove_stored(name.c_str());
 }
 

@@ -15,14 +15,14 @@
 namespace vellamor {
 
 class WebFiles : public Files {
-public:
+  public:
     explicit WebFiles(std::vector<std::string> in_memory);
     int read_file(const std::string& name, std::string& bytes) override;
     int write_file(const std::string& name, std::string_view bytes) override;
     int remove_file(const std::string& name) override;
     bool exists(const std::string& name) override;
 
-private:
+  private:
     bool kept_in_memory(const std::string& name) const;
 
     std::vector<std::string> in_memory_names_;

@@ -14,13 +14,27 @@ struct NamedKey {
 
 // Keys without a character, by their KeyboardEvent key name.
 constexpr std::array<NamedKey, 22> extended_keys{{
-    {"F1", scan::f1},         {"F2", scan::f2},       {"F3", scan::f3},
-    {"F4", scan::f4},         {"F5", scan::f5},       {"F6", scan::f6},
-    {"F7", scan::f7},         {"F8", scan::f8},       {"F9", scan::f9},
-    {"F10", scan::f10},       {"F11", scan::f11},     {"F12", scan::f12},
-    {"Home", scan::home},     {"ArrowUp", scan::up},  {"PageUp", scan::page_up},
-    {"ArrowLeft", scan::left}, {"ArrowRight", scan::right}, {"End", scan::end},
-    {"ArrowDown", scan::down}, {"PageDown", scan::page_down}, {"Insert", scan::insert},
+    {"F1", scan::f1},
+    {"F2", scan::f2},
+    {"F3", scan::f3},
+    {"F4", scan::f4},
+    {"F5", scan::f5},
+    {"F6", scan::f6},
+    {"F7", scan::f7},
+    {"F8", scan::f8},
+    {"F9", scan::f9},
+    {"F10", scan::f10},
+    {"F11", scan::f11},
+    {"F12", scan::f12},
+    {"Home", scan::home},
+    {"ArrowUp", scan::up},
+    {"PageUp", scan::page_up},
+    {"ArrowLeft", scan::left},
+    {"ArrowRight", scan::right},
+    {"End", scan::end},
+    {"ArrowDown", scan::down},
+    {"PageDown", scan::page_down},
+    {"Insert", scan::insert},
     {"Delete", scan::del},
 }};
 
@@ -37,9 +51,17 @@ constexpr std::array<NamedKey, 5> control_keys{{
 // modern desktop keeps out of the player's sight: the menus take 8 and 2 for
 // Up and Down, as in the desktop window.
 constexpr std::array<NamedKey, 11> keypad_keys{{
-    {"Numpad0", '0'}, {"Numpad1", '1'}, {"Numpad2", '2'}, {"Numpad3", '3'},
-    {"Numpad4", '4'}, {"Numpad5", '5'}, {"Numpad6", '6'}, {"Numpad7", '7'},
-    {"Numpad8", '8'}, {"Numpad9", '9'}, {"NumpadDecimal", '.'},
+    {"Numpad0", '0'},
+    {"Numpad1", '1'},
+    {"Numpad2", '2'},
+    {"Numpad3", '3'},
+    {"Numpad4", '4'},
+    {"Numpad5", '5'},
+    {"Numpad6", '6'},
+    {"Numpad7", '7'},
+    {"Numpad8", '8'},
+    {"Numpad9", '9'},
+    {"NumpadDecimal", '.'},
 }};
 
 template <std::size_t N>
@@ -56,10 +78,17 @@ char32_t single_code_point(std::string_view text) {
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     int length = 1;
     char32_t cp = s[0];
-    if (cp >= 0xF0) { cp &= 0x07; length = 4; }
-    else if (cp >= 0xE0) { cp &= 0x0F; length = 3; }
-    else if (cp >= 0xC0) { cp &= 0x1F; length = 2; }
-    else if (cp >= 0x80) return static_cast<char32_t>(-1);
+    if (cp >= 0xF0) {
+        cp &= 0x07;
+        length = 4;
+    } else if (cp >= 0xE0) {
+        cp &= 0x0F;
+        length = 3;
+    } else if (cp >= 0xC0) {
+        cp &= 0x1F;
+        length = 2;
+    } else if (cp >= 0x80)
+        return static_cast<char32_t>(-1);
     if (static_cast<int>(text.size()) != length) return static_cast<char32_t>(-1);
     for (int i = 1; i < length; ++i) {
         if ((s[i] & 0xC0) != 0x80) return static_cast<char32_t>(-1);
@@ -68,7 +97,9 @@ char32_t single_code_point(std::string_view text) {
     return cp;
 }
 
-PcKeyCodes one(int code) { return {1, {code, 0}}; }
+PcKeyCodes one(int code) {
+    return {1, {code, 0}};
+}
 
 }  // namespace
 

@@ -10,7 +10,8 @@
 namespace vellamor {
 
 namespace {
-EM_JS(void, page_printer_line, (const char* utf8), { Module.page.printerLine(UTF8ToString(utf8)); });
+EM_JS(void, page_printer_line, (const char* utf8),
+      { Module.page.printerLine(UTF8ToString(utf8)); });
 }  // namespace
 
 int WebPrinter::write_line(std::string_view line) {

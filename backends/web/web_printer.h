@@ -9,7 +9,7 @@
 namespace vellamor {
 
 class WebPrinter : public Printer {
-public:
+  public:
     int write_line(std::string_view line) override;
 };
 

@@ -27,7 +27,8 @@ TEST(RandomSeed, AFixedSeedIsKeptThroughClockSeeding) {
     EXPECT_NE(draws_after_clock_seeding(c, same, 10), draws_after_clock_seeding(a, same, 10));
     // Without a fixed seed the clock still decides.
     ScriptedInput other;
-    EXPECT_NE(draws_after_clock_seeding(unfixed, other, 10), draws_after_clock_seeding(unfixed, other, 5'000));
+    EXPECT_NE(draws_after_clock_seeding(unfixed, other, 10),
+              draws_after_clock_seeding(unfixed, other, 5'000));
 }
 
 TEST(RandomSeed, TheSettingIsAWholeNumberOrNothing) {

@@ -11,9 +11,9 @@
 #include "backends/web/web_backend.h"
 #include "backends/web/web_files.h"
 #include "backends/web/web_printer.h"
-#include "rules/records.h"
-#include "platform/platform.h"
 #include "graphics/shell/shell_screens.h"
+#include "platform/platform.h"
+#include "rules/records.h"
 
 namespace {
 // clang-format off

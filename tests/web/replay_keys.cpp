@@ -17,34 +17,36 @@
 #include <vector>
 
 #include "backends/web/web_keys.h"
-#include "rules/records.h"
+#include "graphics/shell/shell_screens.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/io_error.h"
-#include "graphics/shell/shell_screens.h"
+#include "rules/records.h"
 
 namespace {
 
 using namespace vellamor;
 
 class FullStorage : public Files {
-public:
+  public:
     explicit FullStorage(Files& files) : files_(files) {}
     int read_file(const std::string& name, std::string& bytes) override {
         return files_.read_file(name, bytes);
     }
     int write_file(const std::string& name, std::string_view bytes) override {
-        if (name != details_file_name && name != record_file_name) return io_error::disk_write_error;
+        if (name != details_file_name && name != record_file_name)
+            return io_error::disk_write_error;
         return files_.write_file(name, bytes);
     }
     int remove_file(const std::string& name) override { return files_.remove_file(name); }
     bool exists(const std::string& name) override { return files_.exists(name); }
 
-private:
+  private:
     Files& files_;
 };
 
 int usage() {
-    std::fprintf(stderr, "usage: vellamor_web_replay [--seed N] [--full-storage] KEY_EVENTS OUT_DIR\n");
+    std::fprintf(stderr,
+                 "usage: vellamor_web_replay [--seed N] [--full-storage] KEY_EVENTS OUT_DIR\n");
     return 2;
 }
 
@@ -78,13 +80,15 @@ int main(int argc, char** argv) {
     for (std::string line; std::getline(events, line);) {
         const auto tab = line.find('\t');
         if (tab == std::string::npos) continue;
-        const PcKeyCodes codes = pc_key_codes(line.substr(0, tab), line.substr(tab + 1), false, false, false);
+        const PcKeyCodes codes =
+            pc_key_codes(line.substr(0, tab), line.substr(tab + 1), false, false, false);
         for (int i = 0; i < codes.count; ++i) h.input.key(codes.codes[static_cast<std::size_t>(i)]);
     }
 
     FullStorage full(h.files);
     Platform p = h.platform;
-    Platform refusing{p.graphics, p.console, p.keyboard, p.clock, p.random, p.flashing, p.printer, full};
+    Platform refusing{p.graphics, p.console,  p.keyboard, p.clock,
+                      p.random,   p.flashing, p.printer,  full};
     try {
         h.run([&](Platform&) { run_program(full_storage ? refusing : p); });
     } catch (const ScriptExhausted&) {

@@ -1,7 +1,8 @@
 // The browser's key events give the PC codes the desktop window gives.
+#include "backends/web/web_keys.h"
+
 #include <gtest/gtest.h>
 
-#include "backends/web/web_keys.h"
 #include "platform/keyboard.h"
 
 namespace vellamor {
@@ -52,8 +53,8 @@ TEST(WebKeys, KeyEventsGiveThePcCodes) {
 }
 
 TEST(WebKeys, KeysWithCtrlAltOrMetaStayWithTheBrowser) {
-    EXPECT_EQ(pc_key_codes("KeyR", "r", true, false, false).count, 0);    // reload
-    EXPECT_EQ(pc_key_codes("KeyP", "p", false, false, true).count, 0);    // print
+    EXPECT_EQ(pc_key_codes("KeyR", "r", true, false, false).count, 0);               // reload
+    EXPECT_EQ(pc_key_codes("KeyP", "p", false, false, true).count, 0);               // print
     EXPECT_EQ(pc_key_codes("ArrowLeft", "ArrowLeft", false, true, false).count, 0);  // back
 }
 
