@@ -4,7 +4,7 @@
 
 #include "programs/vellamor/commands.h"
 #include "programs/vellamor/help_texts.h"
-#include "shell/version.h"
+#include "rules/version.h"
 
 namespace vellamor::cli {
 

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <utility>
 
-#include "output/sheet_text.h"
+#include "rules/sheet_text.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/io_error.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "creation/records.h"
+#include "rules/records.h"
 
 namespace vellamor::cli {
 

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "formats/character_json.h"
-#include "output/saving.h"
+#include "rules/saving.h"
 #include "platform/printer.h"
 #include "programs/vellamor/commands.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <system_error>
 
-#include "creation/choice_names.h"
-#include "creation/rolled_character.h"
+#include "rules/choice_names.h"
+#include "rules/rolled_character.h"
 #include "formats/character_json.h"
-#include "output/saving.h"
+#include "rules/saving.h"
 #include "platform/cp437.h"
 #include "programs/vellamor/commands.h"
 
