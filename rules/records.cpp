@@ -150,9 +150,9 @@ class RecordChecker {
         if (!next(line)) return;
         while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
         while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
-        int error = io_error::ok;
-        field = LineReader(line).integer(error);
-        if (line.empty() || error != io_error::ok || line.find(' ') != std::string_view::npos)
+        // Only a sign and digits: anything else (a tab, a byte 26) would make
+        // the reader take its number from somewhere else.
+        if (!whole_number(line, field))
             fail("expected a whole number from -32768 to 32767, found \"" + shown(line) + "\"");
     }
     void text(std::string& field, std::size_t capacity) {
@@ -199,12 +199,27 @@ class RecordChecker {
         }
         line = rest_.substr(0, end);
         rest_.remove_prefix(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // The readers end a text at its CR only: without one, a text would
+        // run on into the next line.
+        if (line.empty() || line.back() != '\r') {
+            fail("ends in LF alone; every line of a record ends in CR LF");
+            return false;
+        }
+        line.remove_suffix(1);
         return true;
     }
     void fail(std::string what) { fail_at(line_, std::move(what)); }
     void fail_at(int line, std::string what) {
         if (!fault_) fault_ = RecordFault{line, std::move(what)};
+    }
+    static bool whole_number(std::string_view line, std::int16_t& value) {
+        std::size_t i = (!line.empty() && (line[0] == '-' || line[0] == '+')) ? 1 : 0;
+        if (i == line.size() || line.size() > 7) return false;
+        for (std::size_t j = i; j < line.size(); ++j)
+            if (line[j] < '0' || line[j] > '9') return false;
+        int error = io_error::ok;
+        value = LineReader(line).integer(error);
+        return error == io_error::ok;
     }
     // A short, printable form of a line for a message.
     static std::string shown(std::string_view line) {

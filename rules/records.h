@@ -93,7 +93,7 @@ DetailsReply parse_details_reply(std::string_view bytes, std::size_t alignment_c
 CharacterRecord parse_character_record(std::string_view bytes, LoyaltyLines loyalty, int& error);
 
 // A saved record from outside (a file a user names) is checked strictly
-// before it is read: exactly the 52 lines, each ended by CR LF or LF; a
+// before it is read: exactly the 52 lines, each ended by CR LF; a
 // number wherever the layout has one; texts without control codes and of at
 // most 255 characters; race, class and sex codes that exist. The fault found
 // first: its line (53 for anything after line 52) and what is wrong there.
