@@ -110,7 +110,7 @@ TEST(VellamorCli, DatFilesReadBackByShowAndExport) {
                   testing::with_crlf(saved_sheet_lines(record)));
         const Outcome shown = vellamor({"show", dir.file(std::string(stem) + ".DAT")});
         EXPECT_EQ(shown.status, 0) << shown.err;
-        EXPECT_EQ(shown.out.substr(0, 20), "Name: Orc Bane00" + std::string(stem).substr(9, 1) +
+        EXPECT_EQ(shown.out.substr(0, 22), "Name: Orc Bane00" + std::string(stem).substr(9, 1) +
                                                "\n\n\xe2\x94\x80");
     }
     const Outcome json = vellamor({"export", dir.file("ORCBANE001.DAT"), "--format", "json"});
