@@ -47,11 +47,19 @@ int save_character_files(Files& files, std::string_view name_cp437, const Charac
     return files.write_file(stem + ".CHR", sheet_bytes(saved_sheet_lines(record)));
 }
 
+std::string print_job_title(const CharacterRecord& record) {
+    std::string_view name = record.CharacterName;
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    return "Vellamor - " + cp437_to_utf8(name);
+}
+
 int print_character_sheet(Printer& printer, const CharacterRecord& record) {
+    if (const int error = printer.begin_job(print_job_title(record)); error != io_error::ok)
+        return error;
     for (const std::string& line : printed_sheet_lines(record)) {
         if (const int error = printer.write_line(line); error != io_error::ok) return error;
     }
-    return io_error::ok;
+    return printer.end_job();
 }
 
 std::string save_failure_text(int code) {
@@ -72,6 +80,11 @@ std::string save_failure_text(int code) {
         default:
             return "Not saved: error " + std::to_string(code).substr(0, 3);
     }
+}
+
+std::string print_failure_text(const Printer& printer, int code) {
+    if (std::string reason = printer.failure_reason(); !reason.empty()) return reason;
+    return print_failure_text(code);
 }
 
 std::string print_failure_text(int code) {

@@ -23,11 +23,16 @@ std::string save_file_stem(std::string_view name_cp437);
 // each through a temporary file renamed into place. Returns 0 or the io_error code.
 int save_character_files(Files& files, std::string_view name_cp437, const CharacterRecord& record);
 
-// Sends the 27 printout lines. Returns 0 or the printer's io_error code.
+// "Vellamor - NAME": the printout's name in a print queue, in UTF-8.
+std::string print_job_title(const CharacterRecord& record);
+
+// Sends the 27 printout lines as one printout. Returns 0 or the printer's io_error code.
 int print_character_sheet(Printer& printer, const CharacterRecord& record);
 
 // A short reason (at most 20 characters) for the command box's bottom row.
 std::string save_failure_text(int code);
 std::string print_failure_text(int code);
+// The printer's own reason for its last failure where it has one, else the code's.
+std::string print_failure_text(const Printer& printer, int code);
 
 }  // namespace vellamor
