@@ -97,8 +97,9 @@ SaveResult save_character(Platform& p) {
 
     draw_text_in(g, {500, prompt_y}, "Saving. . .", 15);
     p.clock.delay_ms(500);
-    if (const int error = save_character_files(p.files, name, record); error != 0) {
-        show_command_note(g, save_failure_text(error));
+    SavedFile failed_at = SavedFile::record;
+    if (const int error = save_character_files(p.files, name, record, &failed_at); error != 0) {
+        show_command_note(g, save_failure_text(error, failed_at));
         return SaveResult::failed;
     }
     return SaveResult::saved;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "formats/pdf_sheet.h"
 #include "output/sheet_text.h"
 #include "platform/cp437.h"
 #include "platform/io_error.h"
@@ -38,13 +39,26 @@ std::string save_file_stem(std::string_view name_cp437) {
     return stem;
 }
 
-int save_character_files(Files& files, std::string_view name_cp437, const CharacterRecord& record) {
+int save_character_files(Files& files, std::string_view name_cp437, const CharacterRecord& record,
+                         SavedFile* failed_at) {
     const std::string stem = save_file_stem(name_cp437);
+    const auto failed = [&](SavedFile file, int error) {
+        if (failed_at != nullptr) *failed_at = file;
+        return error;
+    };
     // The record goes first: a failure on the sheet then leaves a complete NAME.DAT.
     if (const int error = files.write_file(stem + ".DAT", format_character_record(record));
         error != io_error::ok)
-        return error;
-    return files.write_file(stem + ".CHR", sheet_bytes(saved_sheet_lines(record)));
+        return failed(SavedFile::record, error);
+    if (const int error = files.write_file(stem + ".CHR", sheet_bytes(saved_sheet_lines(record)));
+        error != io_error::ok)
+        return failed(SavedFile::sheet, error);
+    // The PDF comes last, so that its failure never costs the pair.
+    const std::string pdf = character_sheet_pdf(record);
+    if (pdf.empty()) return failed(SavedFile::pdf, io_error::device_write_fault);
+    if (const int error = files.write_file(stem + ".PDF", pdf); error != io_error::ok)
+        return failed(SavedFile::pdf, error);
+    return io_error::ok;
 }
 
 std::string print_job_title(const CharacterRecord& record) {
@@ -79,6 +93,18 @@ std::string save_failure_text(int code) {
             return "Cannot save there";
         default:
             return "Not saved: error " + std::to_string(code).substr(0, 3);
+    }
+}
+
+std::string save_failure_text(int code, SavedFile failed_at) {
+    if (failed_at != SavedFile::pdf || code == io_error::ok) return save_failure_text(code);
+    switch (code) {
+        case io_error::disk_write_error:
+            return "Disk full: no PDF";
+        case io_error::access_denied:
+            return "Read-only: no PDF";
+        default:
+            return "No PDF: error " + std::to_string(code).substr(0, 3);
     }
 }
 

@@ -70,8 +70,9 @@ int save_character(Platform& p) {
     write_at(c, 2, command_row, "Saving. . .", prompt_colour, command_background);
     p.clock.delay_ms(saving_pause_ms);
 
-    const int result = save_character_files(p.files, name, record);
-    if (result != 0) show_command_failure(c, save_failure_text(result));
+    SavedFile failed_at = SavedFile::record;
+    const int result = save_character_files(p.files, name, record, &failed_at);
+    if (result != 0) show_command_failure(c, save_failure_text(result, failed_at));
     return result;
 }
 
