@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "creation/records.h"
+#include "rules/records.h"
 
 namespace vellamor {
 

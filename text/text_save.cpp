@@ -2,8 +2,9 @@
 // the command box, then NAME.DAT and NAME.CHR.
 #include <string>
 
-#include "creation/records.h"
-#include "output/saving.h"
+#include "rules/records.h"
+#include "formats/saved_character.h"
+#include "rules/saving.h"
 #include "text/cell_kit.h"
 #include "text/text_create.h"
 
@@ -71,7 +72,7 @@ int save_character(Platform& p) {
     p.clock.delay_ms(saving_pause_ms);
 
     SavedFile failed_at = SavedFile::record;
-    const int result = save_character_files(p.files, name, record, &failed_at);
+    const int result = save_character_documents(p.files, name, record, failed_at);
     if (result != 0) show_command_failure(c, save_failure_text(result, failed_at));
     return result;
 }

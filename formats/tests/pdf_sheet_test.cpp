@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "creation/character.h"
-#include "creation/tests/create_test_support.h"
+#include "rules/character.h"
+#include "tests/support/create_test_support.h"
 #include "formats/pdf_sheet.h"
 #include "platform/headless/headless_platform.h"
 

@@ -10,7 +10,7 @@
 #include "platform/printer.h"
 #include "platform/program_end.h"
 #include "platform/random.h"
-#include "platform/terminal/terminal.h"
+#include "backends/terminal/terminal.h"
 #include "text/text_screens.h"
 
 int main() {

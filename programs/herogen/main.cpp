@@ -5,8 +5,8 @@
 
 #include "backends/cups/system_printer.h"
 #include "platform/platform.h"
-#include "platform/sdl/sdl_backend.h"
-#include "shell/shell_screens.h"
+#include "backends/sdl/sdl_backend.h"
+#include "graphics/shell/shell_screens.h"
 
 int main() {
     using namespace vellamor;
