@@ -85,7 +85,7 @@ std::string read_file_name(Platform& p, Prompt& field) {
 
 }  // namespace
 
-SaveResult save_character(Platform& p) {
+CommandResult save_character(Platform& p) {
     GraphicsLayer& g = *p.graphics;
     g.set_text_style(font::small, 0, 5);
     const CharacterRecord record =
@@ -101,9 +101,9 @@ SaveResult save_character(Platform& p) {
     SavedFile failed_at = SavedFile::record;
     if (const int error = save_character_documents(p.files, name, record, failed_at); error != 0) {
         show_command_note(g, save_failure_text(error, failed_at));
-        return SaveResult::failed;
+        return CommandResult::failed;
     }
-    return SaveResult::saved;
+    return CommandResult::done;
 }
 
 }  // namespace vellamor
