@@ -10,10 +10,10 @@ if [ "${1:-}" = --fix ]; then
 fi
 if clang-format --dry-run --Werror "${files[@]}" 2>/tmp/vellamor-format.$$; then
     rm -f /tmp/vellamor-format.$$
-    echo "Formatting: 1 passed, 0 failed"
+    echo "Formatting: every file as .clang-format has it"
 else
     grep -m 20 'warning' /tmp/vellamor-format.$$ >&2 || true
     rm -f /tmp/vellamor-format.$$
-    echo "Formatting: 0 passed, 1 failed (run scripts/check-format.sh --fix)" >&2
+    echo "Formatting: files differ from .clang-format (run scripts/check-format.sh --fix)" >&2
     exit 1
 fi
