@@ -11,14 +11,14 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 source "$repo/scripts/setup.sh"
 only=${1:-all}
 
-install_missing "${build_packages[@]}" libbenchmark-dev jq binutils
+install_missing "${build_packages[@]}" libbenchmark-dev jq binutils time
 if [ "$only" != headless ]; then
     install_missing xvfb xdotool imagemagick x11-utils time libxtst-dev
 fi
 
 build="$repo/build-bench"
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELLAMOR_BENCH=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target vellamor_bench pty_probe herogen herogen-text x11_probe minimal_sdl >/dev/null
+cmake --build "$build" -j "$(nproc)" --target vellamor_bench pty_probe herogen herogen-text vellamor x11_probe minimal_sdl >/dev/null
 bin="$build/bin"
 
 work=$(mktemp -d)
@@ -68,7 +68,41 @@ for program in herogen herogen-text; do
         'BEGIN { printf "%.0f", b / 1024 }')" KiB
 done
 
+# --- vellamor roll: characters per second and peak memory ---------------
+/usr/bin/time -v -o "$work/roll-time.txt" "$bin/vellamor" roll --count 100000 --format json \
+    --seed bench >/dev/null || fail "vellamor roll"
+awk -F': ' '/Elapsed \(wall clock\)/ { n = split($2, t, ":"); s = 0; for (i = 1; i <= n; ++i) s = s * 60 + t[i]; print s }
+     /Maximum resident set size/ { print $2 }' "$work/roll-time.txt" | {
+    read -r seconds; read -r peak_kib
+    figure roll-json-characters-per-second "$(awk -v s="$seconds" 'BEGIN { printf "%.0f", 100000 / s }')" chars/s
+    figure roll-json-peak-memory "$(us "$peak_kib" 1024)" MiB
+}
+
 [ "$only" = headless ] && exit 0
+
+# --- The web edition in headless Chromium --------------------------------
+install_missing hershey-fonts-data "${web_packages[@]}"
+"$repo/web/build.sh" "$repo/build-web" >"$work/web-build.log" 2>&1 \
+    || { cat "$work/web-build.log" >&2; fail "web build"; }
+(cd "$repo/e2e/web" && npm ci --no-audit --no-fund --loglevel=error >/dev/null) || fail "npm ci"
+site="$repo/build-web/site"
+# What a host that compresses its responses sends: every file the page loads.
+transferred=0
+for f in index.html vellamor-page.js vellamor.js vellamor.wasm offline.js; do
+    transferred=$((transferred + $(gzip -9c "$site/$f" | wc -c)))
+done
+figure web-page-transferred-gzip "$(us "$transferred" 1024)" KiB
+python3 -u -m http.server --bind 127.0.0.1 --directory "$site" 0 >"$work/web-server.log" 2>&1 &
+WEB=$!
+port=
+for _ in $(seq 100); do
+    port=$(sed -n 's/.* port \([0-9]*\).*/\1/p' "$work/web-server.log" | head -1)
+    [ -n "$port" ] && break
+    sleep 0.05
+done
+[ -n "$port" ] || fail "no web server"
+node "$repo/e2e/web/measure.mjs" "http://127.0.0.1:$port/" || fail "web measurements"
+kill "$WEB" 2>/dev/null; wait "$WEB" 2>/dev/null || true
 
 # --- herogen-text in a pseudo-terminal -----------------------------------
 # Cursor keys as a terminal sends them once the program has switched the

@@ -3,10 +3,16 @@
 
 # Packages the build needs.
 build_packages=(g++ cmake make pkg-config libsdl2-dev libncurses-dev libgtest-dev googletest libpng-dev
-                hershey-fonts-data)
+                hershey-fonts-data libcups2-dev libcairo2-dev fonts-dejavu-core)
 # Packages the tests need beyond the build: the end-to-end tools and the install checks.
 test_packages=(xvfb xdotool imagemagick x11-utils libxtst-dev tmux man-db groff-base desktop-file-utils
-               locales)
+               locales python3-jsonschema cups-daemon cups-client poppler-utils)
+
+# Packages of the web edition's build and its browser test (./run.sh web,
+# the e2e tests): Debian's emscripten, Chromium, and a web server; npm from
+# Debian only where the machine has none of its own.
+web_packages=(emscripten chromium python3)
+command -v npm >/dev/null || web_packages+=(npm)
 
 install_missing() {
     local missing=() p

@@ -1,10 +1,12 @@
 // herogen-text: the text edition, shown in the terminal.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
 #include "platform/console.h"
 #include "platform/files.h"
+#include "backends/cups/system_printer.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "platform/program_end.h"
@@ -14,15 +16,22 @@
 
 int main() {
     using namespace vellamor;
+    const SeedSetting seed = parse_seed_setting(std::getenv("VELLAMOR_SEED"));
+    if (!seed.valid) {
+        std::fprintf(stderr, "herogen-text: VELLAMOR_SEED must be a whole number from 0 to %llu\n",
+                     static_cast<unsigned long long>(UINT64_MAX));
+        return 64;  // a usage error, apart from the run-time error codes
+    }
     Console console;
     Terminal terminal(console);
     if (const std::string problem = terminal.start(); !problem.empty()) {
         std::fprintf(stderr, "herogen-text: %s\n", problem.c_str());
         return 1;
     }
-    DevicePrinter printer;
+    SystemPrinter printer{SystemPrinter::chosen_in_environment()};
     DirectoryFiles files(".");
     Random random;
+    if (seed.seed) random.fix_seed(*seed.seed);
     Random flashing{7};
     Platform platform{nullptr, console, terminal, terminal, random, flashing, printer, files};
     try {
