@@ -60,7 +60,7 @@ done
 # --- What is shown equals a full repaint. -----------------------------------
 start_xvfb "$work" || fail "Xvfb did not start"
 start_program
-xdotool windowmove --sync "$WID" 0 0 2>/dev/null
+timeout 10 xdotool windowmove --sync "$WID" 0 0 2>/dev/null
 key() { "$probe" keys "$WID" "$@" 50 || fail "cannot send $*"; sleep 0.3; }
 # Screenshots until two in a row agree: the window has settled.
 settled_shot() {
@@ -76,9 +76,9 @@ settled_shot() {
 }
 check_repaint() {  # name
     settled_shot "$work/$1-shown.png" || fail "$1: the window never settled"
-    xdotool windowunmap --sync "$WID" 2>/dev/null
-    xdotool windowmap --sync "$WID" 2>/dev/null
-    xdotool windowfocus --sync "$WID" 2>/dev/null
+    timeout 10 xdotool windowunmap --sync "$WID" 2>/dev/null
+    timeout 10 xdotool windowmap --sync "$WID" 2>/dev/null
+    timeout 10 xdotool windowfocus --sync "$WID" 2>/dev/null
     settled_shot "$work/$1-repainted.png" || fail "$1: the repaint never settled"
     local differ
     differ=$(compare -metric AE "$work/$1-shown.png" "$work/$1-repainted.png" null: 2>&1)
@@ -92,12 +92,12 @@ key space
 key Down 2
 check_repaint main-menu
 for size in 1280x960 1001x777 500x700; do
-    xdotool windowsize --sync "$WID" "${size%x*}" "${size#*x}" 2>/dev/null
+    timeout 10 xdotool windowsize --sync "$WID" "${size%x*}" "${size#*x}" 2>/dev/null
     [ "$(geometry)" = "$size" ] || fail "the window did not take the size $size"
     key Down
     check_repaint "resized-$size"
 done
-xdotool windowsize --sync "$WID" 1280 960 2>/dev/null
+timeout 10 xdotool windowsize --sync "$WID" 1280 960 2>/dev/null
 key Down 2
 key Return                                   # the glossary, the third entry
 key Down 3
