@@ -228,7 +228,7 @@ figure graphics-peak-memory "$(us "$peak_kib" 1024)" MiB
 # anchor). CPU is the program's and the X server's together, from their
 # scheduler statistics; keys go through XTest and the window is watched
 # through shared memory.
-kill "$XVFB" 2>/dev/null; wait "$XVFB" 2>/dev/null; XVFB=
+kill "$XVFB" 2>/dev/null || true; wait "$XVFB" 2>/dev/null || true; XVFB=
 probe="$bin/x11_probe"
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s + 0 }'; }
 open_window() {  # name program...: starts it, sets APP and WID; the window at 0,0 and 1280 x 960
@@ -246,7 +246,7 @@ open_window() {  # name program...: starts it, sets APP and WID; the window at 0
 }
 close_window() {
     "$probe" close "$WID"
-    wait "$APP" 2>/dev/null
+    wait "$APP" 2>/dev/null || true
     APP=
 }
 per_key() {  # label: CPU per key of APP plus the X server over 100 highlight moves
@@ -259,7 +259,7 @@ cd "$graphics_run"
 started=$(date +%s%N)
 "$bin/herogen" >"$work/app.out" 2>&1 </dev/null & APP=$!
 "$probe" title-time "$started" Vellamor FFFF55 10000 | sed 's/^/graphics-shm-/' || fail "no title"
-kill "$APP"; wait "$APP" 2>/dev/null; APP=
+kill "$APP"; wait "$APP" 2>/dev/null || true; APP=
 
 open_window Minimal "$bin/minimal_sdl" 1280 960
 per_key anchor-cpu-per-key-full-frame-present | tee "$work/anchor.txt"
@@ -287,7 +287,7 @@ sleep 10
 after=$(( $(cpu_ns "$APP") + $(cpu_ns "$XVFB") ))
 figure graphics-idle-flashing-information "$(awk -v t=$((after - before)) 'BEGIN { printf "%.2f", 100 * t / 1e10 }')" %
 close_window
-kill "$XVFB"; wait "$XVFB" 2>/dev/null; XVFB=
+kill "$XVFB"; wait "$XVFB" 2>/dev/null || true; XVFB=
 
 # Bytes to the X server per highlight move, as over a remote connection:
 # a server without shared memory, the program's writes to its socket.
