@@ -318,7 +318,10 @@ void KeyDecoder::resolve(std::vector<int>& codes) {
     while (!pending_.empty()) {
         const Step step = next_key(pending_);
         if (step.kind == Step::incomplete) {
-            if (pending_.size() > longest_sequence) pending_.clear();
+            if (pending_.size() > longest_sequence) {
+                pending_.clear();
+                discarding_ = true;
+            }
             return;
         }
         for (int i = 0; i < step.key.count; ++i) codes.push_back(step.key.codes[static_cast<std::size_t>(i)]);
@@ -328,12 +331,19 @@ void KeyDecoder::resolve(std::vector<int>& codes) {
 
 void KeyDecoder::feed(std::string_view bytes, std::vector<int>& codes) {
     for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (discarding_) {
+            if (is_parameter(b) || is_intermediate(b)) continue;
+            discarding_ = false;
+            if (is_final(b)) continue;
+        }
         pending_ += c;
         resolve(codes);
     }
 }
 
 void KeyDecoder::time_out(std::vector<int>& codes) {
+    discarding_ = false;
     while (!pending_.empty()) {
         std::size_t length = 0;
         bool longer = false;

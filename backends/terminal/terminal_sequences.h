@@ -56,6 +56,7 @@ private:
     bool utf8_;
     std::vector<Added> added_;
     std::string pending_;
+    bool discarding_ = false;  // in a sequence too long for a key, until its final byte
 };
 
 }  // namespace vellamor

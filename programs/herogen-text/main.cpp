@@ -1,4 +1,5 @@
 // herogen-text: the text edition, shown in the terminal.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -14,6 +15,9 @@
 
 int main() {
     using namespace vellamor;
+    // A printer pipe whose reader has gone makes a write fail with its
+    // reason instead of ending the run; the character stays on the screen.
+    std::signal(SIGPIPE, SIG_IGN);
     Console console;
     Terminal terminal(console);
     if (const std::string problem = terminal.start(); !problem.empty()) {
