@@ -286,6 +286,20 @@ struct TestFolder {
     fs::path path;
 };
 
+TEST(HerogenTextPty, AltXAtTheMainMenuIsNoEscape) {
+    ProgramRun run(ProgramRun::Environment{});
+    ASSERT_TRUE(run.wait_for("Character Generator"));
+    run.send(" ");
+    ASSERT_TRUE(run.wait_for("Press ESC to Exit"));
+    run.settle(100);
+    run.send("\033x");
+    run.settle(500);
+    EXPECT_EQ(run.output().find("Vellamor - Version 4.0"), std::string::npos);
+    run.send("\033");  // Escape alone ends the menu
+    EXPECT_TRUE(run.wait_for("Vellamor - Version 4.0"));
+    EXPECT_EQ(run.finish().status, 0);
+}
+
 TEST(HerogenTextPty, APrinterPipeWithoutReaderDoesNotHoldOffSignals) {
     TestFolder folder;
     const fs::path fifo = folder.path / "spooler";
