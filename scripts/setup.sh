@@ -2,11 +2,11 @@
 # then configure and build. Source it; do not run it.
 
 # Packages the build needs.
-build_packages=(g++ cmake make pkg-config libsdl2-dev libncurses-dev libgtest-dev googletest
-                hershey-fonts-data)
+build_packages=(g++ cmake make pkg-config libsdl2-dev libncurses-dev libgtest-dev googletest libpng-dev
+                hershey-fonts-data libcups2-dev libcairo2-dev fonts-dejavu-core)
 # Packages the tests need beyond the build: the end-to-end tools and the install checks.
 test_packages=(xvfb xdotool imagemagick x11-utils tmux man-db groff-base desktop-file-utils
-               locales)
+               locales python3-jsonschema cups-daemon cups-client poppler-utils)
 
 install_missing() {
     local missing=() p

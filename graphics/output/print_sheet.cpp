@@ -7,7 +7,7 @@
 
 namespace vellamor {
 
-PrintResult print_sheet(Platform& p) {
+CommandResult print_sheet(Platform& p) {
     GraphicsLayer& g = *p.graphics;
     const CharacterRecord record =
         read_character_record(p.files, Checking::checked, LoyaltyLines::as_integers);
@@ -17,10 +17,10 @@ PrintResult print_sheet(Platform& p) {
     const int error = print_character_sheet(p.printer, record);
     draw_text_in(g, {500, 320}, "Printing. . .", command_box_colour);
     if (error != 0) {
-        show_command_note(g, print_failure_text(error));
-        return PrintResult::failed;
+        show_command_note(g, print_failure_text(p.printer, error));
+        return CommandResult::failed;
     }
-    return PrintResult::printed;
+    return CommandResult::done;
 }
 
 }  // namespace vellamor

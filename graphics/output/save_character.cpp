@@ -5,6 +5,7 @@
 
 #include "rules/records.h"
 #include "graphics/kit/command_row.h"
+#include "formats/saved_character.h"
 #include "rules/saving.h"
 #include "graphics/kit/screen_kit.h"
 
@@ -84,7 +85,7 @@ std::string read_file_name(Platform& p, Prompt& field) {
 
 }  // namespace
 
-SaveResult save_character(Platform& p) {
+CommandResult save_character(Platform& p) {
     GraphicsLayer& g = *p.graphics;
     g.set_text_style(font::small, 0, 5);
     const CharacterRecord record =
@@ -97,11 +98,12 @@ SaveResult save_character(Platform& p) {
 
     draw_text_in(g, {500, prompt_y}, "Saving. . .", 15);
     p.clock.delay_ms(500);
-    if (const int error = save_character_files(p.files, name, record); error != 0) {
-        show_command_note(g, save_failure_text(error));
-        return SaveResult::failed;
+    SavedFile failed_at = SavedFile::record;
+    if (const int error = save_character_documents(p.files, name, record, failed_at); error != 0) {
+        show_command_note(g, save_failure_text(error, failed_at));
+        return CommandResult::failed;
     }
-    return SaveResult::saved;
+    return CommandResult::done;
 }
 
 }  // namespace vellamor
