@@ -102,6 +102,11 @@ std::string Terminal::start() {
     curs_set(1);
     colours_ = !colours_refused() && has_colors() && start_color() == OK;
     if (colours_) {
+        // With pair 0 as the terminal's own colours, curses ends each
+        // refresh with a plain attribute reset instead of a colour change
+        // to white on black; every cell then names its pair, so the PC's
+        // colours stay exact.
+        default_pair_free_ = use_default_colors() == OK;
         depth_ = COLORS >= 256  ? ColourDepth::xterm256
                  : COLORS >= 16 ? ColourDepth::sixteen
                                 : ColourDepth::eight;
@@ -280,8 +285,11 @@ void Terminal::take_input_at_notice(int timeout_ms) {
 short Terminal::colour_pair(int fg, int bg) {
     const int f = terminal_colour(fg, depth_);
     const int b = terminal_colour(bg, depth_);
-    // Pair 0 is fixed to white on black at the lower depths.
-    if (depth_ != ColourDepth::xterm256 && f == COLOR_WHITE && b == COLOR_BLACK) return 0;
+    // Pair 0 is fixed to white on black at the lower depths, unless it is
+    // the terminal's own colours (which need not be the PC's).
+    if (!default_pair_free_ && depth_ != ColourDepth::xterm256 && f == COLOR_WHITE &&
+        b == COLOR_BLACK)
+        return 0;
     const int key = f * 256 + b;
     if (const auto found = pairs_.find(key); found != pairs_.end()) return found->second;
     // A screen with more colour pairs than the terminal has (never the case

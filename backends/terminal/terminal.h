@@ -70,6 +70,7 @@ private:
     bool unicode_ = true;
     ColourDepth depth_ = ColourDepth::eight;
     bool colours_ = false;
+    bool default_pair_free_ = false;  // pair 0 is the terminal's own colours, used for no cell
     KeyDecoder decoder_;
     // While the decoder holds an unfinished key: when it counts as complete.
     std::chrono::steady_clock::time_point escape_deadline_{};
