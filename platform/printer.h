@@ -17,7 +17,11 @@ public:
 
 // The real printer: the file named by HEROGEN_PRINTER when that is set (created
 // when missing, appended to otherwise), else the first parallel printer
-// /dev/lp0, which is never created. A failure to open shows at the first write.
+// /dev/lp0, which is never created. Nothing here waits without end: a pipe
+// without a reader is "not ready", a printer that takes no bytes for a while
+// fails the print, and a pipe whose reader went away is a failed print
+// (printer_gone). A printer that could not be opened, or whose pipe was
+// left, is opened again at the next print.
 class DevicePrinter : public Printer {
 public:
     DevicePrinter();
@@ -27,6 +31,11 @@ public:
     int write_line(std::string_view line) override;
 
 private:
+    void open_device();
+    int write_bytes(std::string_view bytes);
+
+    std::string path_ = "/dev/lp0";
+    bool may_create_ = false;
     int fd_ = -1;
     int open_error_ = 0;
 };

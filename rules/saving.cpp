@@ -1,5 +1,6 @@
 #include "rules/saving.h"
 
+#include <array>
 #include <cstdint>
 
 #include "rules/sheet_text.h"
@@ -40,11 +41,11 @@ std::string save_file_stem(std::string_view name_cp437) {
 
 int save_character_files(Files& files, std::string_view name_cp437, const CharacterRecord& record) {
     const std::string stem = save_file_stem(name_cp437);
-    // The record goes first: a failure on the sheet then leaves a complete NAME.DAT.
-    if (const int error = files.write_file(stem + ".DAT", format_character_record(record));
-        error != io_error::ok)
-        return error;
-    return files.write_file(stem + ".CHR", sheet_bytes(saved_sheet_lines(record)));
+    const std::string record_bytes = format_character_record(record);
+    const std::string sheet = sheet_bytes(saved_sheet_lines(record));
+    // The pair describes one character: both files are replaced, or neither.
+    const std::array<FileToWrite, 2> pair{{{stem + ".DAT", record_bytes}, {stem + ".CHR", sheet}}};
+    return files.write_files_together(pair);
 }
 
 int print_character_sheet(Printer& printer, const CharacterRecord& record) {
@@ -61,14 +62,20 @@ std::string save_failure_text(int code) {
         case io_error::disk_write_error:
             return "Disk full: not saved";
         case io_error::access_denied:
-            return "Read-only: not saved";
+            return "File is read-only";
+        case io_error::folder_read_only:
+            return "Folder is read-only";
+        case io_error::folder_in_the_way:
+            return "Folder in the way";
+        case io_error::name_refused:
+            return "Name not allowed";
         case io_error::write_protected:
             return "Disk write-protected";
         case io_error::not_ready:
             return "Drive not ready";
         case io_error::file_missing:
         case io_error::path_missing:
-            return "Cannot save there";
+            return "Folder is gone";
         default:
             return "Not saved: error " + std::to_string(code).substr(0, 3);
     }
@@ -80,6 +87,8 @@ std::string print_failure_text(int code) {
             return {};
         case io_error::not_ready:
             return "Printer not ready";
+        case io_error::printer_gone:
+            return "Printer went away";
         case io_error::out_of_paper:
             return "Out of paper";
         case io_error::access_denied:

@@ -19,8 +19,9 @@ bool is_reserved_save_name(std::string_view name_cp437);
 // above 127 as UTF-8.
 std::string save_file_stem(std::string_view name_cp437);
 
-// Writes NAME.DAT (the record layout) and then NAME.CHR (the saved sheet),
-// each through a temporary file renamed into place. Returns 0 or the io_error code.
+// Writes NAME.DAT (the record layout) and NAME.CHR (the saved sheet) as one
+// (Files::write_files_together): a failure leaves both earlier files as they
+// were. Returns 0 or the io_error code of the first failure.
 int save_character_files(Files& files, std::string_view name_cp437, const CharacterRecord& record);
 
 // Sends the 27 printout lines. Returns 0 or the printer's io_error code.

@@ -25,6 +25,11 @@ int main() {
     Random random;
     Random flashing{7};
     Platform platform{nullptr, console, terminal, terminal, random, flashing, printer, files};
+    // However the run ends, the working files it left go with it.
+    struct RemoveWorkingFiles {
+        Files& files;
+        ~RemoveWorkingFiles() { files.remove_working_files(); }
+    } at_end{files};
     try {
         text::run_program(platform);
     } catch (const ProgramEnd& end) {

@@ -30,6 +30,8 @@ int main() {
         end = e;
     }
     backend.shut_down();
+    // However the run ended, the working files it left go with it.
+    files.remove_working_files();
     if (!end.report.empty()) std::fprintf(stderr, "%s\n", end.report.c_str());
     return end.status;
 }
