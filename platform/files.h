@@ -55,8 +55,9 @@ public:
     // outcome. At most `limit` bytes are read from the disk.
     int read_working_file(const std::string& name, std::string& bytes,
                           std::size_t limit = std::numeric_limits<std::size_t>::max());
-    // Deletes the working file and forgets its bytes. A file written in this
-    // run that is already gone from the disk is no failure.
+    // Deletes the working file and forgets its bytes. For a file written in
+    // this run nothing can fail: it is deleted when the disk still holds what
+    // was written, and left alone when it is gone or someone else's.
     int remove_working_file(const std::string& name);
     // Removes every working file that this run wrote and that still holds
     // what it wrote (a file put in its place by someone else is left alone).
@@ -64,6 +65,7 @@ public:
     void remove_working_files();
 
 private:
+    void remove_if_still_written(const std::string& name, const std::string& written);
     std::map<std::string, std::string> working_;
 };
 

@@ -37,18 +37,22 @@ int Files::read_working_file(const std::string& name, std::string& bytes, std::s
 }
 
 int Files::remove_working_file(const std::string& name) {
-    const bool written_here = working_.erase(name) == 1;
-    const int error = remove_file(name);
-    return written_here ? io_error::ok : error;
+    const auto kept = working_.find(name);
+    if (kept == working_.end()) return remove_file(name);
+    remove_if_still_written(name, kept->second);
+    working_.erase(kept);
+    return io_error::ok;
 }
 
 void Files::remove_working_files() {
-    for (const auto& [name, written] : working_) {
-        std::string on_disk;
-        if (read_file_at_most(name, on_disk, written.size()) == io_error::ok && on_disk == written)
-            remove_file(name);
-    }
+    for (const auto& [name, written] : working_) remove_if_still_written(name, written);
     working_.clear();
+}
+
+void Files::remove_if_still_written(const std::string& name, const std::string& written) {
+    std::string on_disk;
+    if (read_file_at_most(name, on_disk, written.size()) == io_error::ok && on_disk == written)
+        remove_file(name);
 }
 
 }  // namespace vellamor
