@@ -7,6 +7,8 @@ build_packages=(g++ cmake make pkg-config libsdl2-dev libncurses-dev libgtest-de
 # Packages the tests need beyond the build: the end-to-end tools and the install checks.
 test_packages=(xvfb xdotool imagemagick x11-utils tmux man-db groff-base desktop-file-utils
                locales)
+# The record readers' fuzzer is built with clang and its fuzzer runtime.
+test_packages+=(clang libclang-rt-14-dev)
 
 install_missing() {
     local missing=() p
