@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 
 #include "platform/io_error.h"
 
@@ -35,12 +34,9 @@ int printer_error(int e) {
 }
 }  // namespace
 
-DevicePrinter::DevicePrinter() {
-    const char* chosen = std::getenv("HEROGEN_PRINTER");
-    if (chosen != nullptr && *chosen != '\0') {
-        path_ = chosen;
-        may_create_ = true;
-    }
+DevicePrinter::DevicePrinter(const std::string& path) : path_(path) {
+    // Only the parallel port is never created; any other path is a file to append to.
+    may_create_ = path != parallel_port;
     open_device();
 }
 
@@ -100,6 +96,11 @@ int DevicePrinter::write_line(std::string_view line) {
         fd_ = -1;
     }
     return error;
+}
+
+int CapturedPrinter::begin_job(std::string_view title_utf8) {
+    job_titles.emplace_back(title_utf8);
+    return io_error::ok;
 }
 
 int CapturedPrinter::write_line(std::string_view line) {

@@ -39,20 +39,31 @@ std::string save_file_stem(std::string_view name_cp437) {
     return stem;
 }
 
-int save_character_files(Files& files, std::string_view name_cp437, const CharacterRecord& record) {
+int save_character_files(Files& files, std::string_view name_cp437, const CharacterRecord& record,
+                         SavedFile* failed_at) {
     const std::string stem = save_file_stem(name_cp437);
     const std::string record_bytes = format_character_record(record);
     const std::string sheet = sheet_bytes(saved_sheet_lines(record));
     // The pair describes one character: both files are replaced, or neither.
     const std::array<FileToWrite, 2> pair{{{stem + ".DAT", record_bytes}, {stem + ".CHR", sheet}}};
-    return files.write_files_together(pair);
+    const int error = files.write_files_together(pair);
+    if (error != io_error::ok && failed_at != nullptr) *failed_at = SavedFile::record;
+    return error;
+}
+
+std::string print_job_title(const CharacterRecord& record) {
+    std::string_view name = record.CharacterName;
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    return "Vellamor - " + cp437_to_utf8(name);
 }
 
 int print_character_sheet(Printer& printer, const CharacterRecord& record) {
+    if (const int error = printer.begin_job(print_job_title(record)); error != io_error::ok)
+        return error;
     for (const std::string& line : printed_sheet_lines(record)) {
         if (const int error = printer.write_line(line); error != io_error::ok) return error;
     }
-    return io_error::ok;
+    return printer.end_job();
 }
 
 std::string save_failure_text(int code) {
@@ -79,6 +90,26 @@ std::string save_failure_text(int code) {
         default:
             return "Not saved: error " + std::to_string(code).substr(0, 3);
     }
+}
+
+std::string save_failure_text(int code, SavedFile failed_at) {
+    if (failed_at != SavedFile::pdf || code == io_error::ok) return save_failure_text(code);
+    switch (code) {
+        case io_error::disk_write_error:
+            return "Disk full: no PDF";
+        case io_error::access_denied:
+        case io_error::folder_read_only:
+            return "Read-only: no PDF";
+        case io_error::folder_in_the_way:
+            return "PDF name is a folder";
+        default:
+            return "No PDF: error " + std::to_string(code).substr(0, 3);
+    }
+}
+
+std::string print_failure_text(const Printer& printer, int code) {
+    if (std::string reason = printer.failure_reason(); !reason.empty()) return reason;
+    return print_failure_text(code);
 }
 
 std::string print_failure_text(int code) {
