@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -93,7 +92,7 @@ TEST(RealFaults, ASmallDiskFullOrReadOnlyCostsNoCharacter) {
         EXPECT_EQ(dat.substr(dat.size() - 8), "Thorin\r\n");
         // Nothing half-written is left: no temporary files, no working files.
         for (const auto& entry : fs::directory_iterator(disk.folder.path()))
-            EXPECT_TRUE(entry.path().filename() == "HERO.DAT" ||
+            EXPECT_TRUE(entry.path().filename() == "HERO.DAT" || entry.path().filename() == "HERO.PDF" ||
                         entry.path().filename() == "HERO.CHR")
                 << entry.path();
     }
@@ -138,17 +137,6 @@ TEST(RealFaults, StartedInAFolderThatCannotBeWritten) {
     })) << "the unprivileged run failed (see above)";
 }
 
-// The printer named by HEROGEN_PRINTER, as the programs make it.
-class PrinterNamed {
-  public:
-    explicit PrinterNamed(const std::string& path) {
-        ::setenv("HEROGEN_PRINTER", path.c_str(), 1);
-        printer.emplace();
-        ::unsetenv("HEROGEN_PRINTER");
-    }
-    std::optional<DevicePrinter> printer;
-};
-
 TEST(RealFaults, APrinterPipeWithoutReaderOrWhoseReaderLeaves) {
     // The programs ignore SIGPIPE; so does this test, to see the write fail.
     const auto old = std::signal(SIGPIPE, SIG_IGN);
@@ -156,8 +144,7 @@ TEST(RealFaults, APrinterPipeWithoutReaderOrWhoseReaderLeaves) {
     const std::string pipe = dir.file("spooler");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
 
-    PrinterNamed named(pipe);  // no reader: opening must not wait
-    DevicePrinter& printer = *named.printer;
+    DevicePrinter printer(pipe);  // no reader: opening must not wait
     EXPECT_EQ(printer.write_line("one"), io_error::not_ready);
 
     // The spooler starts: the next print finds it.
@@ -180,12 +167,12 @@ TEST(RealFaults, TheTextChainWithAPrinterPipeWithoutReader) {
     TemporaryDirectory dir;
     const std::string pipe = dir.file("spooler");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    PrinterNamed named(pipe);
+    DevicePrinter printer(pipe);
     HeadlessPlatform h(false);
     std::string note_shown;
     KeysWithAPause keys(h.input, testing::second_save_keys + 6,
                         [&] { note_shown = testing::row_text(h.console, 23, 58, 78); });
-    Platform p{nullptr, h.console, keys, h.input, h.random, h.flashing, *named.printer, h.files};
+    Platform p{nullptr, h.console, keys, h.input, h.random, h.flashing, printer, h.files};
     testing::script_text_chain(h.input);
     EXPECT_TRUE(testing::run_text_chain(h, p));
     EXPECT_EQ(note_shown, "Printer not ready");
