@@ -6,6 +6,7 @@
 
 #include "creation/abilities.h"
 #include "creation/edition.h"
+#include "creation/rule_set.h"
 
 namespace vellamor {
 
@@ -15,11 +16,12 @@ constexpr int class_count = 29;
 std::string class_name(int class_code, Edition edition);
 
 // Whether race 1-6 with these adjusted scores may take the class.
-bool class_available(int class_code, int race, const Scores& adjusted);
+bool class_available(int class_code, int race, const Scores& adjusted,
+                     RuleSet rules = RuleSet::classic);
 
 // The unavailable form of `name` (first character "*", the rest, blanks
 // included, unchanged) when the class is not available, else `name`.
 std::string class_display_name(std::string_view name, int class_code, int race,
-                               const Scores& adjusted);
+                               const Scores& adjusted, RuleSet rules = RuleSet::classic);
 
 }  // namespace vellamor

@@ -1,8 +1,10 @@
 // herogen-text: the text edition, shown in the terminal.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
+#include "creation/rule_set.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -14,6 +16,15 @@
 
 int main() {
     using namespace vellamor;
+    // Settled before the terminal is taken over, so that a refusal leaves it as it was.
+    const char* chosen = std::getenv(rule_set_variable);
+    const std::optional<RuleSet> rule_set = parse_rule_set(chosen ? chosen : "");
+    if (!rule_set) {
+        std::fprintf(stderr, "herogen-text: %s: %s\n", rule_set_variable,
+                     unknown_rule_set(chosen).c_str());
+        return 2;
+    }
+
     Console console;
     Terminal terminal(console);
     if (const std::string problem = terminal.start(); !problem.empty()) {
@@ -26,7 +37,7 @@ int main() {
     Random flashing{7};
     Platform platform{nullptr, console, terminal, terminal, random, flashing, printer, files};
     try {
-        text::run_program(platform);
+        text::run_program(platform, *rule_set);
     } catch (const ProgramEnd& end) {
         terminal.stop();
         // Status 0 is the exit screen's end: it stays on the terminal.

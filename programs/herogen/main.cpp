@@ -2,13 +2,25 @@
 // the printer and the current directory, handed to the program's shell.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
+#include "creation/rule_set.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 #include "shell/shell_screens.h"
 
 int main() {
     using namespace vellamor;
+    // The rule set is settled before the window opens, so that a refusal
+    // leaves nothing behind.
+    const char* chosen = std::getenv(rule_set_variable);
+    const std::optional<RuleSet> rule_set = parse_rule_set(chosen ? chosen : "");
+    if (!rule_set) {
+        std::fprintf(stderr, "herogen: %s: %s\n", rule_set_variable,
+                     unknown_rule_set(chosen).c_str());
+        return 2;
+    }
+
     SdlBackend backend;
     GraphicsLayer graphics{backend};
     backend.attach(graphics);
@@ -25,7 +37,7 @@ int main() {
 
     ProgramEnd end;
     try {
-        run_program(platform);
+        run_program(platform, *rule_set);
     } catch (const ProgramEnd& e) {
         end = e;
     }
