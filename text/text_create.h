@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "creation/records.h"
-#include "creation/rule_set.h"
+#include "rules/records.h"
+#include "rules/rule_set.h"
 #include "platform/platform.h"
 
 namespace vellamor::text {

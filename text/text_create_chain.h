@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "creation/abilities.h"
-#include "creation/character.h"
-#include "creation/rule_set.h"
+#include "rules/abilities.h"
+#include "rules/character.h"
+#include "rules/rule_set.h"
 #include "platform/platform.h"
 
 namespace vellamor::text {

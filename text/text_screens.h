@@ -1,9 +1,9 @@
 #pragma once
 // The text edition's screens.
 
-#include "creation/rule_set.h"
+#include "rules/rule_set.h"
 #include "platform/platform.h"
-#include "shell/menu_choice.h"
+#include "ui/menu_choice.h"
 
 namespace vellamor::text {
 

@@ -4,14 +4,14 @@
 #include <exception>
 #include <string>
 
-#include "creation/rule_set.h"
+#include "rules/rule_set.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "platform/program_end.h"
 #include "platform/random.h"
-#include "platform/terminal/terminal.h"
+#include "backends/terminal/terminal.h"
 #include "text/text_screens.h"
 
 int main() {

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "creation/rule_set.h"
+#include "rules/rule_set.h"
 #include "platform/platform.h"
-#include "platform/sdl/sdl_backend.h"
-#include "shell/shell_screens.h"
+#include "backends/sdl/sdl_backend.h"
+#include "graphics/shell/shell_screens.h"
 
 int main() {
     using namespace vellamor;

@@ -1,0 +1,18 @@
+#pragma once
+// The details step: exceptional strength, the alignment menu and the rolled
+// class values, handed back through "QELTEMP".
+
+#include <cstdint>
+
+#include "rules/rule_set.h"
+#include "platform/platform.h"
+
+namespace vellamor {
+
+// Reads the DetailsRequest from "QELTEMP", shows the alignment menu on the
+// open creation screen and, when an alignment is chosen, writes the
+// DetailsReply into "QELTEMP" and returns 0. Escape writes nothing, erases
+// what the step drew and returns 1. Leaves the small font at size 6 set.
+std::int16_t details_step(Platform& p, RuleSet rules = RuleSet::classic);
+
+}  // namespace vellamor
