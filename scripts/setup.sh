@@ -2,7 +2,7 @@
 # then configure and build. Source it; do not run it.
 
 # Packages the build needs.
-build_packages=(g++ cmake make pkg-config libsdl2-dev libncurses-dev libgtest-dev googletest
+build_packages=(g++ cmake make pkg-config libsdl2-dev libncurses-dev libgtest-dev googletest libpng-dev
                 hershey-fonts-data)
 # Packages the tests need beyond the build: the end-to-end tools and the install checks.
 test_packages=(xvfb xdotool imagemagick x11-utils tmux man-db groff-base desktop-file-utils
