@@ -13,7 +13,7 @@
 #include "text/cell_kit.h"
 #include "text/text_create.h"
 #include "text/text_create_chain.h"
-#include "text/text_create_keys.h"
+#include "ui/menu_keys.h"
 #include "text/text_screens.h"
 
 namespace vellamor::text {
@@ -102,8 +102,8 @@ constexpr std::array<Label, 8> score_labels{{
 int read_method(Platform& p) {
     for (;;) {
         p.console.go_to(29, 18);
-        const CreationKey k = read_creation_key(p.keyboard);
-        if (is_plain(k, key::escape)) return 0;
+        const KeyPress k = read_whole_key(p.keyboard);
+        if (k.is(key::escape)) return 0;
         if (!k.extended && k.code >= '1' && k.code <= '5') return k.code;
     }
 }
@@ -176,7 +176,7 @@ void finish_character(CreationChain& chain) {
     draw_cell_box(c, 20, 21, 62, 23, 6);
     draw_box_shadow(c, 20, 21, 62, 23);
     put(c, 22, 22, "Press a key to go to the Character Menu", value_colour, 6);
-    read_creation_key(p.keyboard);
+    read_whole_key(p.keyboard);
     run_character_menu(chain);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/menu_keys.h"
 #include "platform/keyboard.h"
 #include "text/cell_kit.h"
 #include "text/text_screens.h"
@@ -93,11 +94,11 @@ MenuChoice run_main_menu(Platform& p, RuleSet rules) {
                 default: break;  // tested below as an ordinary code
             }
         }
+        if (const int step = character_step(code)) {
+            step < 0 ? up() : down();
+            continue;
+        }
         switch (code) {
-            case '8':
-            case '~': up(); break;
-            case '2':
-            case '`': down(); break;
             case key::escape: return MenuChoice::Exit;
             case key::enter: return menu_entries[static_cast<std::size_t>(current - 1)].choice;
             default: break;
