@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "rules/version.h"
 #include "rules/edition.h"
 #include "rules/races.h"
 #include "rules/records.h"
@@ -44,7 +45,7 @@ void draw_start_screen(Console& c) {
     draw_box_shadow(c, 8, 6, 70, 22);
     draw_cell_box(c, 49, 2, 75, 6, 5);
     draw_box_shadow(c, 49, 2, 75, 6);
-    put(c, 51, 3, "Vellamor Version 4.0", 14, 5);
+    put(c, 51, 3, "Vellamor Version " VELLAMOR_TEXT_VERSION, 14, 5);
     put(c, 51, 4, "By the Vellamor project", 14, 5);
     put(c, 51, 5, "Written in GNU C++", 14, 5);
 }
