@@ -6,7 +6,7 @@ build_packages=(g++ cmake make pkg-config libsdl2-dev libncurses-dev libgtest-de
                 hershey-fonts-data)
 # Packages the tests need beyond the build: the end-to-end tools and the install checks.
 test_packages=(xvfb xdotool imagemagick x11-utils tmux man-db groff-base desktop-file-utils
-               locales)
+               locales python3-jsonschema)
 
 install_missing() {
     local missing=() p
