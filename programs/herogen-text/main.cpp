@@ -7,6 +7,7 @@
 #include "rules/rule_set.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "backends/cups/system_printer.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "platform/program_end.h"
@@ -31,7 +32,7 @@ int main() {
         std::fprintf(stderr, "herogen-text: %s\n", problem.c_str());
         return 1;
     }
-    DevicePrinter printer;
+    SystemPrinter printer{SystemPrinter::chosen_in_environment()};
     DirectoryFiles files(".");
     Random random;
     Random flashing{7};

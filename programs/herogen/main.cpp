@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "backends/cups/system_printer.h"
 #include "rules/rule_set.h"
 #include "platform/platform.h"
 #include "backends/sdl/sdl_backend.h"
@@ -26,7 +27,7 @@ int main() {
     backend.attach(graphics);
     Console console;
     console.set_sink(&backend);
-    DevicePrinter printer;
+    SystemPrinter printer{SystemPrinter::chosen_in_environment()};
     DirectoryFiles files{"."};
     // The rules' numbers start from their fixed state until the creation
     // chain seeds them; only the cosmetic flashing differs from run to run.

@@ -6,6 +6,7 @@
 
 #include "formats/character_json.h"
 #include "rules/saving.h"
+#include "backends/cups/system_printer.h"
 #include "platform/printer.h"
 #include "programs/vellamor/commands.h"
 
@@ -83,9 +84,11 @@ int export_command(Arguments& args, std::ostream& out) {
 int print_command(Arguments& args, std::ostream&) {
     const std::string file = record_argument(args, [](const std::string&) { return false; });
     const CharacterRecord record = read_record_file(file);
-    DevicePrinter printer;
-    if (const int error = print_character_sheet(printer, record); error != 0)
-        throw Failure{"printing " + file + ": " + print_failure_text(error)};
+    SystemPrinter printer{SystemPrinter::chosen_in_environment()};
+    if (const int error = print_character_sheet(printer, record); error != 0) {
+        const std::string reason = printer.failure_reason();
+        throw Failure{"printing " + file + ": " + (reason.empty() ? print_failure_text(error) : reason)};
+    }
     return status_ok;
 }
 

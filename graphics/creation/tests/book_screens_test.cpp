@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/support/create_test_support.h"
+#include "tests/support/pixels.h"
 #include "graphics/creation/create_character.h"
 #include "graphics/kit/creation_screen.h"
 #include "rules/races.h"
@@ -17,7 +18,7 @@
 namespace vellamor {
 namespace {
 
-using testing::count_colour;
+using testing::count_pixels;
 using testing::find_roll_time;
 
 constexpr RuleSet both[] = {RuleSet::classic, RuleSet::book};
@@ -48,9 +49,9 @@ TEST(BookScreens, AnElfSeesTheAbjurerGreyed) {
         h.input.at(t).key('5').at(t + 1000).key(key::enter);
         EXPECT_THROW(h.run([&](Platform& p) { create_character_by(p, rules); }), ScriptExhausted);
         const bool book = rules == RuleSet::book;
-        EXPECT_EQ(count_colour(h.graphics, class_entry(13), 7) > 0, book);   // grey
-        EXPECT_EQ(count_colour(h.graphics, class_entry(13), 15) > 0, !book); // white
-        EXPECT_GT(count_colour(h.graphics, class_entry(11), 15), 0);  // the Mage in both
+        EXPECT_EQ(count_pixels(h.graphics, class_entry(13), 7) > 0, book);   // grey
+        EXPECT_EQ(count_pixels(h.graphics, class_entry(13), 15) > 0, !book); // white
+        EXPECT_GT(count_pixels(h.graphics, class_entry(11), 15), 0);  // the Mage in both
     }
 }
 
@@ -89,7 +90,7 @@ TEST(BookScreens, ARangerSeesOnlyTheGoodAlignments) {
         for (int entry = 1; entry <= 9; ++entry) {
             const bool good = entry == 1 || entry == 4 || entry == 7;
             const int expected = book && !good ? 7 : entry == (book ? 7 : 9) ? 9 : 15;
-            EXPECT_GT(count_colour(h.graphics, alignment_entry(entry), expected), 0) << entry;
+            EXPECT_GT(count_pixels(h.graphics, alignment_entry(entry), expected), 0) << entry;
         }
     }
 }
@@ -115,7 +116,7 @@ TEST(BookScreens, AMageWithStrength18GetsNoPercentile) {
         int error = 0;
         const DetailsReply reply = parse_details_reply(h.file_bytes("QELTEMP"), 50, error);
         EXPECT_EQ(reply.ExceptionalStr > 0, c.shown);
-        EXPECT_EQ(count_colour(h.graphics, percentile, 15) > 0, c.shown);
+        EXPECT_EQ(count_pixels(h.graphics, percentile, 15) > 0, c.shown);
     }
 }
 
