@@ -26,6 +26,12 @@ int main() {
         return 2;
     }
 
+    const SeedSetting seed = parse_seed_setting(std::getenv("VELLAMOR_SEED"));
+    if (!seed.valid) {
+        std::fprintf(stderr, "herogen-text: VELLAMOR_SEED must be a whole number from 0 to %llu\n",
+                     static_cast<unsigned long long>(UINT64_MAX));
+        return 64;  // a usage error, apart from the run-time error codes
+    }
     Console console;
     Terminal terminal(console);
     if (const std::string problem = terminal.start(); !problem.empty()) {
@@ -35,6 +41,7 @@ int main() {
     SystemPrinter printer{SystemPrinter::chosen_in_environment()};
     DirectoryFiles files(".");
     Random random;
+    if (seed.seed) random.fix_seed(*seed.seed);
     Random flashing{7};
     Platform platform{nullptr, console, terminal, terminal, random, flashing, printer, files};
     try {

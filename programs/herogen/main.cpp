@@ -22,6 +22,12 @@ int main() {
         return 2;
     }
 
+    const SeedSetting seed = parse_seed_setting(std::getenv("VELLAMOR_SEED"));
+    if (!seed.valid) {
+        std::fprintf(stderr, "herogen: VELLAMOR_SEED must be a whole number from 0 to %llu\n",
+                     static_cast<unsigned long long>(UINT64_MAX));
+        return 64;  // a usage error, apart from the run-time error codes
+    }
     SdlBackend backend;
     GraphicsLayer graphics{backend};
     backend.attach(graphics);
@@ -30,8 +36,10 @@ int main() {
     SystemPrinter printer{SystemPrinter::chosen_in_environment()};
     DirectoryFiles files{"."};
     // The rules' numbers start from their fixed state until the creation
-    // chain seeds them; only the cosmetic flashing differs from run to run.
+    // chain seeds them (or keep to the player's seed); only the cosmetic
+    // flashing differs from run to run.
     Random rules;
+    if (seed.seed) rules.fix_seed(*seed.seed);
     Random flashing{static_cast<std::uint64_t>(
         std::chrono::steady_clock::now().time_since_epoch().count())};
     Platform platform{&graphics, console, backend, backend, rules, flashing, printer, files};
