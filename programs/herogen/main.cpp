@@ -5,12 +5,23 @@
 #include <cstdlib>
 
 #include "backends/cups/system_printer.h"
+#include "rules/rule_set.h"
 #include "platform/platform.h"
 #include "backends/sdl/sdl_backend.h"
 #include "graphics/shell/shell_screens.h"
 
 int main() {
     using namespace vellamor;
+    // The rule set is settled before the window opens, so that a refusal
+    // leaves nothing behind.
+    const char* chosen = std::getenv(rule_set_variable);
+    const std::optional<RuleSet> rule_set = parse_rule_set(chosen ? chosen : "");
+    if (!rule_set) {
+        std::fprintf(stderr, "herogen: %s: %s\n", rule_set_variable,
+                     unknown_rule_set(chosen).c_str());
+        return 2;
+    }
+
     const SeedSetting seed = parse_seed_setting(std::getenv("VELLAMOR_SEED"));
     if (!seed.valid) {
         std::fprintf(stderr, "herogen: VELLAMOR_SEED must be a whole number from 0 to %llu\n",
@@ -35,7 +46,7 @@ int main() {
 
     ProgramEnd end;
     try {
-        run_program(platform);
+        run_program(platform, *rule_set);
     } catch (const ProgramEnd& e) {
         end = e;
     }
