@@ -297,14 +297,15 @@ KeyDecoder::Step KeyDecoder::next_key(std::string_view bytes) const {
         return s;
     }
     if (second == static_cast<unsigned char>(escape_byte)) {
-        // Alt with a key that sends a sequence (rxvt: "ESC ESC [ A"), or Alt-Escape.
+        // Alt with a key that sends a sequence (rxvt: "ESC ESC [ A"); else
+        // Escape twice (as pasted, or sent by tmux for two presses at once).
         if (bytes.size() == 2) return {};
         if (bytes[2] == '[' || bytes[2] == 'O') {
             Step s = next_escape_sequence(bytes.substr(2), true);
             s.length += 2;
             return s;
         }
-        return {Step::complete, 2, {}};
+        return {Step::complete, 1, one(key::escape)};
     }
     // Alt and a character.
     if (!utf8_ || second < 0x80) return {Step::complete, 2, alt_character(second)};
@@ -355,6 +356,8 @@ void KeyDecoder::time_out(std::vector<int>& codes) {
         }
         if (pending_.size() == 1 && pending_[0] == escape_byte) {
             codes.push_back(key::escape);
+        } else if (pending_ == "\033\033") {
+            codes.insert(codes.end(), {key::escape, key::escape});
         } else if (pending_.size() == 2 && pending_[0] == escape_byte) {
             // "ESC [" and "ESC O" are Alt-[ and Alt-O when nothing follows.
             const PcKey alt = alt_character(static_cast<unsigned char>(pending_[1]));

@@ -31,8 +31,8 @@ public:
     // waits at most the escape delay for more, then calls `time_out`.
     bool waiting() const { return !pending_.empty(); }
     // No more bytes came within the escape delay. A lone ESC is the Escape
-    // key, ESC and one byte an Alt combination; the rest of a cut-off
-    // sequence is dropped.
+    // key (two ESCs two of them), ESC and one byte an Alt combination; the
+    // rest of a cut-off sequence is dropped.
     void time_out(std::vector<int>& codes);
 
 private:

@@ -91,6 +91,7 @@ const std::vector<SequenceCase> sequence_cases{
     {"rxvt", "Ctrl-Shift-Home", "\033[7@", {}},
     {"rxvt", "Alt-Up", "\033\033[A", ext(152)},
     {"rxvt", "Alt-Ctrl-Left", "\033\033Od", {}},
+    {"tmux", "Escape, then Alt-x, at once", "\033\033x", {key::escape, 0, 45}},
     {"any", "Return", "\r", {key::enter}},
     {"any", "Backspace", "\x7f", {key::backspace}},
     {"any", "Ctrl-H", "\x08", {key::backspace}},
@@ -154,7 +155,7 @@ TEST(TerminalSequences, ASequenceCutOffByTheDelayIsDropped) {
     for (const Cut& c : {Cut{"ESC [", "\033[", {}},  // Alt-[: no PC code
                          Cut{"ESC O (Alt-Shift-O)", "\033O", ext(24)},
                          Cut{"parameters without a final", "\033[1;5", {}},
-                         Cut{"ESC ESC", "\033\033", {}},
+                         Cut{"two Escapes at once", "\033\033", {key::escape, key::escape}},
                          Cut{"half a UTF-8 character", "\xE2\x82", {}}}) {
         SCOPED_TRACE(c.name);
         KeyDecoder decoder;
