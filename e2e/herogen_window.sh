@@ -53,7 +53,7 @@ for screen in 800x600:640x480 320x200:; do
     read -r w h < <(geometry | tr x ' ')
     [ "$w" -le "${size%x*}" ] && [ "$h" -le "${size#*x}" ] || fail "$size: window ${w}x$h larger than the screen"
     [ -z "${screen#*:}" ] || [ "${w}x$h" = "${screen#*:}" ] || fail "$size: window ${w}x$h, expected ${screen#*:}"
-    import -window "$WID" "$work/small-$size.png" 2>/dev/null
+    timeout 10 import -window "$WID" "$work/small-$size.png" 2>/dev/null
     stop_all
 done
 
@@ -65,10 +65,10 @@ key() { "$probe" keys "$WID" "$@" 50 || fail "cannot send $*"; sleep 0.3; }
 # Screenshots until two in a row agree: the window has settled.
 settled_shot() {
     local i
-    import -window "$WID" "$1" 2>/dev/null
+    timeout 10 import -window "$WID" "$1" 2>/dev/null
     for i in $(seq 40); do
         sleep 0.1
-        import -window "$WID" "${1%.png}-next.png" 2>/dev/null
+        timeout 10 import -window "$WID" "${1%.png}-next.png" 2>/dev/null
         [ "$(compare -metric AE "$1" "${1%.png}-next.png" null: 2>&1)" = 0 ] && return 0
         mv "${1%.png}-next.png" "$1"
     done

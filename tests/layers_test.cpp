@@ -49,6 +49,7 @@ const std::vector<Layer>& layers() {
         {"programs", {"*"}},
         {"bench", {"*"}},
         {"e2e", {}},
+        {"fuzz", {"rules", "platform"}},
         {"tests", {"*"}},
         {"web", {"*"}},
     };

@@ -7,13 +7,15 @@
 
 #include "rules/abilities.h"
 #include "rules/character.h"
+#include "rules/rule_set.h"
 #include "platform/platform.h"
 
 namespace vellamor::text {
 
 struct CreationChain {
-    explicit CreationChain(Platform& platform) : p(platform) {}
+    CreationChain(Platform& platform, RuleSet rule_set) : p(platform), rules(rule_set) {}
     Platform& p;
+    RuleSet rules;
     int method = 0;                    // the method key, '1'-'5'
     Scores rolled{};                   // the scores as rolled, before the racial adjustment
     std::vector<std::string> races;    // the race list, blank-filled, starred where unavailable
@@ -32,7 +34,8 @@ constexpr int menu_colour = 4;    // red
 constexpr int highlight_colour = 3;  // cyan
 
 // Text at a screen cell (the full screen window is set first).
-void put(Console& c, int column, int row, std::string_view text, int colour, int background);
+void put(Console& c, int column, int row, std::string_view text, int colour, int background,
+         bool highlighted = false);
 // The six scores at (15, 10) to (15, 15), right-aligned in two cells.
 void draw_scores(Console& c, const Scores& scores);
 

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "rules/rule_set.h"
 #include "rules/version.h"
 #include "graphics/kit/screen_kit.h"
 
@@ -18,6 +19,11 @@ constexpr std::array<PlacedText, 2> title_credit{{
 
 // The main menu's one-line credit, small font size 6, inside the red box (70, 280)-(570, 320).
 constexpr const char* menu_credit = "Vellamor Version " VELLAMOR_GRAPHICS_VERSION " by the Vellamor project";
+// The same line for each rule set: the book set says that it is on.
+constexpr std::array<const char*, rule_set_count> menu_credits{
+    menu_credit,
+    "Vellamor Version " VELLAMOR_GRAPHICS_VERSION " by the Vellamor project - rules: book",
+};
 
 // The page frame's credit box (370, 15)-(607, 92), small font size 6, white layer.
 constexpr std::array<PlacedText, 3> frame_credit{{
@@ -43,9 +49,9 @@ constexpr std::array<PlacedText, 16> information_body{{
     {{55, 208}, "proficiencies, money and hit points.  It also has a glossary"},
     {{55, 223}, "of the terms used in the game, and more options are planned"},
     {{55, 238}, "for the versions to come.  Vellamor is written in C++ and"},
-    {{55, 253}, "built with the GNU C++ compiler (GCC) of the GNU Project and"},
-    {{55, 268}, "with SDL2, the Simple DirectMedia Layer, for its window,"},
-    {{55, 283}, "keyboard and sound."},
+    {{55, 253}, built_with.information[0]},
+    {{55, 268}, built_with.information[1]},
+    {{55, 283}, built_with.information[2]},
 }};
 
 // The help body.
@@ -70,9 +76,9 @@ constexpr std::array<PlacedText, 6> exit_texts{{
     {{90, 50}, "Vellamor - Version " VELLAMOR_GRAPHICS_VERSION},
     {{90, 68}, "Copyright (C) 2026"},
     {{125, 86}, "by the Vellamor project"},
-    {{106, 170}, "Written in C++, built with GCC,"},
-    {{102, 195}, "the GNU Compiler Collection of"},
-    {{106, 220}, "the GNU Project, and with SDL2."},
+    {{106, 170}, built_with.exit_box[0]},
+    {{102, 195}, built_with.exit_box[1]},
+    {{106, 220}, built_with.exit_box[2]},
 }};
 
 }  // namespace vellamor

@@ -1,9 +1,11 @@
 // herogen-text: the text edition, shown in the terminal.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
 
+#include "rules/rule_set.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "backends/cups/system_printer.h"
@@ -16,11 +18,23 @@
 
 int main() {
     using namespace vellamor;
+    // A printer pipe whose reader has gone makes a write fail with its
+    // reason instead of ending the run; the character stays on the screen.
+    std::signal(SIGPIPE, SIG_IGN);
+    // Settled before the terminal is taken over, so that a refusal leaves it as it was.
+    const char* chosen = std::getenv(rule_set_variable);
+    const std::optional<RuleSet> rule_set = parse_rule_set(chosen ? chosen : "");
+    if (!rule_set) {
+        std::fprintf(stderr, "herogen-text: %s: %s\n", rule_set_variable,
+                     unknown_rule_set(chosen).c_str());
+        return 2;
+    }
+
     const SeedSetting seed = parse_seed_setting(std::getenv("VELLAMOR_SEED"));
     if (!seed.valid) {
         std::fprintf(stderr, "herogen-text: VELLAMOR_SEED must be a whole number from 0 to %llu\n",
                      static_cast<unsigned long long>(UINT64_MAX));
-        return 64;  // a usage error, apart from the run-time error codes
+        return 2;  // a usage error, as for an unknown rule set
     }
     Console console;
     Terminal terminal(console);
@@ -34,8 +48,13 @@ int main() {
     if (seed.seed) random.fix_seed(*seed.seed);
     Random flashing{7};
     Platform platform{nullptr, console, terminal, terminal, random, flashing, printer, files};
+    // However the run ends, the working files it left go with it.
+    struct RemoveWorkingFiles {
+        Files& files;
+        ~RemoveWorkingFiles() { files.remove_working_files(); }
+    } at_end{files};
     try {
-        text::run_program(platform);
+        text::run_program(platform, *rule_set);
     } catch (const ProgramEnd& end) {
         terminal.stop();
         // Status 0 is the exit screen's end: it stays on the terminal.
