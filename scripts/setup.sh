@@ -4,9 +4,11 @@
 # Packages the build needs.
 build_packages=(g++ cmake make pkg-config libsdl2-dev libncurses-dev libgtest-dev googletest
                 hershey-fonts-data)
+# Packages ./package.sh needs to build and check the Debian package.
+package_packages=(debhelper dpkg-dev fakeroot lintian)
 # Packages the tests need beyond the build: the end-to-end tools and the install checks.
 test_packages=(xvfb xdotool imagemagick x11-utils tmux man-db groff-base desktop-file-utils
-               locales)
+               locales appstream xdg-user-dirs "${package_packages[@]}")
 
 install_missing() {
     local missing=() p
