@@ -9,7 +9,7 @@
 
 #include "bench/creation_keys.h"
 #include "platform/headless/headless_platform.h"
-#include "shell/shell_screens.h"
+#include "graphics/shell/shell_screens.h"
 #include "text/text_screens.h"
 
 namespace vellamor {

@@ -9,13 +9,13 @@
 
 // The sheet benchmark draws the tests' sample character: a multi-class
 // priest and wizard, so every optional row is shown.
-#include "creation/tests/create_test_support.h"
-#include "creation/character.h"
-#include "creation/records.h"
-#include "glossary/browse_glossary.h"
+#include "tests/support/create_test_support.h"
+#include "rules/character.h"
+#include "rules/records.h"
+#include "graphics/glossary/browse_glossary.h"
 #include "platform/headless/headless_platform.h"
-#include "sheet/character_sheet.h"
-#include "shell/start_graphics.h"
+#include "graphics/sheet/character_sheet.h"
+#include "graphics/kit/start_graphics.h"
 
 namespace vellamor {
 namespace {

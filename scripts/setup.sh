@@ -2,7 +2,7 @@
 # then configure and build. Source it; do not run it.
 
 # Packages the build needs.
-build_packages=(g++ cmake make pkg-config libsdl2-dev libncurses-dev libgtest-dev googletest
+build_packages=(g++ cmake make pkg-config libsdl2-dev libncurses-dev libgtest-dev googletest libpng-dev
                 hershey-fonts-data)
 # Packages ./package.sh needs to build and check the Debian package.
 package_packages=(debhelper dpkg-dev fakeroot lintian)

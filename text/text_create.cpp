@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "creation/edition.h"
-#include "creation/races.h"
-#include "creation/records.h"
-#include "creation/rolling.h"
+#include "rules/edition.h"
+#include "rules/races.h"
+#include "rules/records.h"
+#include "rules/rolling.h"
 #include "text/cell_kit.h"
 #include "text/text_create.h"
 #include "text/text_create_chain.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "creation/records.h"
+#include "rules/records.h"
 #include "platform/platform.h"
 
 namespace vellamor::text {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "creation/abilities.h"
-#include "creation/character.h"
+#include "rules/abilities.h"
+#include "rules/character.h"
 #include "platform/platform.h"
 
 namespace vellamor::text {

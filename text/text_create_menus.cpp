@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "creation/classes.h"
-#include "creation/edition.h"
-#include "creation/menu_cursor.h"
-#include "creation/races.h"
+#include "rules/classes.h"
+#include "rules/edition.h"
+#include "ui/menu_cursor.h"
+#include "rules/races.h"
 #include "text/cell_kit.h"
 #include "text/text_create.h"
 #include "text/text_create_chain.h"

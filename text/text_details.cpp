@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "creation/menu_cursor.h"
-#include "creation/records.h"
-#include "sheet/details_rules.h"
+#include "ui/menu_cursor.h"
+#include "rules/records.h"
+#include "rules/details_rules.h"
 #include "text/cell_kit.h"
 #include "text/text_create.h"
 #include "text/text_create_keys.h"

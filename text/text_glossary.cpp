@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "glossary/glossary_table.h"
+#include "rules/glossary_table.h"
 #include "platform/keyboard.h"
 #include "text/cell_kit.h"
 #include "text/text_screens.h"

@@ -1,7 +1,7 @@
 // Printing in the text edition: "Printing. . ." in the command box while the
 // 27 lines go to the printer.
-#include "creation/records.h"
-#include "output/saving.h"
+#include "rules/records.h"
+#include "rules/saving.h"
 #include "text/cell_kit.h"
 #include "text/text_create.h"
 

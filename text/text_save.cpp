@@ -2,8 +2,8 @@
 // the command box, then NAME.DAT and NAME.CHR.
 #include <string>
 
-#include "creation/records.h"
-#include "output/saving.h"
+#include "rules/records.h"
+#include "rules/saving.h"
 #include "text/cell_kit.h"
 #include "text/text_create.h"
 

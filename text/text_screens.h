@@ -2,7 +2,7 @@
 // The text edition's screens.
 
 #include "platform/platform.h"
-#include "shell/menu_choice.h"
+#include "ui/menu_choice.h"
 
 namespace vellamor::text {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "creation/records.h"
-#include "sheet/class_groups.h"
+#include "rules/records.h"
+#include "rules/class_groups.h"
 #include "text/cell_kit.h"
 #include "text/text_create.h"
 

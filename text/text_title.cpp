@@ -1,5 +1,5 @@
 // The text edition's title screen: three shadowed boxes on cyan.
-#include "shell/version.h"
+#include "rules/version.h"
 #include "text/cell_kit.h"
 #include "text/text_screens.h"
 

@@ -9,7 +9,7 @@
 #include "platform/printer.h"
 #include "platform/program_end.h"
 #include "platform/random.h"
-#include "platform/terminal/terminal.h"
+#include "backends/terminal/terminal.h"
 #include "programs/command_line.h"
 #include "text/text_screens.h"
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "platform/platform.h"
+#include "backends/sdl/sdl_backend.h"
+#include "graphics/shell/shell_screens.h"
 #include "programs/command_line.h"
-#include "platform/sdl/sdl_backend.h"
-#include "shell/shell_screens.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/headless/headless_platform.h"
-#include "text/tests/text_create_support.h"
+#include "tests/support/text_create_support.h"
 #include "text/text_screens.h"
 
 namespace vellamor {

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "output/sheet_text.h"
+#include "rules/sheet_text.h"
 #include "platform/headless/headless_platform.h"
-#include "text/tests/text_create_support.h"
+#include "tests/support/text_create_support.h"
 #include "text/text_create.h"
 
 namespace vellamor {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_platform.h"
-#include "text/tests/text_create_support.h"
+#include "tests/support/text_create_support.h"
 #include "text/text_create.h"
 
 namespace vellamor {

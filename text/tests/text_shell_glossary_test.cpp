@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "glossary/glossary_table.h"
+#include "rules/glossary_table.h"
 #include "platform/headless/headless_platform.h"
-#include "text/tests/text_shell_dump.h"
+#include "tests/support/text_shell_dump.h"
 #include "text/text_screens.h"
 
 namespace vellamor {

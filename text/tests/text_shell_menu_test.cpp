@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/headless/headless_platform.h"
-#include "text/tests/text_shell_dump.h"
+#include "tests/support/text_shell_dump.h"
 #include "text/text_screens.h"
 
 namespace vellamor {

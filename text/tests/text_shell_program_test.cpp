@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_platform.h"
-#include "text/tests/text_shell_dump.h"
+#include "tests/support/text_shell_dump.h"
 #include "text/text_screens.h"
 
 namespace vellamor {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/headless/headless_platform.h"
-#include "text/tests/text_shell_dump.h"
+#include "tests/support/text_shell_dump.h"
 #include "text/text_screens.h"
 
 namespace vellamor {

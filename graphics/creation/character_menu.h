@@ -1,0 +1,14 @@
+#pragma once
+// The character menu: the sheet, then P (print), S (save) and A (abandon).
+
+#include "rules/records.h"
+#include "platform/platform.h"
+
+namespace vellamor {
+
+// Writes the record to "QELTEMP.DAT" before each call of the sheet, the
+// printout and saving, and returns once the character is saved or
+// abandoned. A failed save or print keeps the menu going.
+void run_character_menu(Platform& p, const CharacterRecord& record);
+
+}  // namespace vellamor

@@ -1,0 +1,23 @@
+#pragma once
+// The class menu of the creation screen: 29 entries in two columns.
+
+#include "rules/abilities.h"
+#include "platform/platform.h"
+
+namespace vellamor {
+
+// The cursor outlives one visit: after an Escape it is remembered for the
+// race it was on, and a roll or reroll forgets it.
+struct ClassCursor {
+    int code = 1;
+    bool remembered = false;
+    int remembered_race = 0;
+};
+
+// Draws the menu, reads keys until Enter or Escape and erases the menu.
+// Returns the chosen ClassCode, or 0 on Escape (the cursor is then
+// remembered for `race`). When no entry is available (a Human with Str, Int,
+// Wis and Dex all below 9) every entry is grey and only Escape is taken.
+int run_class_menu(Platform& p, ClassCursor& cursor, int race, const Scores& adjusted);
+
+}  // namespace vellamor

@@ -1,0 +1,232 @@
+#include "graphics/creation/create_character.h"
+
+#include <array>
+#include <string>
+
+#include "rules/character.h"
+#include "graphics/creation/character_menu.h"
+#include "graphics/creation/class_menu.h"
+#include "rules/classes.h"
+#include "graphics/kit/creation_screen.h"
+#include "ui/menu_keys.h"
+#include "graphics/creation/name_entry.h"
+#include "graphics/creation/race_menu.h"
+#include "rules/races.h"
+#include "rules/records.h"
+#include "rules/rolling.h"
+#include "graphics/creation/sex_menu.h"
+#include "graphics/sheet/details_step.h"
+#include "graphics/kit/start_graphics.h"
+
+namespace vellamor {
+
+namespace {
+
+constexpr std::array<PlacedText, 9> method_texts{{
+    {{50, 60}, "Method of rolling the attributes:"},
+    {{50, 100}, "(You should ask your DM if you use any"},
+    {{50, 114}, " other than method 1.)"},
+    {{50, 140}, "1. Roll 3d6 once, and use the total amount."},
+    {{50, 155}, "2. Roll 3d6 twice, using the best of the two."},
+    {{50, 170}, "3. Roll 4d6 once, and discard the lowest."},
+    {{50, 185}, "4. Roll 3d6 twelve times, choose the best six."},
+    {{50, 200}, "5. Use my method, average rolls from 12 to 16."},
+    {{60, 230}, "Use which method :"},
+}};
+
+// The texts the details step leaves on the screen and those the chain puts beside them.
+constexpr Point race_name_at{110, 88};
+constexpr Point class_name_at{120, 73};
+constexpr Point exceptional_at{130, 110};
+constexpr Point align_label_at{340, 110};
+constexpr Point alignment_at{400, 110};
+
+constexpr std::size_t alignment_capacity = 50;
+
+struct Detail {
+    Point label_at;
+    const char* label;
+    Point value_at;
+};
+
+void draw_method_texts(GraphicsLayer& g, int colour) {
+    for (const PlacedText& t : method_texts) draw_text_in(g, t.at, t.text, colour);
+}
+
+// Step 2: returns the method 1-5, or 0 on Escape.
+int choose_method(Platform& p) {
+    GraphicsLayer& g = *p.graphics;
+    draw_method_texts(g, value_colour);
+    for (;;) {
+        const KeyPress k = read_whole_key(p.keyboard);
+        if (k.is(key::escape)) return 0;
+        if (!k.extended && k.code >= '1' && k.code <= '5') {
+            draw_method_texts(g, panel_colour);
+            draw_ability_labels(g, label_colour);
+            return k.code - '0';
+        }
+    }
+}
+
+// Redraws the scores the race's adjustment changes, with their new values.
+void redraw_adjusted(GraphicsLayer& g, const Scores& before, const Scores& after, int race) {
+    const AdjustedAbilities changed = racial_adjustment_abilities(race);
+    for (int i = 0; i < changed.count; ++i) {
+        const Ability a = i == 0 ? changed.first : changed.second;
+        draw_score(g, a, before[static_cast<std::size_t>(a)], panel_colour);
+        draw_score(g, a, after[static_cast<std::size_t>(a)], value_colour);
+    }
+}
+
+class CreationChain {
+  public:
+    explicit CreationChain(Platform& p) : p_(p), g_(*p.graphics) {}
+
+    void run() {
+        for (;;) {
+            const int method = choose_method(p_);
+            if (method == 0) return;
+            if (roll_and_choose(method)) return;
+        }
+    }
+
+  private:
+    // Steps 3 to 13 with one method. False when Escape leads back to the method screen.
+    bool roll_and_choose(int method) {
+        for (;;) {
+            RaceList races = fresh_race_list();
+            cursor_ = ClassCursor{};
+            AbilitySet set;
+            p_.random.seed_from_clock(p_.clock);
+            roll_abilities(method, set, p_.random);
+            const Scores rolled = set.scores();
+            draw_scores(g_, rolled, value_colour);
+
+            for (;;) {
+                const RaceChoice choice = run_race_menu(p_, races, rolled);
+                if (choice.result == RaceMenuResult::reroll) {
+                    draw_scores(g_, rolled, panel_colour);
+                    break;
+                }
+                if (choice.result == RaceMenuResult::back) {
+                    draw_scores(g_, rolled, panel_colour);
+                    draw_ability_labels(g_, panel_colour);
+                    return false;
+                }
+                if (choose_race(choice.race, rolled)) return true;
+            }
+        }
+    }
+
+    // Applies the race and runs the class menu onwards. False when Escape
+    // in the class menu leads back to the race menu.
+    bool choose_race(int race, const Scores& rolled) {
+        c_ = Character{};
+        c_.race = race;
+        c_.race_name = race_name(race, Edition::graphics);
+        c_.scores = rolled;
+        apply_racial_adjustment(c_.scores, race, +1);
+        draw_text_in(g_, race_name_at, c_.race_name, value_colour);
+        redraw_adjusted(g_, rolled, c_.scores, race);
+
+        for (;;) {
+            const int code = run_class_menu(p_, cursor_, race, c_.scores);
+            if (code == 0) {
+                redraw_adjusted(g_, c_.scores, rolled, race);
+                draw_text_in(g_, race_name_at, c_.race_name, panel_colour);
+                return false;
+            }
+            c_.class_code = code;
+            c_.class_name = class_name(code, Edition::graphics);
+            draw_text_in(g_, class_name_at, c_.class_name, value_colour);
+            if (hand_off()) {
+                finish();
+                return true;
+            }
+            draw_text_in(g_, class_name_at, c_.class_name, panel_colour);
+        }
+    }
+
+    // Steps 6 and 7: the details step and the sex. False when Escape in the
+    // details step leads back to the class menu.
+    bool hand_off() {
+        for (;;) {
+            write_details_request(p_.files, make_details_request(c_), Checking::checked);
+            if (details_step(p_) == 1) return false;
+            c_.details = read_details_reply(p_.files, Checking::checked, alignment_capacity);
+            c_.sex = choose_sex(p_);
+            if (c_.sex != 0) {
+                c_.sex_name = sex_name(c_.sex);
+                return true;
+            }
+            draw_text_in(g_, align_label_at, "Align:", panel_colour);
+            draw_text_in(g_, alignment_at, c_.details.AlignmentName, panel_colour);
+            // The details step draws a fresh percentile at the same place;
+            // the old one goes first so the two never overlap.
+            if (c_.details.ExceptionalStr > 0)
+                draw_text_in(g_, exceptional_at, std::to_string(c_.details.ExceptionalStr) + "%",
+                             panel_colour);
+        }
+    }
+
+    // Steps 8 to 13.
+    void finish() {
+        begin_first_level(c_, p_.random, p_.clock);
+        show_details();
+        c_.name = enter_name(p_);
+        const CharacterRecord record = make_character_record(c_);
+
+        constexpr Box prompt_box{110, 280, 500, 320};
+        draw_shadowed_menu_box(g_, prompt_box, 6);
+        draw_text_in(g_, {115, 290}, "Press a key to go to the Character Menu", value_colour);
+        read_whole_key(p_.keyboard);
+
+        run_character_menu(p_, record);
+    }
+
+    // Step 9.
+    void show_details() {
+        const std::array<std::pair<Detail, int>, 7> values{{
+            {{{340, 140}, "Height:", {410, 140}}, c_.height},
+            {{{340, 155}, "Weight:", {410, 155}}, c_.weight},
+            {{{340, 170}, "Age:", {380, 170}}, c_.age},
+            {{{340, 185}, "Experience:", {450, 185}}, c_.experience},
+            {{{340, 200}, "Gp:", {370, 200}}, c_.details.Money},
+            {{{340, 215}, "HitPoints:", {440, 215}}, c_.details.HitPoints},
+            {{{50, 215}, "Level:", {115, 215}}, c_.level},
+        }};
+        for (const auto& [d, value] : values) {
+            draw_text_in(g_, d.label_at, d.label, label_colour);
+            draw_number(g_, d.value_at, value, value_colour);
+        }
+        draw_text_in(g_, {170, 110}, "SAVING THROWS", label_colour);
+        const std::array<std::pair<const char*, int>, 5> saves{{
+            {"P/P/D:", c_.details.SaveParalyzation},
+            {"R/S/W:", c_.details.SaveRodStaffWand},
+            {"Pe/Po:", c_.details.SavePetrification},
+            {"Breat:", c_.details.SaveBreath},
+            {"Spell:", c_.details.SaveSpell},
+        }};
+        for (std::size_t i = 0; i < saves.size(); ++i) {
+            const int y = 125 + 15 * static_cast<int>(i);
+            draw_text_in(g_, {190, y}, saves[i].first, label_colour);
+            draw_number(g_, {255, y}, saves[i].second, value_colour);
+        }
+    }
+
+    Platform& p_;
+    GraphicsLayer& g_;
+    ClassCursor cursor_;
+    Character c_;
+};
+
+}  // namespace
+
+void create_character(Platform& p) {
+    start_graphics(p);
+    draw_creation_frame(*p.graphics);
+    CreationChain(p).run();
+    p.graphics->close_graphics();
+}
+
+}  // namespace vellamor

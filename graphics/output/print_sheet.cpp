@@ -1,0 +1,26 @@
+#include "graphics/output/print_sheet.h"
+
+#include "rules/records.h"
+#include "graphics/kit/command_row.h"
+#include "rules/saving.h"
+#include "graphics/kit/screen_kit.h"
+
+namespace vellamor {
+
+PrintResult print_sheet(Platform& p) {
+    GraphicsLayer& g = *p.graphics;
+    const CharacterRecord record =
+        read_character_record(p.files, Checking::checked, LoyaltyLines::as_integers);
+    g.set_text_style(font::small, 0, 5);
+    draw_text_in(g, {500, 320}, "Printing. . .", 15);
+    p.clock.delay_ms(400);
+    const int error = print_character_sheet(p.printer, record);
+    draw_text_in(g, {500, 320}, "Printing. . .", command_box_colour);
+    if (error != 0) {
+        show_command_note(g, print_failure_text(error));
+        return PrintResult::failed;
+    }
+    return PrintResult::printed;
+}
+
+}  // namespace vellamor

@@ -1,0 +1,55 @@
+// Printing from the character menu's command box.
+
+#include <gtest/gtest.h>
+
+#include "rules/character.h"
+#include "tests/support/create_test_support.h"
+#include "graphics/output/print_sheet.h"
+#include "rules/saving.h"
+#include "rules/sheet_text.h"
+#include "platform/io_error.h"
+#include "graphics/sheet/character_sheet.h"
+#include "graphics/kit/start_graphics.h"
+
+namespace vellamor {
+namespace {
+
+using testing::as_integer_loyalty;
+using testing::count_colour;
+using testing::sample_character;
+using testing::with_crlf;
+
+PrintResult print(HeadlessPlatform& h, const CharacterRecord& record) {
+    PrintResult result = PrintResult::failed;
+    EXPECT_FALSE(h.run([&](Platform& p) {
+                      testing::show_sheet_and_rewrite(p, record);
+                      result = print_sheet(p);
+                  }).has_value());
+    return result;
+}
+
+constexpr Box bottom_row{471, 316, 619, 339};
+
+TEST(PrintScreen, SendsTheSheetAndLeavesTheBoxAsItWas) {
+    CharacterRecord record = make_character_record(sample_character());
+    record.ChaLoyaltyBase = "-6";
+    HeadlessPlatform h;
+    ASSERT_EQ(print(h, record), PrintResult::printed);
+    EXPECT_EQ(h.printer.bytes, with_crlf(printed_sheet_lines(as_integer_loyalty(record))));
+    EXPECT_FALSE(h.file_exists("QELTEMP.DAT"));
+    EXPECT_EQ(h.input.now_ms(), 400);
+    EXPECT_EQ(count_colour(h.graphics, bottom_row, 15), 0);  // "Printing. . ." removed
+}
+
+TEST(PrintScreen, APrinterFaultIsShownAndNothingEnds) {
+    HeadlessPlatform h;
+    h.printer.fail_with = io_error::out_of_paper;
+    ASSERT_EQ(print(h, make_character_record(sample_character())), PrintResult::failed);
+    EXPECT_EQ(testing::differences(h.graphics, bottom_row, {475, 320},
+                                   print_failure_text(io_error::out_of_paper), 5),
+              0);
+    EXPECT_GT(count_colour(h.graphics, bottom_row, 15), 0);
+}
+
+}  // namespace
+}  // namespace vellamor

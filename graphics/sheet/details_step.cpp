@@ -1,0 +1,77 @@
+#include "graphics/sheet/details_step.h"
+
+#include <string>
+#include <vector>
+
+#include "graphics/kit/creation_screen.h"
+#include "ui/menu_cursor.h"
+#include "ui/menu_keys.h"
+#include "rules/records.h"
+#include "rules/details_rules.h"
+
+namespace vellamor {
+
+namespace {
+
+constexpr Box alignment_box{170, 115, 320, 245};
+constexpr Point exceptional_at{130, 110};
+
+void draw_entry(GraphicsLayer& g, const std::vector<std::string>& list, int entry, int colour) {
+    draw_text_in(g, {175, 101 + 14 * entry}, list[static_cast<std::size_t>(entry - 1)], colour);
+}
+
+// The entries go first, in the box colour, then the box and its shadow.
+void erase_menu(GraphicsLayer& g, const std::vector<std::string>& list) {
+    for (int i = 1; i <= alignment_count; ++i) draw_entry(g, list, i, menu_colour);
+    draw_solid_box(g, {170, 115, 327, 252}, panel_colour);
+}
+
+}  // namespace
+
+std::int16_t details_step(Platform& p) {
+    GraphicsLayer& g = *p.graphics;
+    const DetailsRequest request = read_details_request(p.files, Checking::checked);
+
+    g.set_text_style(font::small, 0, 6);
+    DetailsReply reply = roll_details(request, p.random);
+    const std::string exceptional = std::to_string(reply.ExceptionalStr) + "%";
+    if (reply.ExceptionalStr > 0) draw_text_in(g, exceptional_at, exceptional, value_colour);
+
+    const auto alignments = alignment_list(request.ClassIndex, Edition::graphics);
+    const std::vector<std::string> list(alignments.begin(), alignments.end());
+
+    draw_shadowed_menu_box(g, alignment_box, menu_colour);
+    for (int i = 1; i <= alignment_count; ++i)
+        draw_entry(g, list, i,
+                   entry_available(list[static_cast<std::size_t>(i - 1)]) ? value_colour
+                                                                          : unavailable_colour);
+    int cursor = first_available(list);
+    draw_entry(g, list, cursor, highlight_colour);
+
+    for (;;) {
+        const KeyPress k = read_whole_key(p.keyboard);
+        if (k.is(key::escape)) {
+            erase_menu(g, list);
+            if (reply.ExceptionalStr > 0)
+                draw_text_in(g, exceptional_at, exceptional, panel_colour);
+            return 1;
+        }
+        if (k.is(key::enter)) break;
+        if (const int step = menu_step(k)) {
+            draw_entry(g, list, cursor, value_colour);
+            cursor = step_cursor(list, cursor, step);
+            draw_entry(g, list, cursor, highlight_colour);
+        } else if (k.extended) {
+            draw_entry(g, list, cursor, highlight_colour);
+        }
+    }
+
+    erase_menu(g, list);
+    reply.AlignmentName = list[static_cast<std::size_t>(cursor - 1)];
+    draw_text_in(g, {340, 110}, "Align:", label_colour);
+    draw_text_in(g, {400, 110}, reply.AlignmentName, value_colour);
+    write_details_reply(p.files, reply, Checking::checked);
+    return 0;
+}
+
+}  // namespace vellamor

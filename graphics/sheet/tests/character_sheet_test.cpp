@@ -1,0 +1,155 @@
+// The character sheet screen, drawn from QELTEMP.DAT.
+
+#include "graphics/sheet/character_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "rules/character.h"
+#include "tests/support/create_test_support.h"
+#include "graphics/kit/start_graphics.h"
+
+namespace vellamor {
+namespace {
+
+using testing::count_colour;
+using testing::sample_character;
+
+void show(HeadlessPlatform& h, const CharacterRecord& record) {
+    write_character_record(h.files, record, Checking::checked);
+    ASSERT_FALSE(h.run([](Platform& p) {
+                      start_graphics(p);
+                      show_character_sheet(p);
+                  }).has_value());
+}
+
+struct Expected {
+    int x;
+    std::string text;
+    int colour;
+};
+
+// Whether row `y` of the sheet shows exactly these texts in colours 11 and 15.
+void expect_row(const HeadlessPlatform& h, int y, const std::vector<Expected>& texts) {
+    testing::SmallFontRaster raster(5);
+    GraphicsLayer& reference = raster.g;
+    for (const Expected& e : texts) {
+        reference.set_colour(e.colour);
+        reference.draw_text(e.x, y, e.text);
+    }
+    int differing = 0;
+    for (int py = y - 2; py <= y + 14; ++py)
+        for (int px = 22; px <= 598; ++px)
+            for (int colour : {11, 15})
+                if ((h.graphics.pixel(px, py) == colour) != (reference.pixel(px, py) == colour))
+                    ++differing;
+    EXPECT_EQ(differing, 0);
+}
+
+// The width of a text in the sheet's style.
+int w(const std::string& text) {
+    return testing::SmallFontRaster(5).g.text_width(text);
+}
+
+std::string blanks(int n) {
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+TEST(CharacterSheet, StrengthLineSpacesItsItemsByTheWidthsBeforeThem) {
+    for (int exceptional : {0, 63, 100}) {
+        SCOPED_TRACE(exceptional);
+        Character c = sample_character();
+        c.details.ExceptionalStr = static_cast<std::int16_t>(exceptional);
+        const CharacterRecord r = make_character_record(c);
+        HeadlessPlatform h;
+        show(h, r);
+
+        const std::string str = std::to_string(r.Strength);
+        const std::string pct = std::to_string(exceptional);
+        const std::string hit = r.StrHitDam, weight = std::to_string(r.StrWeightAllow);
+        const std::string press = std::to_string(r.StrMaxPress), open = r.StrOpenDoors;
+        const std::string bend = std::to_string(r.StrBendBars);
+        // The widths of the items before, "%" left out.
+        int before = w(str);
+        std::vector<Expected> row{{25, "Str:", 11}, {25 + w("Str: "), str, 15}};
+        if (exceptional > 0) {
+            row.push_back({25 + w("Str:  ") + before, pct, 15});
+            before += w(pct);
+            row.push_back({25 + w("Str:  ") + before, "%", 11});
+        }
+        // Each caption and its value share their number of blanks.
+        const std::vector<std::pair<const char*, std::string>> pairs{{"Hit/Dam:", hit},
+                                                                     {"Weight:", weight},
+                                                                     {"Press:", press},
+                                                                     {"Open:", open},
+                                                                     {"Bend:", bend}};
+        int n = 4;
+        for (const auto& [caption, value] : pairs) {
+            row.push_back({25 + w("Str:" + blanks(n)) + before, caption, 11});
+            before += w(caption);
+            row.push_back({25 + w("Str:" + blanks(n)) + before, value, 15});
+            before += w(value);
+            n += 2;
+        }
+        expect_row(h, 130, row);
+    }
+}
+
+TEST(CharacterSheet, IntAndWisLinesFollowTheClassGroups) {
+    struct Case {
+        int class_code;
+        bool long_int, long_wis;
+    };
+    for (const Case& k : {Case{1, false, false}, Case{8, true, true}, Case{9, false, false},
+                          Case{25, false, true}, Case{29, false, false}, Case{11, true, false}}) {
+        SCOPED_TRACE(k.class_code);
+        Character c = sample_character();
+        c.class_code = k.class_code;
+        HeadlessPlatform h;
+        show(h, make_character_record(c));
+        const int int_tail = count_colour(h.graphics, {300, 175, 595, 189}, 11);
+        const int wis_tail = count_colour(h.graphics, {230, 190, 595, 204}, 11);
+        EXPECT_EQ(int_tail > 0, k.long_int);
+        EXPECT_EQ(wis_tail > 0, k.long_wis);
+    }
+}
+
+TEST(CharacterSheet, ReadsAndDeletesTheRecordAndShowsTheLoyaltyAsWritten) {
+    Character c = sample_character();
+    CharacterRecord r = make_character_record(c);
+    r.ChaLoyaltyBase = "+4";
+    HeadlessPlatform h;
+    show(h, r);
+    EXPECT_FALSE(h.file_exists("QELTEMP.DAT"));
+    const int y = 205;
+    const std::string cha = std::to_string(r.Charisma), hench = std::to_string(r.ChaHenchmen);
+    const int loyalty_x =
+        25 + w("Cha:" + blanks(6)) + w(cha) + w("Hench:") + w(hench) + w("Loyalty:");
+    EXPECT_EQ(testing::differences(h.graphics, {loyalty_x, y, loyalty_x + w("+4") - 1, y + 13},
+                                   {loyalty_x, y}, "+4", 5),
+              0);
+}
+
+TEST(CharacterSheet, TheCommandBoxListsTheThreeCommands) {
+    HeadlessPlatform h;
+    show(h, make_character_record(sample_character()));
+    EXPECT_GT(count_colour(h.graphics, {480, 270, 615, 310}, 12), 0);
+    EXPECT_EQ(count_colour(h.graphics, {471, 316, 619, 339}, 15), 0);
+    EXPECT_EQ(h.graphics.colour(), 12);
+    EXPECT_EQ(h.graphics.pixel(590, 240), 1);  // the blue frame...
+    EXPECT_EQ(h.graphics.palette()[0], 3);     // ...on the cyan background
+}
+
+TEST(CharacterSheet, AMissingRecordEndsTheRunWithCodeTwo) {
+    HeadlessPlatform h;
+    const auto end = h.run([](Platform& p) {
+        start_graphics(p);
+        show_character_sheet(p);
+    });
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(end->status, 2);
+}
+
+}  // namespace
+}  // namespace vellamor

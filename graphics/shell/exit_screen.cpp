@@ -1,0 +1,43 @@
+#include "graphics/kit/key_prompt.h"
+#include "graphics/kit/screen_kit.h"
+#include "graphics/shell/shell_screens.h"
+#include "graphics/shell/shell_texts.h"
+#include "graphics/kit/start_graphics.h"
+
+namespace vellamor {
+
+namespace {
+
+constexpr int flash_period_ms = 125;
+
+void draw_exit_screen(GraphicsLayer& g) {
+    set_background(g, 7);
+    draw_shadowed_box(g, {80, 40, 337, 117}, 9, 6, 7);   // upper box
+    draw_shadowed_box(g, {90, 160, 360, 256}, 1, 6, 7);  // lower box
+    g.set_text_style(font::small, 0, 6);
+    for (const PlacedText& line : exit_texts) draw_text_in(g, {line.x, line.y}, line.text, 11);
+}
+
+}  // namespace
+
+void show_exit(Platform& p, int pause_ms) {
+    GraphicsLayer& g = *p.graphics;
+    start_graphics(p);
+    draw_exit_screen(g);
+    // The screen stands without a prompt first; keys typed meanwhile wait.
+    p.clock.delay_ms(pause_ms);
+
+    draw_key_prompt(g, 4);
+
+    // Both boxes flash.
+    while (!p.keyboard.key_pressed()) {
+        g.set_palette(9, p.flashing.random_below(15));
+        g.set_palette(1, p.flashing.random_below(15));
+        p.clock.delay_ms(flash_period_ms);
+    }
+    p.keyboard.read_key();
+    g.close_graphics();
+    end_program(0);
+}
+
+}  // namespace vellamor

@@ -1,0 +1,72 @@
+// The page frame and the two pages drawn in it: information and help.
+#include "graphics/kit/key_prompt.h"
+#include "graphics/kit/screen_kit.h"
+#include "graphics/shell/shell_screens.h"
+#include "graphics/shell/shell_texts.h"
+#include "graphics/kit/start_graphics.h"
+
+namespace vellamor {
+
+namespace {
+
+constexpr int flash_step_ms = 175;
+
+template <std::size_t N>
+void draw_body(GraphicsLayer& g, const std::array<PlacedText, N>& body) {
+    for (const PlacedText& line : body) g.draw_text(line.x, line.y, line.text);
+}
+
+// The caption box (4), the credit box (5) and the prompt (14) flash until a
+// key is pressed; the key is looked for only after a full round.
+void flash_until_key(Platform& p) {
+    GraphicsLayer& g = *p.graphics;
+    while (!p.keyboard.key_pressed()) {
+        for (int entry : {4, 5, 14}) {
+            g.set_palette(entry, p.flashing.random_below(15));
+            p.clock.delay_ms(flash_step_ms);
+        }
+    }
+}
+
+template <std::size_t N>
+void show_page(Platform& p, const char* caption, const std::array<PlacedText, N>& body,
+               int prompt_colour, int pause_ms) {
+    draw_page_frame(p, caption);
+    draw_body(*p.graphics, body);
+    draw_key_prompt(*p.graphics, prompt_colour);
+    flash_until_key(p);
+    p.keyboard.read_key();
+    p.clock.delay_ms(pause_ms);
+    p.graphics->close_graphics();
+}
+
+}  // namespace
+
+void draw_page_frame(Platform& p, const char* caption) {
+    GraphicsLayer& g = *p.graphics;
+    start_graphics(p);
+    set_background(g, 3);
+    draw_shadowed_box(g, {40, 50, 540, 305}, 1, 10, 3);  // body box
+    draw_shadowed_box(g, {2, 2, 152, 40}, 4, 6, 3);      // caption box
+    draw_shadowed_box(g, {370, 15, 607, 92}, 5, 6, 3);   // credit box
+
+    g.set_text_style(font::small, 0, 7);
+    draw_layered_text(g, caption, {{19, 11}, {18, 10}, {17, 9}}, {16, 9}, 15);
+
+    g.set_text_style(font::small, 0, 6);
+    g.set_colour(8);
+    for (const PlacedText& line : frame_credit) g.draw_text(line.x + 2, line.y + 1, line.text);
+    g.set_colour(15);
+    for (const PlacedText& line : frame_credit) g.draw_text(line.x, line.y, line.text);
+
+    g.set_colour(11);
+    g.set_text_style(font::small, 0, 5);
+}
+
+void show_information(Platform& p, int pause_ms) {
+    show_page(p, "Information", information_body, 14, pause_ms);
+}
+
+void show_help(Platform& p, int pause_ms) { show_page(p, "Help Screen", help_body, 4, pause_ms); }
+
+}  // namespace vellamor

@@ -1,0 +1,101 @@
+#include "rules/classes.h"
+
+#include <array>
+
+#include "rules/races.h"
+
+namespace vellamor {
+
+namespace {
+
+// Races as bits: bit (RaceCode - 1).
+constexpr unsigned bit(int race) {
+    return 1u << (race - 1);
+}
+constexpr unsigned all_races =
+    bit(Dwarf) | bit(Elf) | bit(Gnome) | bit(HalfElf) | bit(Halfling) | bit(Human);
+constexpr unsigned human_elf_halfelf = bit(Human) | bit(Elf) | bit(HalfElf);
+
+struct Minimum {
+    Ability ability = Str;
+    int score = 0;
+};
+
+struct ClassEntry {
+    std::string_view name;
+    unsigned races;
+    int minimum_count;
+    std::array<Minimum, 4> minimums;
+};
+
+// Indexed by ClassCode - 1; minimums are tested on the adjusted scores.
+constexpr std::array<ClassEntry, class_count> classes{{
+    {"Fighter", all_races, 1, {{{Str, 9}}}},
+    {"Fighter/Thief", all_races & ~bit(Human), 0, {}},
+    {"Fighter/Cleric", bit(Dwarf) | bit(Gnome) | bit(HalfElf), 0, {}},
+    {"Fighter/Mage", bit(Elf) | bit(HalfElf), 0, {}},
+    {"Fighter/Illusionist", bit(Gnome), 0, {}},
+    {"Fighter/Druid", bit(HalfElf), 0, {}},
+    {"Fighter/Mage/Thief", bit(Elf) | bit(HalfElf), 0, {}},
+    {"Fighter/Mage/Cleric", bit(HalfElf), 0, {}},
+    {"Paladin", bit(Human), 4, {{{Str, 12}, {Con, 9}, {Wis, 13}, {Cha, 17}}}},
+    {"Ranger", human_elf_halfelf, 4, {{{Str, 13}, {Dex, 13}, {Con, 14}, {Wis, 14}}}},
+    {"Mage", human_elf_halfelf, 1, {{{Int, 9}}}},
+    {"Mage/Thief", bit(Elf) | bit(HalfElf), 0, {}},
+    {"Abjurer", human_elf_halfelf, 2, {{{Int, 9}, {Wis, 15}}}},
+    {"Conjurer", human_elf_halfelf, 2, {{{Int, 9}, {Con, 15}}}},
+    {"Diviner", human_elf_halfelf, 2, {{{Int, 9}, {Wis, 16}}}},
+    {"Enchanter", human_elf_halfelf, 2, {{{Int, 9}, {Cha, 16}}}},
+    {"Illusionist", human_elf_halfelf, 2, {{{Int, 9}, {Dex, 16}}}},
+    {"Invoker", human_elf_halfelf, 2, {{{Int, 9}, {Con, 16}}}},
+    {"Necromancer", human_elf_halfelf, 2, {{{Int, 9}, {Wis, 16}}}},
+    {"Transmuter", human_elf_halfelf, 2, {{{Int, 9}, {Dex, 15}}}},
+    {"Illusionist/Thief", bit(Gnome), 0, {}},
+    {"Cleric", all_races, 1, {{{Wis, 9}}}},
+    {"Cleric/Illusionist", bit(Gnome), 0, {}},
+    {"Cleric/Thief", bit(Gnome), 0, {}},
+    {"Cleric/Ranger", bit(HalfElf), 0, {}},
+    {"Cleric/Mage", bit(HalfElf), 0, {}},
+    {"Druid", bit(Human) | bit(HalfElf), 2, {{{Wis, 12}, {Cha, 15}}}},
+    {"Thief", all_races, 1, {{{Dex, 9}}}},
+    {"Bard", bit(Human) | bit(HalfElf), 3, {{{Dex, 12}, {Int, 13}, {Cha, 15}}}},
+}};
+
+constexpr std::size_t text_edition_width = 19;
+
+const ClassEntry* entry(int class_code) {
+    if (class_code < 1 || class_code > class_count) return nullptr;
+    return &classes[static_cast<std::size_t>(class_code - 1)];
+}
+
+}  // namespace
+
+std::string class_name(int class_code, Edition edition) {
+    const ClassEntry* e = entry(class_code);
+    if (e == nullptr) return {};
+    std::string name(e->name);
+    if (edition == Edition::text) name.resize(text_edition_width, ' ');
+    return name;
+}
+
+bool class_available(int class_code, int race, const Scores& adjusted) {
+    const ClassEntry* e = entry(class_code);
+    if (e == nullptr || race < 1 || race > race_count) return false;
+    if ((e->races & bit(race)) == 0) return false;
+    for (int i = 0; i < e->minimum_count; ++i) {
+        const Minimum& m = e->minimums[static_cast<std::size_t>(i)];
+        if (adjusted[static_cast<std::size_t>(m.ability)] < m.score) return false;
+    }
+    return true;
+}
+
+std::string class_display_name(std::string_view name, int class_code, int race,
+                               const Scores& adjusted) {
+    std::string shown(name);
+    if (class_available(class_code, race, adjusted)) return shown;
+    if (shown.empty()) return "*";
+    shown[0] = '*';
+    return shown;
+}
+
+}  // namespace vellamor

@@ -1,0 +1,249 @@
+#include "rules/records.h"
+
+#include <string>
+
+#include "rules/line_reader.h"
+#include "platform/io_error.h"
+#include "platform/program_end.h"
+
+namespace vellamor {
+
+namespace {
+
+// Every text of a record is held in 255 characters; the details step holds
+// the race name of its request in 9.
+constexpr std::size_t record_text_capacity = 255;
+constexpr std::size_t request_race_name_capacity = 9;
+
+// Each layout is written out once, as the order of its lines; a writer and
+// a reader visit it, so the two can never disagree about a line.
+// A visitor has integer(field), text(field, capacity) and loyalty(field).
+template <class Request, class Visitor>
+void details_request_layout(Request& r, Visitor& v) {
+    v.integer(r.Strength);
+    v.integer(r.Intelligence);
+    v.integer(r.Wisdom);
+    v.integer(r.Dexterity);
+    v.integer(r.Constitution);
+    v.integer(r.Charisma);
+    v.integer(r.RaceIndex);
+    v.integer(r.ClassIndex);
+    v.text(r.RaceName, request_race_name_capacity);
+}
+
+template <class Reply, class Visitor>
+void details_reply_layout(Reply& r, Visitor& v, std::size_t alignment_capacity) {
+    v.text(r.AlignmentName, alignment_capacity);
+    v.integer(r.HitPoints);
+    v.integer(r.Money);
+    v.integer(r.ExceptionalStr);
+    v.integer(r.SaveParalyzation);
+    v.integer(r.SaveRodStaffWand);
+    v.integer(r.SavePetrification);
+    v.integer(r.SaveBreath);
+    v.integer(r.SaveSpell);
+    v.integer(r.WeaponProfs);
+    v.integer(r.NonweaponProfs);
+}
+
+template <class Record, class Visitor>
+void character_record_layout(Record& r, Visitor& v) {
+    constexpr std::size_t cap = record_text_capacity;
+    v.integer(r.Level);              // 1
+    v.integer(r.Experience);         // 2
+    v.integer(r.Height);             // 3
+    v.integer(r.Weight);             // 4
+    v.integer(r.Age);                // 5
+    v.text(r.StrHitDam, cap);        // 6
+    v.text(r.StrOpenDoors, cap);     // 7
+    v.integer(r.StrWeightAllow);     // 8
+    v.integer(r.StrMaxPress);        // 9
+    v.integer(r.StrBendBars);        // 10
+    v.integer(r.IntLanguages);       // 11
+    v.integer(r.IntSpellLevel);      // 12
+    v.integer(r.IntLearnSpell);      // 13
+    v.integer(r.IntMaxSpells);       // 14
+    v.text(r.IntImmunity, cap);      // 15
+    v.integer(r.WisMagicAdj);        // 16
+    v.integer(r.WisSpellFailure);    // 17
+    v.text(r.WisBonusSpells, cap);   // 18
+    v.text(r.DexReactionAdj, cap);   // 19
+    v.text(r.DexDefensiveAdj, cap);  // 20
+    v.text(r.ConHpAdj, cap);         // 21
+    v.text(r.ConPoisonSave, cap);    // 22
+    v.integer(r.ConSystemShock);     // 23
+    v.integer(r.ConResurrection);    // 24
+    v.integer(r.ChaHenchmen);        // 25
+    v.loyalty(r.ChaLoyaltyBase);     // 26
+    v.loyalty(r.ChaReactionAdj);     // 27
+    v.text(r.SexName, cap);          // 28
+    v.text(r.AlignmentName, cap);    // 29
+    v.integer(r.HitPoints);          // 30
+    v.integer(r.Money);              // 31
+    v.integer(r.WeaponProfs);        // 32
+    v.integer(r.NonweaponProfs);     // 33
+    v.integer(r.ExceptionalStr);     // 34
+    v.integer(r.SaveParalyzation);   // 35
+    v.integer(r.SaveRodStaffWand);   // 36
+    v.integer(r.SavePetrification);  // 37
+    v.integer(r.SaveBreath);         // 38
+    v.integer(r.SaveSpell);          // 39
+    v.text(r.ClassName, cap);        // 40
+    v.text(r.RaceName, cap);         // 41
+    v.integer(r.RaceIndex);          // 42
+    v.integer(r.ClassIndex);         // 43
+    v.integer(r.SexIndex);           // 44
+    v.integer(r.Reserved);           // 45
+    v.integer(r.Strength);           // 46
+    v.integer(r.Intelligence);       // 47
+    v.integer(r.Wisdom);             // 48
+    v.integer(r.Dexterity);          // 49
+    v.integer(r.Constitution);       // 50
+    v.integer(r.Charisma);           // 51
+    v.text(r.CharacterName, cap);    // 52
+}
+
+// Writes each value and CR LF. The loyalty lines are written as they are held.
+class LineWriter {
+  public:
+    void integer(int value) { line(std::to_string(value)); }
+    void text(std::string_view value, std::size_t) { line(value); }
+    void loyalty(std::string_view value) { line(value); }
+    std::string bytes() && { return std::move(bytes_); }
+
+  private:
+    void line(std::string_view value) {
+        bytes_.append(value);
+        bytes_ += "\r\n";
+    }
+    std::string bytes_;
+};
+
+// Reads each value by its kind. Printing and saving take the loyalty lines as
+// numbers and hold them back in plain decimal, so "+4" comes out as "4".
+class FieldReader {
+  public:
+    FieldReader(std::string_view bytes, LoyaltyLines loyalty, int& error)
+        : in_(bytes), loyalty_(loyalty), error_(error) {}
+    void integer(std::int16_t& field) { field = in_.integer(error_); }
+    void text(std::string& field, std::size_t capacity) { field = in_.text(capacity); }
+    void loyalty(std::string& field) {
+        if (loyalty_ == LoyaltyLines::as_text) {
+            field = in_.text(record_text_capacity);
+        } else {
+            field = std::to_string(in_.integer(error_));
+        }
+    }
+
+  private:
+    LineReader in_;
+    LoyaltyLines loyalty_;
+    int& error_;
+};
+
+void write_layout(Files& files, const char* name, std::string_view bytes, Checking checking) {
+    const int error = files.write_file(name, bytes);
+    if (error != io_error::ok && checking == Checking::checked) fatal_io_error(error);
+}
+
+// The file's bytes; empty when it cannot be read and the run goes on.
+std::string read_layout(Files& files, const char* name, Checking checking) {
+    std::string bytes;
+    const int error = files.read_file(name, bytes);
+    if (error != io_error::ok) {
+        if (checking == Checking::checked) fatal_io_error(error);
+        bytes.clear();
+    }
+    return bytes;
+}
+
+void check_parse(int error, Checking checking) {
+    if (error != io_error::ok && checking == Checking::checked) fatal_io_error(error);
+}
+
+void remove_layout(Files& files, const char* name, Checking checking) {
+    const int error = files.remove_file(name);
+    if (error != io_error::ok && checking == Checking::checked) fatal_io_error(error);
+}
+
+}  // namespace
+
+std::string format_details_request(const DetailsRequest& r) {
+    LineWriter w;
+    details_request_layout(r, w);
+    return std::move(w).bytes();
+}
+
+std::string format_details_reply(const DetailsReply& r) {
+    LineWriter w;
+    details_reply_layout(r, w, 0);
+    return std::move(w).bytes();
+}
+
+std::string format_character_record(const CharacterRecord& r) {
+    LineWriter w;
+    character_record_layout(r, w);
+    return std::move(w).bytes();
+}
+
+DetailsRequest parse_details_request(std::string_view bytes, int& error) {
+    FieldReader in(bytes, LoyaltyLines::as_text, error);
+    DetailsRequest r;
+    details_request_layout(r, in);
+    return r;
+}
+
+DetailsReply parse_details_reply(std::string_view bytes, std::size_t alignment_capacity,
+                                 int& error) {
+    FieldReader in(bytes, LoyaltyLines::as_text, error);
+    DetailsReply r;
+    details_reply_layout(r, in, alignment_capacity);
+    return r;
+}
+
+CharacterRecord parse_character_record(std::string_view bytes, LoyaltyLines loyalty, int& error) {
+    FieldReader in(bytes, loyalty, error);
+    CharacterRecord r;
+    character_record_layout(r, in);
+    return r;
+}
+
+void write_details_request(Files& files, const DetailsRequest& request, Checking checking) {
+    write_layout(files, details_file_name, format_details_request(request), checking);
+}
+
+void write_details_reply(Files& files, const DetailsReply& reply, Checking checking) {
+    write_layout(files, details_file_name, format_details_reply(reply), checking);
+}
+
+void write_character_record(Files& files, const CharacterRecord& record, Checking checking) {
+    write_layout(files, record_file_name, format_character_record(record), checking);
+}
+
+DetailsRequest read_details_request(Files& files, Checking checking) {
+    int error = io_error::ok;
+    DetailsRequest request =
+        parse_details_request(read_layout(files, details_file_name, checking), error);
+    check_parse(error, checking);
+    return request;
+}
+
+DetailsReply read_details_reply(Files& files, Checking checking, std::size_t alignment_capacity) {
+    int error = io_error::ok;
+    DetailsReply reply = parse_details_reply(read_layout(files, details_file_name, checking),
+                                             alignment_capacity, error);
+    check_parse(error, checking);
+    remove_layout(files, details_file_name, checking);
+    return reply;
+}
+
+CharacterRecord read_character_record(Files& files, Checking checking, LoyaltyLines loyalty) {
+    int error = io_error::ok;
+    CharacterRecord record =
+        parse_character_record(read_layout(files, record_file_name, checking), loyalty, error);
+    check_parse(error, checking);
+    remove_layout(files, record_file_name, checking);
+    return record;
+}
+
+}  // namespace vellamor

@@ -1,0 +1,96 @@
+#include "rules/saving.h"
+
+#include <cstdint>
+
+#include "rules/sheet_text.h"
+#include "platform/cp437.h"
+#include "platform/io_error.h"
+
+namespace vellamor {
+
+namespace {
+
+std::string sheet_bytes(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+}  // namespace
+
+bool is_reserved_save_name(std::string_view name_cp437) {
+    return name_cp437 == details_file_name;
+}
+
+std::string save_file_stem(std::string_view name_cp437) {
+    std::string stem;
+    for (const char ch : name_cp437) {
+        const auto byte = static_cast<std::uint8_t>(ch);
+        // 127 is a control code to the file system; its code page 437 glyph is used instead.
+        if (byte < 127)
+            stem += ch;
+        else
+            append_utf8(stem, cp437_to_unicode(byte));
+    }
+    return stem;
+}
+
+int save_character_files(Files& files, std::string_view name_cp437, const CharacterRecord& record) {
+    const std::string stem = save_file_stem(name_cp437);
+    // The record goes first: a failure on the sheet then leaves a complete NAME.DAT.
+    if (const int error = files.write_file(stem + ".DAT", format_character_record(record));
+        error != io_error::ok)
+        return error;
+    return files.write_file(stem + ".CHR", sheet_bytes(saved_sheet_lines(record)));
+}
+
+int print_character_sheet(Printer& printer, const CharacterRecord& record) {
+    for (const std::string& line : printed_sheet_lines(record)) {
+        if (const int error = printer.write_line(line); error != io_error::ok) return error;
+    }
+    return io_error::ok;
+}
+
+std::string save_failure_text(int code) {
+    switch (code) {
+        case io_error::ok:
+            return {};
+        case io_error::disk_write_error:
+            return "Disk full: not saved";
+        case io_error::access_denied:
+            return "Read-only: not saved";
+        case io_error::write_protected:
+            return "Disk write-protected";
+        case io_error::not_ready:
+            return "Drive not ready";
+        case io_error::file_missing:
+        case io_error::path_missing:
+            return "Cannot save there";
+        default:
+            return "Not saved: error " + std::to_string(code).substr(0, 3);
+    }
+}
+
+std::string print_failure_text(int code) {
+    switch (code) {
+        case io_error::ok:
+            return {};
+        case io_error::not_ready:
+            return "Printer not ready";
+        case io_error::out_of_paper:
+            return "Out of paper";
+        case io_error::access_denied:
+            return "No printer access";
+        case io_error::device_write_fault:
+        case io_error::device_read_fault:
+        case io_error::hardware_failure:
+            return "Printer fault";
+        default:
+            return "Printer error " + std::to_string(code).substr(0, 3);
+    }
+}
+
+}  // namespace vellamor

@@ -1,0 +1,33 @@
+#pragma once
+// Saving a character (NAME.DAT and NAME.CHR) and printing its sheet, shared
+// by both editions' screens. Failures are returned, not fatal: the screens
+// show a short reason and keep the character menu.
+
+#include <string>
+#include <string_view>
+
+#include "rules/records.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+
+namespace vellamor {
+
+// "QELTEMP" would make the saved record the interchange file "QELTEMP.DAT".
+bool is_reserved_save_name(std::string_view name_cp437);
+
+// The file-system stem of a typed name: its code page 437 letters, those
+// above 127 as UTF-8.
+std::string save_file_stem(std::string_view name_cp437);
+
+// Writes NAME.DAT (the record layout) and then NAME.CHR (the saved sheet),
+// each through a temporary file renamed into place. Returns 0 or the io_error code.
+int save_character_files(Files& files, std::string_view name_cp437, const CharacterRecord& record);
+
+// Sends the 27 printout lines. Returns 0 or the printer's io_error code.
+int print_character_sheet(Printer& printer, const CharacterRecord& record);
+
+// A short reason (at most 20 characters) for the command box's bottom row.
+std::string save_failure_text(int code);
+std::string print_failure_text(int code);
+
+}  // namespace vellamor

@@ -1,0 +1,370 @@
+#include "rules/records.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "rules/line_reader.h"
+#include "tests/support/record_fixture.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/io_error.h"
+#include "platform/program_end.h"
+#include "platform/random.h"
+
+namespace vellamor {
+namespace {
+
+using testing::crlf_lines;
+using testing::elf_fighter_mage;
+using testing::elf_fighter_mage_lines;
+
+// The status a call ended the run with, or nothing when it returned.
+std::optional<int> ended_with(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const ProgramEnd& end) {
+        return end.status;
+    }
+    return std::nullopt;
+}
+
+// Files in memory whose operations can be made to fail.
+class FakeFiles : public Files {
+  public:
+    int read_file(const std::string& name, std::string& bytes) override {
+        auto it = content.find(name);
+        if (it == content.end()) return io_error::file_missing;
+        bytes = it->second;
+        return 0;
+    }
+    int write_file(const std::string& name, std::string_view bytes) override {
+        if (write_error != 0) return write_error;
+        content[name] = std::string(bytes);
+        return 0;
+    }
+    int remove_file(const std::string& name) override {
+        if (remove_error != 0) return remove_error;
+        return content.erase(name) == 1 ? 0 : io_error::file_missing;
+    }
+    bool exists(const std::string& name) override { return content.count(name) == 1; }
+
+    std::map<std::string, std::string> content;
+    int write_error = 0;
+    int remove_error = 0;
+};
+
+TEST(Records, EachLayoutIsWrittenByteForByte) {
+    DetailsRequest request{16, 9, 12, 15, 11, 10, 4, 8, "HalfElf"};
+    EXPECT_EQ(format_details_request(request),
+              "16\r\n9\r\n12\r\n15\r\n11\r\n10\r\n4\r\n8\r\nHalfElf\r\n");
+
+    DetailsReply reply{"Lawful Good", 10, 170, 100, 14, 16, 15, 17, -1, 4, 3};
+    EXPECT_EQ(format_details_reply(reply),
+              "Lawful Good\r\n10\r\n170\r\n100\r\n14\r\n16\r\n15\r\n17\r\n-1\r\n4\r\n3\r\n");
+
+    const std::vector<std::string> lines = elf_fighter_mage_lines();
+    ASSERT_EQ(lines.size(), 52u);
+    EXPECT_EQ(format_character_record(elf_fighter_mage()), crlf_lines(lines));
+}
+
+TEST(Records, AnEmptyNameStillGivesFiftyTwoLines) {
+    CharacterRecord record = elf_fighter_mage();
+    record.CharacterName.clear();
+    const std::string bytes = format_character_record(record);
+    EXPECT_EQ(bytes.substr(bytes.size() - 8), "\r\n16\r\n\r\n");
+    int error = 0;
+    const CharacterRecord back = parse_character_record(bytes, LoyaltyLines::as_text, error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(back.CharacterName, "");
+    EXPECT_EQ(back.Charisma, 16);
+}
+
+TEST(Records, ARecordReadsBackAsWritten) {
+    const CharacterRecord record = elf_fighter_mage();
+    int error = 0;
+    const CharacterRecord back =
+        parse_character_record(format_character_record(record), LoyaltyLines::as_text, error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(back.SexName, "Male  ");  // trailing blanks belong to the value
+    EXPECT_EQ(back.ChaLoyaltyBase, "+4");
+    EXPECT_EQ(back.WisMagicAdj, -1);
+    EXPECT_EQ(format_character_record(back), format_character_record(record));
+
+    DetailsRequest request{3, 18, 7, 8, 9, 10, 5, 28, "Halfling"};
+    const DetailsRequest request_back =
+        parse_details_request(format_details_request(request), error);
+    EXPECT_EQ(format_details_request(request_back), format_details_request(request));
+
+    DetailsReply reply{"Chaotic Neutral", -5, 32767, 0, 1, 2, 3, 4, 5, 6, -32768};
+    const DetailsReply reply_back = parse_details_reply(format_details_reply(reply), 255, error);
+    EXPECT_EQ(format_details_reply(reply_back), format_details_reply(reply));
+    EXPECT_EQ(error, 0);
+}
+
+TEST(Records, LoyaltyLinesAsIntegersDropThePlusSign) {
+    CharacterRecord record = elf_fighter_mage();
+    record.ChaReactionAdj = "-6";
+    int error = 0;
+    const CharacterRecord back =
+        parse_character_record(format_character_record(record), LoyaltyLines::as_integers, error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(back.ChaLoyaltyBase, "4");
+    EXPECT_EQ(back.ChaReactionAdj, "-6");
+    EXPECT_EQ(back.SexName, "Male  ");  // the lines after them are not shifted
+}
+
+struct IntegerCase {
+    const char* bytes;
+    int value;
+    int error;
+};
+
+TEST(LineReader, ReadsIntegerLines) {
+    const std::string long_zeros(31, '0');
+    const std::string thirty_two = long_zeros + "7xyz";  // only the first 32 characters count
+    const IntegerCase cases[] = {
+        {"12\r\n", 12, 0},
+        {"  \t-7 junk\r\n", -7, 0},
+        {"+4\r\n", 4, 0},
+        {"007", 7, 0},
+        {"", 0, 0},
+        {"\r\n\r\n", 0, 0},
+        {"\x1a"
+         "5\r\n",
+         0, 0},
+        {"32767", 32767, 0},
+        {"-32768", -32768, 0},
+        {"32768", 0, io_error::not_a_number},
+        {"-32769", 0, io_error::not_a_number},
+        {"99999999999999999999", 0, io_error::not_a_number},
+        {"abc", 0, io_error::not_a_number},
+        {"+", 0, io_error::not_a_number},
+        {"-", 0, io_error::not_a_number},
+        {"12a", 0, io_error::not_a_number},
+        {"1+2", 0, io_error::not_a_number},
+        {thirty_two.c_str(), 7, 0},
+    };
+    for (const IntegerCase& c : cases) {
+        LineReader in(c.bytes);
+        int error = 0;
+        EXPECT_EQ(in.integer(error), c.value) << '"' << c.bytes << '"';
+        EXPECT_EQ(error, c.error) << '"' << c.bytes << '"';
+    }
+}
+
+TEST(LineReader, AnIntegerSkipsTheRestOfItsLine) {
+    LineReader in("5 and more\r\nnext\r\n");
+    int error = 0;
+    EXPECT_EQ(in.integer(error), 5);
+    EXPECT_EQ(in.text(255), "next");
+    EXPECT_EQ(error, 0);
+}
+
+TEST(LineReader, ReadsTextLinesUpToCapacity) {
+    LineReader in(
+        "Halfling Extra\r\n\r\nab\x1a"
+        "cd\r\nafter\r\n");
+    EXPECT_EQ(in.text(9), "Halfling ");
+    EXPECT_EQ(in.text(9), "");    // the rest of the long line was skipped, then an empty line
+    EXPECT_EQ(in.text(9), "ab");  // byte 26 ends the file
+    EXPECT_EQ(in.text(9), "");
+}
+
+TEST(Records, AnEmptyIntegerLineShiftsTheLaterFields) {
+    int error = 0;
+    const DetailsReply reply = parse_details_reply(
+        "Lawful Good\r\n10\r\n170\r\n0\r\n\r\n16\r\n15\r\n17\r\n13\r\n4\r\n3\r\n", 255, error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(reply.SaveParalyzation, 16);
+    EXPECT_EQ(reply.SaveRodStaffWand, 15);
+    EXPECT_EQ(reply.WeaponProfs, 3);
+    EXPECT_EQ(reply.NonweaponProfs, 0);  // the end of the file
+}
+
+TEST(Records, ARecordCutAfterLineThirtyReadsZerosAndEmpties) {
+    const std::vector<std::string> lines = elf_fighter_mage_lines();
+    const std::vector<std::string> first_thirty(lines.begin(), lines.begin() + 30);
+    int error = 0;
+    const CharacterRecord r =
+        parse_character_record(crlf_lines(first_thirty), LoyaltyLines::as_integers, error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(r.AlignmentName, "Chaotic Good");
+    EXPECT_EQ(r.HitPoints, 9);
+    EXPECT_EQ(r.Money, 0);
+    EXPECT_EQ(r.ClassName, "");
+    EXPECT_EQ(r.Strength, 0);
+    EXPECT_EQ(r.CharacterName, "");
+}
+
+TEST(Records, TextsAreCutToTheReadersCapacity) {
+    int error = 0;
+    const std::string long_text(300, 'x');
+    CharacterRecord record = elf_fighter_mage();
+    record.StrHitDam = long_text;
+    const CharacterRecord back =
+        parse_character_record(format_character_record(record), LoyaltyLines::as_text, error);
+    EXPECT_EQ(back.StrHitDam, std::string(255, 'x'));
+    EXPECT_EQ(back.StrOpenDoors, "12");
+    EXPECT_EQ(back.CharacterName, "Aelar");
+
+    const DetailsReply reply = parse_details_reply("Chaotic Neutral\r\n7\r\n", 5, error);
+    EXPECT_EQ(reply.AlignmentName, "Chaot");
+    EXPECT_EQ(reply.HitPoints, 7);
+
+    const DetailsRequest request =
+        parse_details_request("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n5\r\n28\r\nHalfling Extra\r\n", error);
+    EXPECT_EQ(request.RaceName, "Halfling ");
+    EXPECT_EQ(error, 0);
+}
+
+TEST(Records, TheTextEditionKeepsItsFillingBlanks) {
+    CharacterRecord record = elf_fighter_mage();
+    record.ClassName = "Fighter            ";
+    record.RaceName = "Dwarf   ";
+    const std::string bytes = format_character_record(record);
+    EXPECT_NE(bytes.find("\r\nFighter            \r\nDwarf   \r\n"), std::string::npos);
+    int error = 0;
+    const CharacterRecord back = parse_character_record(bytes, LoyaltyLines::as_integers, error);
+    EXPECT_EQ(back.ClassName, "Fighter            ");
+    EXPECT_EQ(back.RaceName, "Dwarf   ");
+}
+
+TEST(RecordFiles, ReadersDeleteWhatTheyRead) {
+    HeadlessPlatform hp;
+    const DetailsRequest request{16, 9, 12, 15, 11, 10, 4, 8, "HalfElf"};
+    write_details_request(hp.files, request, Checking::checked);
+    EXPECT_EQ(read_details_request(hp.files, Checking::checked).RaceName, "HalfElf");
+    EXPECT_TRUE(hp.file_exists(details_file_name));  // the details step leaves the request
+
+    write_details_reply(hp.files, DetailsReply{"True Neutral", 8, 50, 0, 1, 2, 3, 4, 5, 6, 7},
+                        Checking::checked);
+    EXPECT_EQ(hp.file_bytes(details_file_name).substr(0, 14), "True Neutral\r\n");
+    EXPECT_EQ(read_details_reply(hp.files, Checking::checked, 50).NonweaponProfs, 7);
+    EXPECT_FALSE(hp.file_exists(details_file_name));
+
+    write_character_record(hp.files, elf_fighter_mage(), Checking::checked);
+    EXPECT_EQ(hp.file_bytes(record_file_name), crlf_lines(elf_fighter_mage_lines()));
+    EXPECT_EQ(
+        read_character_record(hp.files, Checking::checked, LoyaltyLines::as_text).CharacterName,
+        "Aelar");
+    EXPECT_FALSE(hp.file_exists(record_file_name));
+}
+
+TEST(RecordFiles, FailuresEndACheckedRunAndPassUnchecked) {
+    {
+        HeadlessPlatform hp;
+        EXPECT_EQ(ended_with([&] {
+                      read_character_record(hp.files, Checking::checked, LoyaltyLines::as_text);
+                  }),
+                  io_error::file_missing);
+        EXPECT_EQ(ended_with([&] { read_details_reply(hp.files, Checking::checked, 50); }),
+                  io_error::file_missing);
+
+        CharacterRecord r;
+        EXPECT_EQ(ended_with([&] {
+                      r = read_character_record(hp.files, Checking::unchecked,
+                                                LoyaltyLines::as_integers);
+                  }),
+                  std::nullopt);
+        EXPECT_EQ(r.Level, 0);
+        EXPECT_EQ(r.SexName, "");
+        EXPECT_EQ(r.ChaLoyaltyBase, "0");  // an integer that read nothing
+    }
+    {
+        // The report carries the code, and the run's status is the code.
+        HeadlessPlatform hp;
+        const auto end =
+            hp.run([&](Platform&) { read_details_request(hp.files, Checking::checked); });
+        ASSERT_TRUE(end.has_value());
+        EXPECT_EQ(end->status, 2);
+        EXPECT_EQ(end->report.substr(0, 17), "Runtime error 002");
+    }
+    {
+        HeadlessPlatform hp;
+        std::vector<std::string> lines = elf_fighter_mage_lines();
+        lines[2] = "tall";
+        hp.files.write_file(record_file_name, crlf_lines(lines));
+        EXPECT_EQ(ended_with([&] {
+                      read_character_record(hp.files, Checking::checked, LoyaltyLines::as_text);
+                  }),
+                  io_error::not_a_number);
+        CharacterRecord r;
+        EXPECT_EQ(ended_with([&] {
+                      r = read_character_record(hp.files, Checking::unchecked,
+                                                LoyaltyLines::as_text);
+                  }),
+                  std::nullopt);
+        EXPECT_EQ(r.Height, 0);
+        EXPECT_EQ(r.Weight, 110);
+        EXPECT_FALSE(hp.file_exists(record_file_name));
+    }
+    {
+        FakeFiles files;
+        files.write_error = io_error::disk_write_error;
+        EXPECT_EQ(ended_with([&] {
+                      write_character_record(files, elf_fighter_mage(), Checking::checked);
+                  }),
+                  io_error::disk_write_error);
+        EXPECT_EQ(
+            ended_with([&] { write_details_reply(files, DetailsReply{}, Checking::unchecked); }),
+            std::nullopt);
+
+        files.write_error = 0;
+        write_details_reply(files, DetailsReply{}, Checking::checked);
+        files.remove_error = io_error::access_denied;
+        EXPECT_EQ(ended_with([&] { read_details_reply(files, Checking::checked, 50); }),
+                  io_error::access_denied);
+        EXPECT_EQ(ended_with([&] { read_details_reply(files, Checking::unchecked, 50); }),
+                  std::nullopt);
+    }
+}
+
+TEST(RecordFiles, APlantedLinkIsReplacedNotFollowed) {
+    TemporaryDirectory dir;
+    const std::string victim = dir.file("victim.txt");
+    { std::ofstream(victim) << "keep"; }
+    ASSERT_EQ(::symlink(victim.c_str(), dir.file(record_file_name).c_str()), 0);
+    DirectoryFiles files(dir.path());
+    write_character_record(files, elf_fighter_mage(), Checking::checked);
+    std::ifstream in(victim);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "keep");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.file(record_file_name)));
+    std::string bytes;
+    files.read_file(record_file_name, bytes);
+    EXPECT_EQ(bytes, crlf_lines(elf_fighter_mage_lines()));
+}
+
+TEST(Records, ParsingArbitraryBytesNeverFails) {
+    Random random(12345);
+    const std::string valid = crlf_lines(elf_fighter_mage_lines());
+    int error = 0;
+    for (std::size_t cut = 0; cut <= valid.size(); ++cut) {
+        parse_character_record(std::string_view(valid).substr(0, cut), LoyaltyLines::as_integers,
+                               error);
+    }
+    const std::string alphabet = "0123456789+- \r\n\x1a\tab";
+    for (int n = 0; n < 3000; ++n) {
+        std::string bytes(static_cast<std::size_t>(random.random_below(400)), '\0');
+        const bool any_byte = n % 2 == 0;
+        for (char& ch : bytes) {
+            ch = any_byte ? static_cast<char>(random.random_below(256))
+                          : alphabet[static_cast<std::size_t>(
+                                random.random_below(static_cast<int>(alphabet.size())))];
+        }
+        error = 0;
+        const CharacterRecord r = parse_character_record(bytes, LoyaltyLines::as_integers, error);
+        EXPECT_LE(r.CharacterName.size(), 255u);
+        EXPECT_TRUE(error == 0 || error == io_error::not_a_number);
+        parse_details_reply(bytes, 15, error);
+        parse_details_request(bytes, error);
+    }
+}
+
+}  // namespace
+}  // namespace vellamor
