@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "rules/version.h"
 #include "rules/edition.h"
 #include "rules/races.h"
 #include "rules/records.h"
@@ -13,7 +14,7 @@
 #include "text/cell_kit.h"
 #include "text/text_create.h"
 #include "text/text_create_chain.h"
-#include "text/text_create_keys.h"
+#include "ui/menu_keys.h"
 #include "text/text_screens.h"
 
 namespace vellamor::text {
@@ -44,7 +45,7 @@ void draw_start_screen(Console& c) {
     draw_box_shadow(c, 8, 6, 70, 22);
     draw_cell_box(c, 49, 2, 75, 6, 5);
     draw_box_shadow(c, 49, 2, 75, 6);
-    put(c, 51, 3, "Vellamor Version 4.0", 14, 5);
+    put(c, 51, 3, "Vellamor Version " VELLAMOR_TEXT_VERSION, 14, 5);
     put(c, 51, 4, "By the Vellamor project", 14, 5);
     put(c, 51, 5, "Written in GNU C++", 14, 5);
 }
@@ -102,8 +103,8 @@ constexpr std::array<Label, 8> score_labels{{
 int read_method(Platform& p) {
     for (;;) {
         p.console.go_to(29, 18);
-        const CreationKey k = read_creation_key(p.keyboard);
-        if (is_plain(k, key::escape)) return 0;
+        const KeyPress k = read_whole_key(p.keyboard);
+        if (k.is(key::escape)) return 0;
         if (!k.extended && k.code >= '1' && k.code <= '5') return k.code;
     }
 }
@@ -176,7 +177,7 @@ void finish_character(CreationChain& chain) {
     draw_cell_box(c, 20, 21, 62, 23, 6);
     draw_box_shadow(c, 20, 21, 62, 23);
     put(c, 22, 22, "Press a key to go to the Character Menu", value_colour, 6);
-    read_creation_key(p.keyboard);
+    read_whole_key(p.keyboard);
     run_character_menu(chain);
 }
 

@@ -9,7 +9,7 @@
 #include "text/cell_kit.h"
 #include "text/text_create.h"
 #include "text/text_create_chain.h"
-#include "text/text_create_keys.h"
+#include "ui/menu_keys.h"
 
 namespace vellamor::text {
 namespace {
@@ -56,16 +56,16 @@ MenuResult run_race_menu(CreationChain& chain) {
     draw_race_entry(chain, cursor, true);
 
     for (;;) {
-        const CreationKey k = read_creation_key(chain.p.keyboard);
-        if (is_menu_up(k) || is_menu_down(k)) {
+        const KeyPress k = read_whole_key(chain.p.keyboard);
+        if (menu_step(k) != 0) {
             draw_race_entry(chain, cursor, false);
-            cursor = step_cursor(chain.races, cursor, is_menu_up(k) ? -1 : +1);
+            cursor = step_cursor(chain.races, cursor, menu_step(k));
             draw_race_entry(chain, cursor, true);
         } else if (is_letter(k, 'R')) {
             return MenuResult::reroll;
-        } else if (is_plain(k, key::escape)) {
+        } else if (k.is(key::escape)) {
             return MenuResult::back;
-        } else if (is_plain(k, key::enter)) {
+        } else if (k.is(key::enter)) {
             break;
         }
     }
@@ -100,14 +100,14 @@ MenuResult run_class_menu(CreationChain& chain) {
     if (any_available) draw_class_entry(chain, cursor, true);
 
     for (;;) {
-        const CreationKey k = read_creation_key(chain.p.keyboard);
-        if (is_plain(k, key::escape)) break;
+        const KeyPress k = read_whole_key(chain.p.keyboard);
+        if (k.is(key::escape)) break;
         if (!any_available) continue;
-        if (is_menu_up(k) || is_menu_down(k)) {
+        if (menu_step(k) != 0) {
             draw_class_entry(chain, cursor, false);
-            cursor = step_cursor(chain.classes, cursor, is_menu_up(k) ? -1 : +1);
+            cursor = step_cursor(chain.classes, cursor, menu_step(k));
             draw_class_entry(chain, cursor, true);
-        } else if (is_plain(k, key::enter)) {
+        } else if (k.is(key::enter)) {
             chain.class_cursor = cursor;
             leave_class_menu(c);
             ch.class_code = cursor;
@@ -142,14 +142,14 @@ MenuResult run_sex_choice(CreationChain& chain) {
     draw(sex, true);
 
     for (;;) {
-        const CreationKey k = read_creation_key(chain.p.keyboard);
-        if (is_menu_up(k) || is_menu_down(k)) {
+        const KeyPress k = read_whole_key(chain.p.keyboard);
+        if (menu_step(k) != 0) {
             draw(sex, false);
             sex = 3 - sex;
             draw(sex, true);
-        } else if (is_plain(k, key::enter) || is_plain(k, key::escape)) {
+        } else if (k.is(key::enter) || k.is(key::escape)) {
             draw_cell_box(c, 49, 11, 56, 12, panel_colour);
-            if (is_plain(k, key::escape)) {
+            if (k.is(key::escape)) {
                 put(c, 45, 11, "    ", value_colour, panel_colour);
                 put(c, 45, 10, std::string(22, ' '), value_colour, panel_colour);
                 return MenuResult::back;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "text/text_create_chain.h"
-#include "text/text_create_keys.h"
+#include "ui/menu_keys.h"
 
 namespace vellamor::text {
 namespace {
@@ -14,7 +14,7 @@ constexpr int field_row = 20;
 
 // The name is one line of a text file: no control code (line breaks and the
 // end-of-file byte among them) nor DEL may enter it.
-bool storable(CreationKey k) { return !k.extended && k.code >= 32 && k.code != 127; }
+bool storable(KeyPress k) { return !k.extended && k.code >= 32 && k.code != 127; }
 
 }  // namespace
 
@@ -27,9 +27,9 @@ std::string read_character_name(Platform& p) {
     int cell = 1;
     for (;;) {
         c.go_to(first_column + cell - 1, field_row);
-        const CreationKey k = read_creation_key(p.keyboard);
-        if (is_plain(k, key::enter)) break;
-        if (is_plain(k, key::backspace)) {
+        const KeyPress k = read_whole_key(p.keyboard);
+        if (k.is(key::enter)) break;
+        if (k.is(key::backspace)) {
             if (cell == 1) {
                 c.bell();
                 continue;

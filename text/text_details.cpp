@@ -8,7 +8,7 @@
 #include "rules/details_rules.h"
 #include "text/cell_kit.h"
 #include "text/text_create.h"
-#include "text/text_create_keys.h"
+#include "ui/menu_keys.h"
 
 namespace vellamor::text {
 namespace {
@@ -59,15 +59,15 @@ int details_step(Platform& p) {
     draw_entry(c, entries, cursor, true);
 
     for (;;) {
-        const CreationKey k = read_creation_key(p.keyboard);
-        if (is_plain(k, key::escape)) {
+        const KeyPress k = read_whole_key(p.keyboard);
+        if (k.is(key::escape)) {
             write_at(c, 18, 10, "    ", 15, panel);
             return 1;
         }
-        if (is_plain(k, key::enter)) break;
-        if (is_menu_up(k) || is_menu_down(k)) {
+        if (k.is(key::enter)) break;
+        if (menu_step(k) != 0) {
             draw_entry(c, entries, cursor, false);
-            cursor = step_cursor(entries, cursor, is_menu_up(k) ? -1 : +1);
+            cursor = step_cursor(entries, cursor, menu_step(k));
             draw_entry(c, entries, cursor, true);
         } else if (k.extended) {
             draw_entry(c, entries, cursor, true);

@@ -1,5 +1,6 @@
 // The text edition's exit screen: two credit boxes on light grey. It stands
 // for the pause and then ends the run by itself; no key is read.
+#include "rules/version.h"
 #include "platform/program_end.h"
 #include "text/cell_kit.h"
 #include "text/text_screens.h"
@@ -11,7 +12,7 @@ void show_exit(Platform& p, int pause_ms) {
     draw_cell_box(c, 1, 1, 80, 25, 7);
 
     draw_cell_box(c, 10, 5, 38, 9, 1);
-    write_at(c, 1, 2, "  Vellamor - Version 4.0", 11, 1);
+    write_at(c, 1, 2, "  Vellamor - Version " VELLAMOR_TEXT_VERSION, 11, 1);
     write_at(c, 1, 3, "  Copyright (c) 2026", 11, 1);
     write_at(c, 1, 4, "  by the Vellamor project", 11, 1);
     draw_box_shadow(c, 10, 5, 38, 9);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/menu_keys.h"
 #include "rules/glossary_table.h"
 #include "platform/keyboard.h"
 #include "text/cell_kit.h"
@@ -120,11 +121,9 @@ void browse_glossary(Platform& p) {
                     default: show_selection(c, cursor); break;
                 }
                 break;
-            case '8':
-            case '~': step(-1); break;
-            case '2':
-            case '`': step(+1); break;
-            default: break;
+            default:
+                if (const int s = character_step(code)) step(s);
+                break;
         }
     }
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "rules/version.h"
+#include "ui/menu_keys.h"
 #include "platform/keyboard.h"
 #include "text/cell_kit.h"
 #include "text/text_screens.h"
@@ -45,7 +47,7 @@ void draw_menu_screen(Console& c) {
     draw_cell_box(c, 13, 19, 67, 21, 4);
     draw_box_shadow(c, 13, 19, 67, 21);
     // A screen position: the shadow left the full screen window set.
-    write_at(c, 16, 20, "Vellamor Version 4.0 by the Vellamor project", 3, 4);
+    write_at(c, 16, 20, "Vellamor Version " VELLAMOR_TEXT_VERSION " by the Vellamor project", 3, 4);
 
     draw_cell_box(c, 25, 7, 55, 16, 1);
     for (int entry = 1; entry <= entry_count; ++entry) {
@@ -85,11 +87,11 @@ MenuChoice run_main_menu(Platform& p) {
                 default: break;  // tested below as an ordinary code
             }
         }
+        if (const int step = character_step(code)) {
+            step < 0 ? up() : down();
+            continue;
+        }
         switch (code) {
-            case '8':
-            case '~': up(); break;
-            case '2':
-            case '`': down(); break;
             case key::escape: return MenuChoice::Exit;
             case key::enter: return menu_entries[static_cast<std::size_t>(current - 1)].choice;
             default: break;

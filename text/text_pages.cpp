@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "rules/version.h"
 #include "text/cell_kit.h"
 #include "text/text_screens.h"
 
@@ -65,7 +66,7 @@ void show_page(Platform& p, std::string_view caption, const std::array<std::stri
     draw_cell_shadow(c, 67, 7, 23, 23, 4, 67);
 
     write_at(c, 3, 2, caption, 15, 4);
-    write_at(c, 51, 3, "Vellamor Version 4.0", 15, 5);
+    write_at(c, 51, 3, "Vellamor Version " VELLAMOR_TEXT_VERSION, 15, 5);
     write_at(c, 51, 4, "Copyright (c) 2026", 15, 5);
     write_at(c, 51, 5, "by the Vellamor project", 15, 5);
 

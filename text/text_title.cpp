@@ -24,7 +24,7 @@ void show_title(Platform& p, int pause_ms) {
     draw_cell_box(c, 27, 16, 53, 20, 1);
     draw_box_shadow(c, 27, 16, 53, 20);
     c.window(29, 17, 53, 20);
-    write_at(c, 1, 1, "      Version 4.0", 12, 1);
+    write_at(c, 1, 1, "      Version " VELLAMOR_TEXT_VERSION, 12, 1);
     // Centred under the version on the blue box.
     write_at(c, 1, 3, "by the Vellamor project", 4, 1);
 

@@ -1,7 +1,10 @@
 #pragma once
-// Keys as the creation screens read them: an extended key's 0 and its scan
-// code come back as one press, so that a scan code never passes for a
-// character (the Down arrow's 80 is also the code of "P").
+// Keys as the screens read them: an extended key's 0 and its scan code come
+// back as one press, so that a scan code never passes for a character (the
+// Down arrow's 80 is also the code of "P"). Both editions' menus step by the
+// same keys.
+
+#include <array>
 
 #include "platform/keyboard.h"
 
@@ -20,17 +23,34 @@ inline KeyPress read_whole_key(Keyboard& keyboard) {
     return {keyboard.read_key(), true};
 }
 
-// The menu stepping keys: -1 for Up (the Up arrow, "8", "~"), +1 for Down
-// (the Down arrow, "2", "`"), 0 for any other key.
-inline int menu_step(const KeyPress& k) {
-    if (k.extended) return k.code == scan::up ? -1 : k.code == scan::down ? 1 : 0;
-    if (k.code == '8' || k.code == '~') return -1;
-    if (k.code == '2' || k.code == '`') return 1;
+// The characters that step every menu besides the arrows: "8" and "~" up,
+// "2" and "`" down.
+struct MenuStepCharacter {
+    int code;
+    int step;
+};
+constexpr std::array<MenuStepCharacter, 4> menu_step_characters{{
+    {'8', -1},
+    {'~', -1},
+    {'2', +1},
+    {'`', +1},
+}};
+
+// -1 for a character that steps up, +1 for one that steps down, else 0.
+constexpr int character_step(int code) {
+    for (const MenuStepCharacter& c : menu_step_characters)
+        if (c.code == code) return c.step;
     return 0;
 }
 
+// -1 for Up (the Up arrow or an up character), +1 for Down, 0 for any other key.
+constexpr int menu_step(const KeyPress& k) {
+    if (k.extended) return k.code == scan::up ? -1 : k.code == scan::down ? 1 : 0;
+    return character_step(k.code);
+}
+
 // A letter command in capital or small form.
-inline bool is_letter(const KeyPress& k, char capital) {
+constexpr bool is_letter(const KeyPress& k, char capital) {
     return !k.extended && (k.code == capital || k.code == capital + ('a' - 'A'));
 }
 

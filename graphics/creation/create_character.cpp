@@ -37,9 +37,6 @@ constexpr std::array<PlacedText, 9> method_texts{{
 // The texts the details step leaves on the screen and those the chain puts beside them.
 constexpr Point race_name_at{110, 88};
 constexpr Point class_name_at{120, 73};
-constexpr Point exceptional_at{130, 110};
-constexpr Point align_label_at{340, 110};
-constexpr Point alignment_at{400, 110};
 
 constexpr std::size_t alignment_capacity = 50;
 

@@ -1,3 +1,4 @@
+#include "ui/menu_keys.h"
 #include "graphics/glossary/browse_glossary.h"
 
 #include <array>
@@ -130,13 +131,8 @@ bool read_command(Platform& p, GlossaryCursor& c, Next& next) {
             g.close_graphics();
             return false;
         }
-        if (code == '8' || code == '~') {
-            step_row(g, c, -1);
-            next = Next::selection;
-            return true;
-        }
-        if (code == '2' || code == '`') {
-            step_row(g, c, +1);
+        if (const int step = character_step(code)) {
+            step_row(g, c, step);
             next = Next::selection;
             return true;
         }

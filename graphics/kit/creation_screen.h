@@ -20,11 +20,11 @@ constexpr int value_colour = 15;
 constexpr int unavailable_colour = 7;
 constexpr int highlight_colour = 9;
 
-// A fixed text and where it stands.
-struct PlacedText {
-    Point at;
-    const char* text;
-};
+// Where the details step writes the exceptional strength and the alignment,
+// which the chain erases again when it steps back.
+constexpr Point exceptional_at{130, 110};
+constexpr Point align_label_at{340, 110};
+constexpr Point alignment_at{400, 110};
 
 // Step 1: palette, panel, title box and version box.
 void draw_creation_frame(GraphicsLayer& g);

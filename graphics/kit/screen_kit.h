@@ -17,6 +17,12 @@ struct Box {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
+// A fixed text and where it stands.
+struct PlacedText {
+    Point at;
+    const char* text = "";
+};
+
 // Palette entry 0 shows colour value `c` and entry `c` shows black, so index
 // `c` draws black and serves for drop shadows.
 void set_background(GraphicsLayer& g, int c);

@@ -7,7 +7,7 @@
 
 namespace vellamor {
 
-PrintResult print_sheet(Platform& p) {
+CommandResult print_sheet(Platform& p) {
     GraphicsLayer& g = *p.graphics;
     const CharacterRecord record =
         read_character_record(p.files, Checking::checked, LoyaltyLines::as_integers);
@@ -18,9 +18,9 @@ PrintResult print_sheet(Platform& p) {
     draw_text_in(g, {500, 320}, "Printing. . .", command_box_colour);
     if (error != 0) {
         show_command_note(g, print_failure_text(error));
-        return PrintResult::failed;
+        return CommandResult::failed;
     }
-    return PrintResult::printed;
+    return CommandResult::done;
 }
 
 }  // namespace vellamor

@@ -84,7 +84,7 @@ std::string read_file_name(Platform& p, Prompt& field) {
 
 }  // namespace
 
-SaveResult save_character(Platform& p) {
+CommandResult save_character(Platform& p) {
     GraphicsLayer& g = *p.graphics;
     g.set_text_style(font::small, 0, 5);
     const CharacterRecord record =
@@ -99,9 +99,9 @@ SaveResult save_character(Platform& p) {
     p.clock.delay_ms(500);
     if (const int error = save_character_files(p.files, name, record); error != 0) {
         show_command_note(g, save_failure_text(error));
-        return SaveResult::failed;
+        return CommandResult::failed;
     }
-    return SaveResult::saved;
+    return CommandResult::done;
 }
 
 }  // namespace vellamor

@@ -3,15 +3,15 @@
 // then NAME.DAT and NAME.CHR.
 
 #include "platform/platform.h"
+#include "ui/character_menu.h"
 
 namespace vellamor {
 
-enum class SaveResult { saved, failed };
 
 // Reads the record from "QELTEMP.DAT" (deleting it), asks for a name of one
 // to eight letters, shows "Saving. . ." and writes the two files. A save
 // that fails shows its reason in the command box's bottom row and returns
 // failed, so that the character menu can go on.
-SaveResult save_character(Platform& p);
+CommandResult save_character(Platform& p);
 
 }  // namespace vellamor

@@ -14,7 +14,6 @@ namespace vellamor {
 namespace {
 
 constexpr Box alignment_box{170, 115, 320, 245};
-constexpr Point exceptional_at{130, 110};
 
 void draw_entry(GraphicsLayer& g, const std::vector<std::string>& list, int entry, int colour) {
     draw_text_in(g, {175, 101 + 14 * entry}, list[static_cast<std::size_t>(entry - 1)], colour);
@@ -68,8 +67,8 @@ std::int16_t details_step(Platform& p) {
 
     erase_menu(g, list);
     reply.AlignmentName = list[static_cast<std::size_t>(cursor - 1)];
-    draw_text_in(g, {340, 110}, "Align:", label_colour);
-    draw_text_in(g, {400, 110}, reply.AlignmentName, value_colour);
+    draw_text_in(g, align_label_at, "Align:", label_colour);
+    draw_text_in(g, alignment_at, reply.AlignmentName, value_colour);
     write_details_reply(p.files, reply, Checking::checked);
     return 0;
 }

@@ -15,7 +15,7 @@ void draw_exit_screen(GraphicsLayer& g) {
     draw_shadowed_box(g, {80, 40, 337, 117}, 9, 6, 7);   // upper box
     draw_shadowed_box(g, {90, 160, 360, 256}, 1, 6, 7);  // lower box
     g.set_text_style(font::small, 0, 6);
-    for (const PlacedText& line : exit_texts) draw_text_in(g, {line.x, line.y}, line.text, 11);
+    for (const PlacedText& line : exit_texts) draw_text_in(g, line.at, line.text, 11);
 }
 
 }  // namespace

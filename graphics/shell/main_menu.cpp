@@ -1,5 +1,6 @@
 #include <array>
 
+#include "ui/menu_keys.h"
 #include "graphics/kit/screen_kit.h"
 #include "graphics/shell/shell_screens.h"
 #include "graphics/shell/shell_texts.h"
@@ -88,11 +89,11 @@ MenuChoice run_main_menu(Platform& p) {
                 default: break;  // tested below as an ordinary character
             }
         }
+        if (const int step = character_step(code)) {
+            move_highlight(g, current, step < 0 ? above() : below());
+            continue;
+        }
         switch (code) {
-            case '8':
-            case '~': move_highlight(g, current, above()); break;
-            case '2':
-            case '`': move_highlight(g, current, below()); break;
             case key::escape: return leave(g, MenuChoice::Exit);
             case key::enter:
                 return leave(g, menu_entries[static_cast<std::size_t>(current - 1)].choice);

@@ -13,7 +13,7 @@ constexpr int flash_step_ms = 175;
 
 template <std::size_t N>
 void draw_body(GraphicsLayer& g, const std::array<PlacedText, N>& body) {
-    for (const PlacedText& line : body) g.draw_text(line.x, line.y, line.text);
+    for (const PlacedText& line : body) g.draw_text(line.at.x, line.at.y, line.text);
 }
 
 // The caption box (4), the credit box (5) and the prompt (14) flash until a
@@ -55,9 +55,9 @@ void draw_page_frame(Platform& p, const char* caption) {
 
     g.set_text_style(font::small, 0, 6);
     g.set_colour(8);
-    for (const PlacedText& line : frame_credit) g.draw_text(line.x + 2, line.y + 1, line.text);
+    for (const PlacedText& line : frame_credit) g.draw_text(line.at.x + 2, line.at.y + 1, line.text);
     g.set_colour(15);
-    for (const PlacedText& line : frame_credit) g.draw_text(line.x, line.y, line.text);
+    for (const PlacedText& line : frame_credit) g.draw_text(line.at.x, line.at.y, line.text);
 
     g.set_colour(11);
     g.set_text_style(font::small, 0, 5);

@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "rules/version.h"
 #include "graphics/kit/screen_kit.h"
 #include "graphics/shell/shell_screens.h"
 #include "graphics/shell/shell_texts.h"
@@ -42,13 +43,13 @@ void compose_title(GraphicsLayer& g) {
     draw_text_in(g, {124, 18}, "Advanced", 1);
     draw_text_in(g, {126, 20}, "Advanced", 1);
     draw_text_in(g, {125, 19}, "Advanced", 15);
-    draw_text_in(g, {270, 220}, "Version 4.1", 4);
+    draw_text_in(g, {270, 220}, "Version " VELLAMOR_GRAPHICS_VERSION, 4);
     draw_text_in(g, {250, 240}, "(EGA Graphics)", 4);
     draw_text_in(g, {361, 126}, "2nd Edition", 14);
     draw_text_in(g, {360, 125}, "2nd Edition", 4);
 
     g.set_text_style(font::default8x8, 0, 1);
-    for (const PlacedText& line : title_credit) draw_text_in(g, {line.x, line.y}, line.text, 15);
+    for (const PlacedText& line : title_credit) draw_text_in(g, line.at, line.text, 15);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ using testing::count_colour;
 using testing::sample_character;
 using testing::with_crlf;
 
-PrintResult print(HeadlessPlatform& h, const CharacterRecord& record) {
-    PrintResult result = PrintResult::failed;
+CommandResult print(HeadlessPlatform& h, const CharacterRecord& record) {
+    CommandResult result = CommandResult::failed;
     EXPECT_FALSE(h.run([&](Platform& p) {
                       testing::show_sheet_and_rewrite(p, record);
                       result = print_sheet(p);
@@ -34,7 +34,7 @@ TEST(PrintScreen, SendsTheSheetAndLeavesTheBoxAsItWas) {
     CharacterRecord record = make_character_record(sample_character());
     record.ChaLoyaltyBase = "-6";
     HeadlessPlatform h;
-    ASSERT_EQ(print(h, record), PrintResult::printed);
+    ASSERT_EQ(print(h, record), CommandResult::done);
     EXPECT_EQ(h.printer.bytes, with_crlf(printed_sheet_lines(as_integer_loyalty(record))));
     EXPECT_FALSE(h.file_exists("QELTEMP.DAT"));
     EXPECT_EQ(h.input.now_ms(), 400);
@@ -44,7 +44,7 @@ TEST(PrintScreen, SendsTheSheetAndLeavesTheBoxAsItWas) {
 TEST(PrintScreen, APrinterFaultIsShownAndNothingEnds) {
     HeadlessPlatform h;
     h.printer.fail_with = io_error::out_of_paper;
-    ASSERT_EQ(print(h, make_character_record(sample_character())), PrintResult::failed);
+    ASSERT_EQ(print(h, make_character_record(sample_character())), CommandResult::failed);
     EXPECT_EQ(testing::differences(h.graphics, bottom_row, {475, 320},
                                    print_failure_text(io_error::out_of_paper), 5),
               0);

@@ -23,8 +23,8 @@ using testing::with_crlf;
 constexpr Box bottom_row{471, 316, 619, 339};
 
 // Shows the sheet, then saves with the keys scripted; the result, or nothing when the keys ran out.
-std::optional<SaveResult> save(HeadlessPlatform& h, const CharacterRecord& record) {
-    std::optional<SaveResult> result;
+std::optional<CommandResult> save(HeadlessPlatform& h, const CharacterRecord& record) {
+    std::optional<CommandResult> result;
     try {
         const auto end = h.run([&](Platform& p) {
             testing::show_sheet_and_rewrite(p, record);
@@ -41,7 +41,7 @@ TEST(SaveScreen, HeroWritesBothFiles) {
     record.ChaLoyaltyBase = "+4";
     HeadlessPlatform h;
     h.input.type("hero").key(key::enter);
-    ASSERT_EQ(save(h, record), SaveResult::saved);
+    ASSERT_EQ(save(h, record), CommandResult::done);
     const CharacterRecord saved = as_integer_loyalty(record);
     EXPECT_EQ(h.file_bytes("HERO.DAT"), format_character_record(saved));
     EXPECT_EQ(h.file_bytes("HERO.CHR"), with_crlf(saved_sheet_lines(saved)));
@@ -72,7 +72,7 @@ TEST(SaveScreen, PromptKeys) {
         SCOPED_TRACE(c.what);
         HeadlessPlatform h;
         for (int k : c.keys) h.input.key(k);
-        ASSERT_EQ(save(h, make_character_record(sample_character())), SaveResult::saved);
+        ASSERT_EQ(save(h, make_character_record(sample_character())), CommandResult::done);
         EXPECT_TRUE(h.file_exists(c.file));
         EXPECT_EQ(h.console.bell_count(), c.bells);
         EXPECT_FALSE(h.file_exists("QELTEMP.DAT"));
@@ -117,7 +117,7 @@ TEST(SaveScreen, EightLettersFitTheFieldAndGoWithIt) {
 
     HeadlessPlatform saved;
     saved.input.type("wwwwwwww").key(key::enter);
-    ASSERT_EQ(save(saved, make_character_record(sample_character())), SaveResult::saved);
+    ASSERT_EQ(save(saved, make_character_record(sample_character())), CommandResult::done);
     EXPECT_EQ(testing::differences(saved.graphics, bottom_row, {500, 320}, "Saving. . .", 5), 0);
 }
 
@@ -126,7 +126,7 @@ TEST(SaveScreen, AReadOnlyFileIsReportedAndNothingEnds) {
     h.input.type("hero").key(key::enter);
     ASSERT_EQ(h.files.write_file("HERO.DAT", "old\r\n"), 0);
     ASSERT_EQ(::chmod(h.directory.file("HERO.DAT").c_str(), 0444), 0);
-    ASSERT_EQ(save(h, make_character_record(sample_character())), SaveResult::failed);
+    ASSERT_EQ(save(h, make_character_record(sample_character())), CommandResult::failed);
     EXPECT_EQ(h.file_bytes("HERO.DAT"), "old\r\n");
     EXPECT_FALSE(h.file_exists("HERO.CHR"));
     // The reason replaces "Saving. . ." in the bottom row.

@@ -63,24 +63,24 @@ std::vector<Placed> shell_texts() {
         all.push_back({font::small, 7, 19, 11, caption, {2, 2, 152, 40}});
     }
     for (const PlacedText& t : frame_credit) {
-        all.push_back({font::small, 6, t.x, t.y, t.text, {370, 15, 607, 92}});
-        all.push_back({font::small, 6, t.x + 2, t.y + 1, t.text, {370, 15, 607, 92}});
+        all.push_back({font::small, 6, t.at.x, t.at.y, t.text, {370, 15, 607, 92}});
+        all.push_back({font::small, 6, t.at.x + 2, t.at.y + 1, t.text, {370, 15, 607, 92}});
     }
     // The credit box, drawn after the body box, covers its top right corner
     // down to its shadow's last row; the body lines beside it end before it.
     const auto body_box = [](const PlacedText& t) {
-        return t.y <= 99 ? Box{40, 50, 370, 305} : Box{40, 50, 540, 305};
+        return t.at.y <= 99 ? Box{40, 50, 370, 305} : Box{40, 50, 540, 305};
     };
     for (const PlacedText& t : information_body)
-        all.push_back({font::small, 5, t.x, t.y, t.text, body_box(t)});
-    for (const PlacedText& t : help_body) all.push_back({font::small, 5, t.x, t.y, t.text, body_box(t)});
+        all.push_back({font::small, 5, t.at.x, t.at.y, t.text, body_box(t)});
+    for (const PlacedText& t : help_body) all.push_back({font::small, 5, t.at.x, t.at.y, t.text, body_box(t)});
     all.push_back({font::sans_serif, 1, 243, 322, "Press a key. . .", whole_screen});
 
     // Exit screen.
     for (std::size_t i = 0; i < exit_texts.size(); ++i) {
         const PlacedText& t = exit_texts[i];
         const Box box = i < 3 ? Box{80, 40, 337, 117} : Box{90, 160, 360, 256};
-        all.push_back({font::small, 6, t.x, t.y, t.text, box});
+        all.push_back({font::small, 6, t.at.x, t.at.y, t.text, box});
     }
 
     // Title: every text on the screen, and the lines of the lower half clear of each other.
@@ -93,7 +93,7 @@ std::vector<Placed> shell_texts() {
     all.push_back({font::sans_serif, 2, 250, 240, "(EGA Graphics)", {-1, 232, 640, 270}});
     all.push_back({font::sans_serif, 2, 361, 126, "2nd Edition", whole_screen});
     for (const PlacedText& t : title_credit)
-        all.push_back({font::default8x8, 1, t.x, t.y, t.text, whole_screen});
+        all.push_back({font::default8x8, 1, t.at.x, t.at.y, t.text, whole_screen});
     return all;
 }
 
@@ -112,8 +112,8 @@ TEST(ShellTexts, EveryTextStaysInsideItsBox) {
 TEST(ShellTexts, BodyLinesDoNotOverlap) {
     for (std::size_t i = 0; i + 1 < information_body.size(); ++i) {
         const PlacedText& t = information_body[i];
-        const Box ink = ink_box({font::small, 5, t.x, t.y, t.text, {}});
-        EXPECT_LT(ink.y2, information_body[i + 1].y) << t.text;
+        const Box ink = ink_box({font::small, 5, t.at.x, t.at.y, t.text, {}});
+        EXPECT_LT(ink.y2, information_body[i + 1].at.y) << t.text;
     }
 }
 
@@ -123,8 +123,8 @@ TEST(ShellTexts, InformationLinesFollowTheLayout) {
         const std::string text = t.text;
         const bool opens_paragraph = i == 0 || i == 7;
         EXPECT_LE(text.size(), 62u) << text;
-        EXPECT_EQ(t.y, 58 + 15 * static_cast<int>(i));
-        EXPECT_EQ(t.x, opens_paragraph ? 58 : 55) << text;
+        EXPECT_EQ(t.at.y, 58 + 15 * static_cast<int>(i));
+        EXPECT_EQ(t.at.x, opens_paragraph ? 58 : 55) << text;
         EXPECT_EQ(text.rfind("   ", 0) == 0, opens_paragraph) << text;
     }
 }
