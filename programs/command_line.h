@@ -24,7 +24,7 @@ inline std::optional<int> answer_arguments(int argc, char** argv, const ProgramU
         if (argument == "--help")
             std::fputs(usage.help, stdout);
         else
-            std::printf("%s (Vellamor) %s\n", usage.program, VELLAMOR_VERSION);
+            std::printf("%s (Vellamor) %s\n", usage.program, VELLAMOR_PACKAGE_VERSION);
         // A closed or full standard output must not pass for an answer given.
         if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
             std::fprintf(stderr, "%s: cannot write to standard output\n", usage.program);
