@@ -55,6 +55,9 @@ for id in org.vellamor.Vellamor org.vellamor.Vellamor.Text; do
 done
 out=$(appstreamcli validate --no-net "$root/usr/share/metainfo/org.vellamor.Vellamor.metainfo.xml" 2>&1) ||
     fail "appstreamcli validate: $out"
+# The metadata together with the desktop entries and icons it names.
+dpkg-deb -x "$deb" "$work/tree" || fail "dpkg-deb -x"
+out=$(appstreamcli validate-tree --no-net "$work/tree" 2>&1) || fail "appstreamcli validate-tree: $out"
 for page in herogen herogen-text; do
     [ -f "$root/usr/share/man/man6/$page.6.gz" ] || fail "no manual page $page(6)"
     [ -z "$root" ] && { man -w "$page" >/dev/null 2>&1 || fail "man does not find $page"; }
