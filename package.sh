@@ -17,7 +17,7 @@ trap 'rm -rf "$work"' EXIT
 source_dir="$work/vellamor-$version"
 mkdir "$source_dir"
 # The tree as it stands, edits included, less the build folders and git.
-tar -C "$repo" --exclude=./.git --exclude='./build*' --exclude=./dist --exclude='./obj-*' \
+tar -C "$repo" --exclude=./.git --exclude='./build*' --exclude=./dist \
     -cf - . | tar -C "$source_dir" -xf -
 
 (cd "$source_dir" && dpkg-buildpackage -us -uc -b -jauto)
