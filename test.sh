@@ -13,6 +13,7 @@ if [ "${SANITIZE:-0}" = 1 ]; then
     configure_and_build "$dir" -DCMAKE_BUILD_TYPE=Debug -DVELLAMOR_SANITIZE=ON -DVELLAMOR_WERROR=ON
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    export LSAN_OPTIONS=suppressions=$repo/tests/lsan.supp
 else
     dir=build
     configure_and_build "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLAMOR_WERROR=ON

@@ -11,14 +11,14 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 source "$repo/scripts/setup.sh"
 only=${1:-all}
 
-install_missing "${build_packages[@]}" libbenchmark-dev jq binutils
+install_missing "${build_packages[@]}" libbenchmark-dev jq binutils time
 if [ "$only" != headless ]; then
     install_missing xvfb xdotool imagemagick x11-utils time
 fi
 
 build="$repo/build-bench"
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELLAMOR_BENCH=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target vellamor_bench pty_probe herogen herogen-text >/dev/null
+cmake --build "$build" -j "$(nproc)" --target vellamor_bench pty_probe herogen herogen-text vellamor >/dev/null
 bin="$build/bin"
 
 work=$(mktemp -d)
@@ -67,6 +67,16 @@ for program in herogen herogen-text; do
     figure "size-$program-stripped" "$(awk -v b="$(stat -c %s "$work/$program.stripped")" \
         'BEGIN { printf "%.0f", b / 1024 }')" KiB
 done
+
+# --- vellamor roll: characters per second and peak memory ---------------
+/usr/bin/time -v -o "$work/roll-time.txt" "$bin/vellamor" roll --count 100000 --format json \
+    --seed bench >/dev/null || fail "vellamor roll"
+awk -F': ' '/Elapsed \(wall clock\)/ { n = split($2, t, ":"); s = 0; for (i = 1; i <= n; ++i) s = s * 60 + t[i]; print s }
+     /Maximum resident set size/ { print $2 }' "$work/roll-time.txt" | {
+    read -r seconds; read -r peak_kib
+    figure roll-json-characters-per-second "$(awk -v s="$seconds" 'BEGIN { printf "%.0f", 100000 / s }')" chars/s
+    figure roll-json-peak-memory "$(us "$peak_kib" 1024)" MiB
+}
 
 [ "$only" = headless ] && exit 0
 

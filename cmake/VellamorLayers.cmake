@@ -48,6 +48,18 @@ function(vellamor_tests name)
   if(sources)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${arg_USES} vellamor_test_support GTest::gtest_main)
+    vellamor_fence_test_warnings(${name})
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
+
+# GCC 12's optimiser reports std::string's own copies as overlapping
+# (-Wrestrict) or overflowing (-Wstringop-overflow) where a test joins a
+# short literal with a string (GCC bug 105329); the program's code is not
+# affected. Fenced for test programs only, and only for that compiler.
+function(vellamor_fence_test_warnings target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overflow)
+    target_link_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overflow)
   endif()
 endfunction()

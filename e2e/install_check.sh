@@ -14,12 +14,12 @@ trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
-for program in herogen herogen-text; do
+for program in herogen herogen-text vellamor; do
     if [ -x "$bin/$program" ]; then
         [ -x "$prefix/games/$program" ] || fail "$program not in games"
     fi
 done
-for page in herogen herogen-text; do
+for page in herogen herogen-text vellamor; do
     file="$prefix/share/man/man6/$page.6"
     [ -f "$file" ] || fail "no manual page $page.6"
     warnings=$(MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null)

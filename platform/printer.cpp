@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 
 #include "platform/io_error.h"
 
@@ -26,12 +25,11 @@ int printer_error(int e) {
 }
 }  // namespace
 
-DevicePrinter::DevicePrinter() {
-    const char* chosen = std::getenv("HEROGEN_PRINTER");
-    if (chosen != nullptr && *chosen != '\0') {
-        fd_ = ::open(chosen, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0666);
+DevicePrinter::DevicePrinter(const std::string& path) {
+    if (path != parallel_port) {
+        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0666);
     } else {
-        fd_ = ::open("/dev/lp0", O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        fd_ = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         // The device is opened without blocking so that an absent printer
         // cannot hang start-up; writes then block as usual.
         if (fd_ >= 0) ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
@@ -56,6 +54,11 @@ int DevicePrinter::write_line(std::string_view line) {
         }
         done += static_cast<std::size_t>(n);
     }
+    return io_error::ok;
+}
+
+int CapturedPrinter::begin_job(std::string_view title_utf8) {
+    job_titles.emplace_back(title_utf8);
     return io_error::ok;
 }
 

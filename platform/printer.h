@@ -4,23 +4,39 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vellamor {
 
 class Printer {
 public:
     virtual ~Printer() = default;
-    // Sends `line` followed by CR LF. Returns 0 or an io_error code
-    // (152 not ready, 159 out of paper, 160 device write fault, ...).
+    // Starts one printout, named `title_utf8` where the printer keeps a queue
+    // of jobs. Returns 0 or an io_error code.
+    virtual int begin_job(std::string_view title_utf8) {
+        (void)title_utf8;
+        return 0;
+    }
+    // Sends `line` (code page 437) followed by CR LF. Returns 0 or an
+    // io_error code (152 not ready, 159 out of paper, 160 device write fault, ...).
     virtual int write_line(std::string_view line) = 0;
+    // Ends the printout; a printer that queues jobs hands it over only now.
+    // Returns 0 or an io_error code.
+    virtual int end_job() { return 0; }
+    // A short reason (at most 20 characters) for the last failure when the
+    // printer knows better than its io_error code; empty otherwise.
+    virtual std::string failure_reason() const { return {}; }
 };
 
-// The real printer: the file named by HEROGEN_PRINTER when that is set (created
-// when missing, appended to otherwise), else the first parallel printer
-// /dev/lp0, which is never created. A failure to open shows at the first write.
+// A printer reached as a file or device: a path that HEROGEN_PRINTER names
+// (created when missing, appended to otherwise), or the first parallel
+// printer /dev/lp0, which is never created. The bytes go out as code page
+// 437, as a parallel printer expects them. A failure to open shows at the
+// first write.
 class DevicePrinter : public Printer {
 public:
-    DevicePrinter();
+    static constexpr const char* parallel_port = "/dev/lp0";
+    explicit DevicePrinter(const std::string& path);
     ~DevicePrinter() override;
     DevicePrinter(const DevicePrinter&) = delete;
     DevicePrinter& operator=(const DevicePrinter&) = delete;
@@ -34,8 +50,10 @@ private:
 // Keeps every byte sent, for tests; `fail_with` makes the next writes fail.
 class CapturedPrinter : public Printer {
 public:
+    int begin_job(std::string_view title_utf8) override;
     int write_line(std::string_view line) override;
     std::string bytes;
+    std::vector<std::string> job_titles;  // one per printout begun
     int fail_with = 0;
 };
 

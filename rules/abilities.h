@@ -8,6 +8,12 @@ namespace vellamor {
 
 enum Ability : int { Str = 0, Int = 1, Wis = 2, Dex = 3, Con = 4, Cha = 5 };
 
+// "Str", "Int", "Wis", "Dex", "Con", "Cha".
+constexpr const char* ability_label(Ability a) {
+    constexpr const char* labels[6] = {"Str", "Int", "Wis", "Dex", "Con", "Cha"};
+    return labels[a];
+}
+
 // Six scores in the order Str, Int, Wis, Dex, Con, Cha.
 using Scores = std::array<int, 6>;
 

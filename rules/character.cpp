@@ -9,10 +9,18 @@ namespace {
 std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
 }  // namespace
 
+const char* sex_name(int sex) {
+    return sex == 2 ? "Female" : "Male  ";
+}
+
 void begin_first_level(Character& c, Random& random, Clock& clock) {
+    random.seed_from_clock(clock);
+    begin_first_level(c, random);
+}
+
+void begin_first_level(Character& c, Random& random) {
     c.level = 1;
     c.experience = 0;
-    random.seed_from_clock(clock);
     const Body body = roll_height_weight_age(c.race, c.sex, random);
     c.height = body.height;
     c.weight = body.weight;

@@ -25,9 +25,14 @@ struct Character {
     std::string name;         // the character's name
 };
 
+// "Male  " and "Female", SexIndex 1 and 2.
+const char* sex_name(int sex);
+
 // After the sex is chosen: level 1 and experience 0, the random numbers
 // seeded from the clock again, then height, weight and age for the race and sex.
 void begin_first_level(Character& c, Random& random, Clock& clock);
+// The same step with numbers already seeded by the caller.
+void begin_first_level(Character& c, Random& random);
 
 // The request the chain writes before the details step.
 DetailsRequest make_details_request(const Character& c);

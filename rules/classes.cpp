@@ -78,10 +78,28 @@ std::string class_name(int class_code, Edition edition) {
     return name;
 }
 
-bool class_available(int class_code, int race, const Scores& adjusted) {
+bool race_may_take_class(int class_code, int race) {
     const ClassEntry* e = entry(class_code);
-    if (e == nullptr || race < 1 || race > race_count) return false;
-    if ((e->races & bit(race)) == 0) return false;
+    return e != nullptr && race >= 1 && race <= race_count && (e->races & bit(race)) != 0;
+}
+
+std::string class_minimums_text(int class_code) {
+    const ClassEntry* e = entry(class_code);
+    if (e == nullptr || e->minimum_count == 0) return "none";
+    std::string text;
+    for (int i = 0; i < e->minimum_count; ++i) {
+        const Minimum& m = e->minimums[static_cast<std::size_t>(i)];
+        if (i > 0) text += ", ";
+        text += ability_label(m.ability);
+        text += ' ';
+        text += std::to_string(m.score);
+    }
+    return text;
+}
+
+bool class_available(int class_code, int race, const Scores& adjusted) {
+    if (!race_may_take_class(class_code, race)) return false;
+    const ClassEntry* e = entry(class_code);
     for (int i = 0; i < e->minimum_count; ++i) {
         const Minimum& m = e->minimums[static_cast<std::size_t>(i)];
         if (adjusted[static_cast<std::size_t>(m.ability)] < m.score) return false;

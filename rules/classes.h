@@ -17,6 +17,13 @@ std::string class_name(int class_code, Edition edition);
 // Whether race 1-6 with these adjusted scores may take the class.
 bool class_available(int class_code, int race, const Scores& adjusted);
 
+// Whether race 1-6 may take the class at all, whatever the scores.
+bool race_may_take_class(int class_code, int race);
+
+// The class's minimum adjusted scores as "Str 12, Con 9, Wis 13, Cha 17";
+// "none" for an entry without minimums.
+std::string class_minimums_text(int class_code);
+
 // The unavailable form of `name` (first character "*", the rest, blanks
 // included, unchanged) when the class is not available, else `name`.
 std::string class_display_name(std::string_view name, int class_code, int race,

@@ -70,13 +70,16 @@ std::string alignment_name(int alignment) {
     return alignment_names[static_cast<std::size_t>(alignment - 1)];
 }
 
-std::array<std::string, alignment_count> alignment_list(int class_code, Edition edition) {
+bool class_permits_alignment(int class_code, int alignment) {
     const ClassDetails* row = find_class_details(class_code);
-    const std::uint16_t forbidden = row ? row->forbidden : 0;
+    return row == nullptr || (row->forbidden & alignment_bit(alignment)) == 0;
+}
+
+std::array<std::string, alignment_count> alignment_list(int class_code, Edition edition) {
     std::array<std::string, alignment_count> list;
     for (int a = 1; a <= alignment_count; ++a) {
         std::string entry = alignment_name(a);
-        if (forbidden & alignment_bit(a)) entry[0] = '*';
+        if (!class_permits_alignment(class_code, a)) entry[0] = '*';
         if (edition == Edition::text) entry.resize(alignment_capacity, ' ');
         list[static_cast<std::size_t>(a - 1)] = std::move(entry);
     }

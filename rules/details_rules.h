@@ -17,6 +17,9 @@ constexpr int alignment_count = 9;
 // Alignment 1-9 ("Lawful Good" ... "Chaotic Evil").
 std::string alignment_name(int alignment);
 
+// Whether the class permits alignment 1-9 (a class code outside the list forbids none).
+bool class_permits_alignment(int class_code, int alignment);
+
 // The nine entries for a class: the name, or its unavailable form ("*awful
 // Good") where the class forbids it. In the text edition each entry is
 // blank-filled to 15 characters.

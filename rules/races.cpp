@@ -80,13 +80,33 @@ std::string race_display_name(std::string_view name, const Scores& rolled) {
     for (int race = Dwarf; race <= Halfling; ++race) {
         const RaceEntry& e = *entry(race);
         if (bare != e.name) continue;
-        for (std::size_t a = 0; a < 6; ++a) {
-            if (rolled[a] < e.ranges[a].low || rolled[a] > e.ranges[a].high)
-                return std::string(e.unavailable);
-        }
+        if (!race_allows_scores(race, rolled)) return std::string(e.unavailable);
         break;
     }
     return std::string(name);
+}
+
+bool race_allows_scores(int race, const Scores& rolled) {
+    const RaceEntry* e = entry(race);
+    if (e == nullptr) return false;
+    for (std::size_t a = 0; a < 6; ++a) {
+        if (rolled[a] < e->ranges[a].low || rolled[a] > e->ranges[a].high) return false;
+    }
+    return true;
+}
+
+std::string race_ranges_text(int race) {
+    const RaceEntry* e = entry(race);
+    std::string text;
+    if (e == nullptr) return text;
+    for (std::size_t a = 0; a < 6; ++a) {
+        const Range r = e->ranges[a];
+        if (r.low == any.low && r.high == any.high) continue;
+        if (!text.empty()) text += ", ";
+        text += ability_label(static_cast<Ability>(a));
+        text += ' ' + std::to_string(r.low) + '-' + std::to_string(r.high);
+    }
+    return text.empty() ? "none" : text;
 }
 
 void apply_racial_adjustment(Scores& scores, int race, int direction) {

@@ -22,6 +22,12 @@ std::string race_name(int race, Edition edition);
 // is not one of the five restricted races comes back unchanged.
 std::string race_display_name(std::string_view name, const Scores& rolled);
 
+// Whether the rolled (unadjusted) scores lie within race 1-6's ranges; Human has none.
+bool race_allows_scores(int race, const Scores& rolled);
+// The race's ranges as "Str 8-18, Dex 3-17, Con 11-18, Cha 3-17" (only those
+// narrower than 3-18); "none" for Human.
+std::string race_ranges_text(int race);
+
 // Adds the race's adjustment (direction +1) or takes it back (-1).
 void apply_racial_adjustment(Scores& scores, int race, int direction);
 // The two abilities a race's adjustment changes (none for HalfElf and Human: count 0).

@@ -141,6 +141,102 @@ class FieldReader {
     int& error_;
 };
 
+// Walks the record layout over the lines of `bytes` and keeps the first fault.
+class RecordChecker {
+  public:
+    explicit RecordChecker(std::string_view bytes) : rest_(bytes) {}
+    void integer(std::int16_t& field) {
+        std::string_view line;
+        if (!next(line)) return;
+        while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+        while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+        // Only a sign and digits: anything else (a tab, a byte 26) would make
+        // the reader take its number from somewhere else.
+        if (!whole_number(line, field))
+            fail("expected a whole number from -32768 to 32767, found \"" + shown(line) + "\"");
+    }
+    void text(std::string& field, std::size_t capacity) {
+        std::string_view line;
+        if (!next(line)) return;
+        for (const char ch : line) {
+            const auto byte = static_cast<unsigned char>(ch);
+            if (byte < 32 || byte == 127) {
+                fail("holds the control code " + std::to_string(byte) + "; it is not text");
+                return;
+            }
+        }
+        if (line.size() > capacity)
+            fail("is " + std::to_string(line.size()) + " characters long; at most " +
+                 std::to_string(capacity) + " fit");
+        field.assign(line);
+    }
+    void loyalty(std::string& field) {
+        std::int16_t value = 0;
+        integer(value);
+        field = std::to_string(value);
+    }
+    std::optional<RecordFault> finish(int lines) {
+        if (!fault_ && !rest_.empty() && rest_ != std::string_view("\x1a", 1))
+            fail_at(lines + 1, "more follows the record's last line");
+        return fault_;
+    }
+    int line() const { return line_; }
+
+  private:
+    // The next line without its CR LF; false (and a fault) when there is none.
+    bool next(std::string_view& line) {
+        ++line_;
+        if (fault_) return false;
+        if (rest_.empty()) {
+            fail(line_ == 1 ? std::string("the file is empty")
+                            : "the record ends before this line; a record has 52 lines");
+            return false;
+        }
+        const std::size_t end = rest_.find('\n');
+        if (end == std::string_view::npos) {
+            fail("has no line end; the record is cut short");
+            return false;
+        }
+        line = rest_.substr(0, end);
+        rest_.remove_prefix(end + 1);
+        // The readers end a text at its CR only: without one, a text would
+        // run on into the next line.
+        if (line.empty() || line.back() != '\r') {
+            fail("ends in LF alone; every line of a record ends in CR LF");
+            return false;
+        }
+        line.remove_suffix(1);
+        return true;
+    }
+    void fail(std::string what) { fail_at(line_, std::move(what)); }
+    void fail_at(int line, std::string what) {
+        if (!fault_) fault_ = RecordFault{line, std::move(what)};
+    }
+    static bool whole_number(std::string_view line, std::int16_t& value) {
+        std::size_t i = (!line.empty() && (line[0] == '-' || line[0] == '+')) ? 1 : 0;
+        if (i == line.size() || line.size() > 7) return false;
+        for (std::size_t j = i; j < line.size(); ++j)
+            if (line[j] < '0' || line[j] > '9') return false;
+        int error = io_error::ok;
+        value = LineReader(line).integer(error);
+        return error == io_error::ok;
+    }
+    // A short, printable form of a line for a message.
+    static std::string shown(std::string_view line) {
+        std::string out;
+        for (const char ch : line.substr(0, 20)) {
+            const auto byte = static_cast<unsigned char>(ch);
+            out += (byte < 32 || byte >= 127) ? '?' : ch;
+        }
+        if (line.size() > 20) out += "...";
+        return out;
+    }
+
+    std::string_view rest_;
+    int line_ = 0;
+    std::optional<RecordFault> fault_;
+};
+
 void write_layout(Files& files, const char* name, std::string_view bytes, Checking checking) {
     const int error = files.write_file(name, bytes);
     if (error != io_error::ok && checking == Checking::checked) fatal_io_error(error);
@@ -206,6 +302,37 @@ CharacterRecord parse_character_record(std::string_view bytes, LoyaltyLines loya
     CharacterRecord r;
     character_record_layout(r, in);
     return r;
+}
+
+std::optional<RecordFault> find_record_fault(std::string_view bytes) {
+    RecordChecker checker(bytes);
+    CharacterRecord r;
+    character_record_layout(r, checker);
+    if (auto fault = checker.finish(checker.line())) return fault;
+    // Codes that no table knows, and scores outside what rolling and the
+    // racial adjustments can give: lines 34, 42-44 and 46-51.
+    struct Bounds {
+        int line;
+        int value, first, last;
+        const char* what;
+    };
+    for (const Bounds& b : {Bounds{34, r.ExceptionalStr, 0, 100, "exceptional strength"},
+                            Bounds{42, r.RaceIndex, 1, 6, "race code"},
+                            Bounds{43, r.ClassIndex, 1, 29, "class code"},
+                            Bounds{44, r.SexIndex, 1, 2, "sex code"},
+                            Bounds{46, r.Strength, 2, 19, "Strength"},
+                            Bounds{47, r.Intelligence, 2, 19, "Intelligence"},
+                            Bounds{48, r.Wisdom, 2, 19, "Wisdom"},
+                            Bounds{49, r.Dexterity, 2, 19, "Dexterity"},
+                            Bounds{50, r.Constitution, 2, 19, "Constitution"},
+                            Bounds{51, r.Charisma, 2, 19, "Charisma"}}) {
+        if (b.value < b.first || b.value > b.last)
+            return RecordFault{b.line, std::string("the ") + b.what + " " +
+                                           std::to_string(b.value) + " is not " +
+                                           std::to_string(b.first) + " to " +
+                                           std::to_string(b.last)};
+    }
+    return std::nullopt;
 }
 
 void write_details_request(Files& files, const DetailsRequest& request, Checking checking) {

@@ -5,6 +5,7 @@
 // saved NAME.DAT). Plain text, one value per line, CR LF after every line.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/files.h"
@@ -90,5 +91,16 @@ CharacterRecord read_character_record(Files& files, Checking checking, LoyaltyLi
 DetailsRequest parse_details_request(std::string_view bytes, int& error);
 DetailsReply parse_details_reply(std::string_view bytes, std::size_t alignment_capacity, int& error);
 CharacterRecord parse_character_record(std::string_view bytes, LoyaltyLines loyalty, int& error);
+
+// A saved record from outside (a file a user names) is checked strictly
+// before it is read: exactly the 52 lines, each ended by CR LF; a
+// number wherever the layout has one; texts without control codes and of at
+// most 255 characters; race, class and sex codes that exist. The fault found
+// first: its line (53 for anything after line 52) and what is wrong there.
+struct RecordFault {
+    int line = 0;
+    std::string what;
+};
+std::optional<RecordFault> find_record_fault(std::string_view bytes);
 
 }  // namespace vellamor

@@ -38,20 +38,36 @@ std::string save_file_stem(std::string_view name_cp437) {
     return stem;
 }
 
-int save_character_files(Files& files, std::string_view name_cp437, const CharacterRecord& record) {
+int save_character_files(Files& files, std::string_view name_cp437, const CharacterRecord& record,
+                         SavedFile* failed_at) {
     const std::string stem = save_file_stem(name_cp437);
+    const auto failed = [&](SavedFile file, int error) {
+        if (failed_at != nullptr) *failed_at = file;
+        return error;
+    };
     // The record goes first: a failure on the sheet then leaves a complete NAME.DAT.
     if (const int error = files.write_file(stem + ".DAT", format_character_record(record));
         error != io_error::ok)
-        return error;
-    return files.write_file(stem + ".CHR", sheet_bytes(saved_sheet_lines(record)));
+        return failed(SavedFile::record, error);
+    if (const int error = files.write_file(stem + ".CHR", sheet_bytes(saved_sheet_lines(record)));
+        error != io_error::ok)
+        return failed(SavedFile::sheet, error);
+    return io_error::ok;
+}
+
+std::string print_job_title(const CharacterRecord& record) {
+    std::string_view name = record.CharacterName;
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    return "Vellamor - " + cp437_to_utf8(name);
 }
 
 int print_character_sheet(Printer& printer, const CharacterRecord& record) {
+    if (const int error = printer.begin_job(print_job_title(record)); error != io_error::ok)
+        return error;
     for (const std::string& line : printed_sheet_lines(record)) {
         if (const int error = printer.write_line(line); error != io_error::ok) return error;
     }
-    return io_error::ok;
+    return printer.end_job();
 }
 
 std::string save_failure_text(int code) {
@@ -72,6 +88,23 @@ std::string save_failure_text(int code) {
         default:
             return "Not saved: error " + std::to_string(code).substr(0, 3);
     }
+}
+
+std::string save_failure_text(int code, SavedFile failed_at) {
+    if (failed_at != SavedFile::pdf || code == io_error::ok) return save_failure_text(code);
+    switch (code) {
+        case io_error::disk_write_error:
+            return "Disk full: no PDF";
+        case io_error::access_denied:
+            return "Read-only: no PDF";
+        default:
+            return "No PDF: error " + std::to_string(code).substr(0, 3);
+    }
+}
+
+std::string print_failure_text(const Printer& printer, int code) {
+    if (std::string reason = printer.failure_reason(); !reason.empty()) return reason;
+    return print_failure_text(code);
 }
 
 std::string print_failure_text(int code) {

@@ -19,15 +19,29 @@ bool is_reserved_save_name(std::string_view name_cp437);
 // above 127 as UTF-8.
 std::string save_file_stem(std::string_view name_cp437);
 
-// Writes NAME.DAT (the record layout) and then NAME.CHR (the saved sheet),
-// each through a temporary file renamed into place. Returns 0 or the io_error code.
-int save_character_files(Files& files, std::string_view name_cp437, const CharacterRecord& record);
+// The saved files, in the order they are written.
+enum class SavedFile { record, sheet, pdf };
 
-// Sends the 27 printout lines. Returns 0 or the printer's io_error code.
+// Writes NAME.DAT (the record layout) and then NAME.CHR (the saved sheet),
+// each through a temporary file renamed into place. Returns 0 or the
+// io_error code; `failed_at`, when given, is set to the file that failed.
+// The screens save through save_character_documents (formats/), which
+// writes NAME.PDF after these two.
+int save_character_files(Files& files, std::string_view name_cp437, const CharacterRecord& record,
+                         SavedFile* failed_at = nullptr);
+
+// "Vellamor - NAME": the printout's name in a print queue, in UTF-8.
+std::string print_job_title(const CharacterRecord& record);
+
+// Sends the 27 printout lines as one printout. Returns 0 or the printer's io_error code.
 int print_character_sheet(Printer& printer, const CharacterRecord& record);
 
 // A short reason (at most 20 characters) for the command box's bottom row.
 std::string save_failure_text(int code);
+// The same, for a failure at `failed_at`: the PDF's failure leaves the other two saved.
+std::string save_failure_text(int code, SavedFile failed_at);
 std::string print_failure_text(int code);
+// The printer's own reason for its last failure where it has one, else the code's.
+std::string print_failure_text(const Printer& printer, int code);
 
 }  // namespace vellamor

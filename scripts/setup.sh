@@ -3,12 +3,13 @@
 
 # Packages the build needs.
 build_packages=(g++ cmake make pkg-config libsdl2-dev libncurses-dev libgtest-dev googletest libpng-dev
-                hershey-fonts-data)
+                hershey-fonts-data libcups2-dev libcairo2-dev fonts-dejavu-core)
 # Packages ./package.sh needs to build and check the Debian package.
 package_packages=(debhelper dpkg-dev fakeroot lintian)
 # Packages the tests need beyond the build: the end-to-end tools and the install checks.
 test_packages=(xvfb xdotool imagemagick x11-utils tmux man-db groff-base desktop-file-utils
-               locales appstream xdg-user-dirs "${package_packages[@]}")
+               locales python3-jsonschema cups-daemon cups-client poppler-utils
+               appstream xdg-user-dirs "${package_packages[@]}")
 
 install_missing() {
     local missing=() p

@@ -23,7 +23,7 @@ void restore_version_shadow(Console& c);
 void show_character_sheet(Platform& p);
 
 // Reads (and deletes) "QELTEMP.DAT", asks for a file name in the command box
-// and writes NAME.DAT and NAME.CHR. Returns 0, or the io_error code of a
+// and writes NAME.DAT, NAME.CHR and NAME.PDF. Returns 0, or the io_error code of a
 // failed save, whose reason is then shown in the box's bottom row.
 int save_character(Platform& p);
 

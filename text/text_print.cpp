@@ -21,7 +21,7 @@ int print_sheet(Platform& p) {
     const int result = print_character_sheet(p.printer, record);
     c.go_to(2, command_row);
     c.write("              ");
-    if (result != 0) show_command_failure(c, print_failure_text(result));
+    if (result != 0) show_command_failure(c, print_failure_text(p.printer, result));
     return result;
 }
 

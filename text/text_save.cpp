@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rules/records.h"
+#include "formats/saved_character.h"
 #include "rules/saving.h"
 #include "text/cell_kit.h"
 #include "text/text_create.h"
@@ -70,8 +71,9 @@ int save_character(Platform& p) {
     write_at(c, 2, command_row, "Saving. . .", prompt_colour, command_background);
     p.clock.delay_ms(saving_pause_ms);
 
-    const int result = save_character_files(p.files, name, record);
-    if (result != 0) show_command_failure(c, save_failure_text(result));
+    SavedFile failed_at = SavedFile::record;
+    const int result = save_character_documents(p.files, name, record, failed_at);
+    if (result != 0) show_command_failure(c, save_failure_text(result, failed_at));
     return result;
 }
 

@@ -16,10 +16,6 @@ void draw_entry(GraphicsLayer& g, int sex, int colour) {
 
 }  // namespace
 
-const char* sex_name(int sex) {
-    return sex == 2 ? "Female" : "Male  ";
-}
-
 int choose_sex(Platform& p) {
     GraphicsLayer& g = *p.graphics;
     draw_text_in(g, sex_label, "Sex:", label_colour);

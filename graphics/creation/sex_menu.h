@@ -1,12 +1,10 @@
 #pragma once
 // The choice of sex on the creation screen.
 
+#include "rules/character.h"
 #include "platform/platform.h"
 
 namespace vellamor {
-
-// "Male  " and "Female", SexIndex 1 and 2.
-const char* sex_name(int sex);
 
 // Draws "Sex:" and the two-entry menu and reads keys. Enter erases the box
 // and shows the chosen name at (385,125); returns 1 or 2. Escape erases the

@@ -17,7 +17,7 @@ CommandResult print_sheet(Platform& p) {
     const int error = print_character_sheet(p.printer, record);
     draw_text_in(g, {500, 320}, "Printing. . .", command_box_colour);
     if (error != 0) {
-        show_command_note(g, print_failure_text(error));
+        show_command_note(g, print_failure_text(p.printer, error));
         return CommandResult::failed;
     }
     return CommandResult::done;

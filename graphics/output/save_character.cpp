@@ -5,6 +5,7 @@
 
 #include "rules/records.h"
 #include "graphics/kit/command_row.h"
+#include "formats/saved_character.h"
 #include "rules/saving.h"
 #include "graphics/kit/screen_kit.h"
 
@@ -97,8 +98,9 @@ CommandResult save_character(Platform& p) {
 
     draw_text_in(g, {500, prompt_y}, "Saving. . .", 15);
     p.clock.delay_ms(500);
-    if (const int error = save_character_files(p.files, name, record); error != 0) {
-        show_command_note(g, save_failure_text(error));
+    SavedFile failed_at = SavedFile::record;
+    if (const int error = save_character_documents(p.files, name, record, failed_at); error != 0) {
+        show_command_note(g, save_failure_text(error, failed_at));
         return CommandResult::failed;
     }
     return CommandResult::done;

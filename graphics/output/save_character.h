@@ -1,6 +1,6 @@
 #pragma once
 // Saving from the character menu: the file-name prompt in the command box,
-// then NAME.DAT and NAME.CHR.
+// then NAME.DAT, NAME.CHR and NAME.PDF.
 
 #include "platform/platform.h"
 #include "ui/character_menu.h"
@@ -9,7 +9,8 @@ namespace vellamor {
 
 
 // Reads the record from "QELTEMP.DAT" (deleting it), asks for a name of one
-// to eight letters, shows "Saving. . ." and writes the two files. A save
+// to eight letters, shows "Saving. . ." and writes NAME.DAT, NAME.CHR and
+// NAME.PDF. A save
 // that fails shows its reason in the command box's bottom row and returns
 // failed, so that the character menu can go on.
 CommandResult save_character(Platform& p);

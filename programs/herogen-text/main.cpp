@@ -5,6 +5,7 @@
 
 #include "platform/console.h"
 #include "platform/files.h"
+#include "backends/cups/system_printer.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "platform/program_end.h"
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "herogen-text: %s\n", problem.c_str());
         return 1;
     }
-    DevicePrinter printer;
+    SystemPrinter printer{SystemPrinter::chosen_in_environment()};
     DirectoryFiles files(".");
     Random random;
     Random flashing{7};

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "backends/cups/system_printer.h"
 #include "platform/platform.h"
 #include "backends/sdl/sdl_backend.h"
 #include "graphics/shell/shell_screens.h"
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
     backend.attach(graphics);
     Console console;
     console.set_sink(&backend);
-    DevicePrinter printer;
+    SystemPrinter printer{SystemPrinter::chosen_in_environment()};
     DirectoryFiles files{"."};
     // The rules' numbers start from their fixed state until the creation
     // chain seeds them; only the cosmetic flashing differs from run to run.

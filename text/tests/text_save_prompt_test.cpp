@@ -8,6 +8,7 @@
 
 #include "rules/sheet_text.h"
 #include "platform/headless/headless_platform.h"
+#include "tests/support/record_fixture.h"
 #include "tests/support/text_create_support.h"
 #include "text/text_create.h"
 
@@ -164,8 +165,7 @@ TEST(TextPrint, PrintsTheSheetAndRemovesItsMessage) {
     CharacterRecord as_read = b.record;
     as_read.ChaLoyaltyBase = "8";
     as_read.ChaReactionAdj = "7";
-    std::string expected;
-    for (const std::string& line : printed_sheet_lines(as_read)) expected += line + "\r\n";
+    const std::string expected = testing::crlf_lines(printed_sheet_lines(as_read));
     EXPECT_EQ(b.h.printer.bytes, expected);
     EXPECT_NE(expected.find("\r\nClass: Fighter" + std::string(12 + 9, ' ') + "Align: Lawful Good    \r\n"),
               std::string::npos);

@@ -19,7 +19,7 @@ namespace {
 
 using testing::as_integer_loyalty;
 using testing::seeded_at;
-using testing::with_crlf;
+using testing::crlf_lines;
 
 std::vector<std::string> race_entries(const Scores& rolled) {
     std::vector<std::string> list;
@@ -87,8 +87,8 @@ TEST(CreateFlow, EnterThroughTheMenusPrintsTwiceAndSaves) {
     const CharacterRecord record = as_integer_loyalty(
         make_character_record(expected_character(method_ms, sex_ms, 1, 0, "Tom Quill")));
     EXPECT_EQ(h.file_bytes("HERO.DAT"), format_character_record(record));
-    EXPECT_EQ(h.file_bytes("HERO.CHR"), with_crlf(saved_sheet_lines(record)));
-    const std::string sheet = with_crlf(printed_sheet_lines(record));
+    EXPECT_EQ(h.file_bytes("HERO.CHR"), crlf_lines(saved_sheet_lines(record)));
+    const std::string sheet = crlf_lines(printed_sheet_lines(record));
     EXPECT_EQ(h.printer.bytes, sheet + sheet);
     EXPECT_FALSE(h.file_exists("QELTEMP"));
     EXPECT_FALSE(h.file_exists("QELTEMP.DAT"));

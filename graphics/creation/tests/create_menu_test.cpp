@@ -13,7 +13,7 @@
 namespace vellamor {
 namespace {
 
-using testing::count_colour;
+using testing::count_pixels;
 using testing::find_roll_time;
 using testing::rolled_at;
 
@@ -48,7 +48,7 @@ int highlighted_class(const GraphicsLayer& g) {
     for (int code = 1; code <= class_count; ++code) {
         const int x = code <= 15 ? 145 : 360;
         const int y = 90 + 14 * (code <= 15 ? code : code - 15);
-        if (count_colour(g, {x, y + 2, x + 160, y + 9}, 9) > 0) {  // the letters' bodies
+        if (count_pixels(g, {x, y + 2, x + 160, y + 9}, 9) > 0) {  // the letters' bodies
             EXPECT_EQ(found, 0) << "two highlighted entries";
             found = code;
         }
@@ -99,16 +99,16 @@ TEST(CreateMenus, EscapeLeadsBackOneStage) {
         h.input.key(key::escape);
         run_until_keys_run_out(h);
         const int shown_colour = c.enters == 0 ? 15 : 4;  // the method screen is white text
-        EXPECT_GT(count_colour(h.graphics, c.shown, shown_colour), 0);
-        EXPECT_EQ(count_colour(h.graphics, c.gone, 4), 0);
+        EXPECT_GT(count_pixels(h.graphics, c.shown, shown_colour), 0);
+        EXPECT_EQ(count_pixels(h.graphics, c.gone, 4), 0);
         if (c.enters == 1) {
-            EXPECT_EQ(count_colour(h.graphics, race_name_area, 15), 0);
+            EXPECT_EQ(count_pixels(h.graphics, race_name_area, 15), 0);
         }
         if (c.enters == 2) {
             EXPECT_NE(highlighted_class(h.graphics), 0);
         }
         if (c.enters == 3) {
-            EXPECT_EQ(count_colour(h.graphics, align_label_area, 11), 0);
+            EXPECT_EQ(count_pixels(h.graphics, align_label_area, 11), 0);
         }
     }
 }
@@ -121,7 +121,7 @@ TEST(CreateMenus, ChoosingAClassLeavesNothingOfTheMenuOnThePanel) {
         // The first row of entries reaches above the box; nothing of it may stay.
         const Box above_box{238, 100, 540, 105};
         const int area = (above_box.x2 - above_box.x1 + 1) * (above_box.y2 - above_box.y1 + 1);
-        EXPECT_EQ(count_colour(h.graphics, above_box, 1), area);
+        EXPECT_EQ(count_pixels(h.graphics, above_box, 1), area);
     }
 }
 
@@ -175,9 +175,9 @@ TEST(CreateMenus, AHumanWithNoClassSeesEveryEntryGreyAndOnlyEscapeWorks) {
         h.input.key(key::enter).extended(scan::down);
         run_until_keys_run_out(h);
         const Box whole_class_box{141, 107, 529, 324};
-        EXPECT_EQ(count_colour(h.graphics, whole_class_box, 9), 0);
-        EXPECT_EQ(count_colour(h.graphics, whole_class_box, 15), 0);
-        EXPECT_GT(count_colour(h.graphics, whole_class_box, 7), 0);
+        EXPECT_EQ(count_pixels(h.graphics, whole_class_box, 9), 0);
+        EXPECT_EQ(count_pixels(h.graphics, whole_class_box, 15), 0);
+        EXPECT_GT(count_pixels(h.graphics, whole_class_box, 7), 0);
     }
     {
         // Enter and Down do nothing; three Escapes leave the chain without a hand-off.
@@ -218,10 +218,10 @@ TEST(CreateMenus, ADwarfsConOfEighteenShowsNineteenUntilTheClassMenuIsLeft) {
         h.input.at(t).key('3').key(key::enter).key(key::escape);
         run_until_keys_run_out(h);
         EXPECT_TRUE(shows_white(h.graphics, con_value, {100, 170}, "18"));
-        EXPECT_EQ(count_colour(h.graphics, {110, 86, 139, 100}, 15), 0);  // the race name went
+        EXPECT_EQ(count_pixels(h.graphics, {110, 86, 139, 100}, 15), 0);  // the race name went
         for (int r = Elf; r <= Halfling; ++r) {
             const Box entry{145, 90 + 14 * r + 2, 229, 90 + 14 * r + 9};
-            EXPECT_EQ(count_colour(h.graphics, entry, 7) > 0, !race_available(r, rolled)) << r;
+            EXPECT_EQ(count_pixels(h.graphics, entry, 7) > 0, !race_available(r, rolled)) << r;
         }
     }
 }
@@ -235,7 +235,7 @@ TEST(CreateMenus, RerollWithSmallRStartsTheRaceHighlightAtTheFirstAvailableRace)
     const Scores again = rolled_at(5, t + 700);
     int highlighted = 0;
     for (int r = 1; r <= race_count; ++r)
-        if (count_colour(h.graphics, {145, 90 + 14 * r, 229, 90 + 14 * r + 13}, 9) > 0)
+        if (count_pixels(h.graphics, {145, 90 + 14 * r, 229, 90 + 14 * r + 13}, 9) > 0)
             highlighted = r;
     int first = 1;
     while (!race_available(first, again)) ++first;

@@ -10,7 +10,7 @@
 namespace vellamor {
 namespace {
 
-using testing::count_colour;
+using testing::count_pixels;
 
 std::string enter(HeadlessPlatform& h) {
     std::string name;
@@ -60,9 +60,9 @@ TEST(CreateName, TheBoxGivesWayToTheNameAtTheTop) {
     HeadlessPlatform h;
     h.input.type("Ned").key(key::enter);
     enter(h);
-    EXPECT_EQ(count_colour(h.graphics, {200, 260, 487, 309}, 4), 0);
-    EXPECT_GT(count_colour(h.graphics, {100, 58, 140, 72}, 15), 0);
-    EXPECT_GT(count_colour(h.graphics, {50, 58, 95, 72}, 11), 0);
+    EXPECT_EQ(count_pixels(h.graphics, {200, 260, 487, 309}, 4), 0);
+    EXPECT_GT(count_pixels(h.graphics, {100, 58, 140, 72}, 15), 0);
+    EXPECT_GT(count_pixels(h.graphics, {50, 58, 95, 72}, 11), 0);
 }
 
 }  // namespace

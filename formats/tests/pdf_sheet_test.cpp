@@ -1,0 +1,178 @@
+// The PDF character sheet: one page of A4, not blank, holding every value
+// of the record as text that poppler extracts.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "rules/character.h"
+#include "tests/support/create_test_support.h"
+#include "formats/pdf_sheet.h"
+#include "platform/headless/headless_platform.h"
+
+namespace vellamor {
+namespace {
+
+// Runs a shell command; its standard output, or nothing when it failed.
+std::optional<std::string> output_of(const std::string& command) {
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return std::nullopt;
+    std::string out;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    if (::pclose(pipe) != 0) return std::nullopt;
+    return out;
+}
+
+bool have_poppler() {
+    return std::system("command -v pdftotext >/dev/null && command -v pdftoppm >/dev/null") == 0;
+}
+
+// Whether `text` holds `value` as whole words: not as a part of a longer number or word.
+bool holds(const std::string& text, const std::string& value) {
+    for (std::size_t at = text.find(value); at != std::string::npos; at = text.find(value, at + 1)) {
+        const bool starts = at == 0 || std::isspace(static_cast<unsigned char>(text[at - 1]));
+        const std::size_t end = at + value.size();
+        const bool ends = end == text.size() || std::isspace(static_cast<unsigned char>(text[end]));
+        if (starts && ends) return true;
+    }
+    return false;
+}
+
+// A character whose values all differ, so that each one found is that one.
+CharacterRecord distinct_record() {
+    CharacterRecord r;
+    r.Level = 1, r.Experience = 0, r.Height = 71, r.Weight = 183, r.Age = 117;
+    r.StrHitDam = "+3/+6", r.StrOpenDoors = "16(8)";
+    r.StrWeightAllow = 235, r.StrMaxPress = 335, r.StrBendBars = 35;
+    r.IntLanguages = 7, r.IntSpellLevel = 9, r.IntLearnSpell = 85, r.IntMaxSpells = 18;
+    r.IntImmunity = "None";
+    r.WisMagicAdj = 4, r.WisSpellFailure = 2, r.WisBonusSpells = "1st,2nd";
+    r.DexReactionAdj = "+2", r.DexDefensiveAdj = "-4";
+    r.ConHpAdj = "+2(+3)", r.ConPoisonSave = "+1";
+    r.ConSystemShock = 95, r.ConResurrection = 96, r.ChaHenchmen = 8;
+    r.ChaLoyaltyBase = "-6", r.ChaReactionAdj = "+5";
+    r.SexName = "Male  ", r.AlignmentName = "Chaotic Neutral";
+    r.HitPoints = 37, r.Money = 140, r.WeaponProfs = 5, r.NonweaponProfs = 3;
+    r.ExceptionalStr = 100;
+    r.SaveParalyzation = 10, r.SaveRodStaffWand = 11, r.SavePetrification = 12, r.SaveBreath = 13,
+    r.SaveSpell = 14;
+    r.ClassName = "Fighter/Mage/Cleric", r.RaceName = "HalfElf";
+    r.RaceIndex = 4, r.ClassIndex = 8, r.SexIndex = 1;
+    r.Strength = 18, r.Intelligence = 19, r.Wisdom = 17, r.Dexterity = 16, r.Constitution = 15,
+    r.Charisma = 20;
+    r.CharacterName = "Ilse Marrow";
+    return r;
+}
+
+// Every value of the record as a reader of the sheet finds it. Texts of the
+// text edition are filled with blanks; the sheet shows them without.
+std::vector<std::string> values_of(const CharacterRecord& r) {
+    const auto n = [](int v) { return std::to_string(v); };
+    const auto t = [](std::string s) {
+        while (!s.empty() && s.back() == ' ') s.pop_back();
+        return s;
+    };
+    std::string strength = n(r.Strength);
+    if (r.ExceptionalStr > 0) strength += "/" + n(r.ExceptionalStr) + "%";
+    return {t(r.CharacterName), t(r.RaceName), t(r.ClassName), t(r.AlignmentName), t(r.SexName),
+            n(r.Level), n(r.Experience), n(r.HitPoints), n(r.Age), n(r.Height), n(r.Weight),
+            n(r.Money), strength, r.StrHitDam, n(r.StrWeightAllow), n(r.StrMaxPress),
+            r.StrOpenDoors, n(r.StrBendBars) + "%", n(r.Dexterity), r.DexReactionAdj,
+            r.DexDefensiveAdj, n(r.Constitution), r.ConHpAdj, n(r.ConSystemShock) + "%",
+            n(r.ConResurrection) + "%", r.ConPoisonSave, n(r.Intelligence), n(r.IntLanguages),
+            n(r.IntSpellLevel), n(r.IntLearnSpell) + "%", n(r.IntMaxSpells), r.IntImmunity,
+            n(r.Wisdom), n(r.WisMagicAdj), r.WisBonusSpells, n(r.WisSpellFailure) + "%",
+            n(r.Charisma), n(r.ChaHenchmen), r.ChaLoyaltyBase, r.ChaReactionAdj,
+            n(r.SaveParalyzation), n(r.SaveRodStaffWand), n(r.SavePetrification),
+            n(r.SaveBreath), n(r.SaveSpell), n(r.WeaponProfs), n(r.NonweaponProfs)};
+}
+
+struct Sample {
+    const char* what;
+    CharacterRecord record;
+};
+
+std::vector<Sample> samples() {
+    std::vector<Sample> list;
+    list.push_back({"every value distinct", distinct_record()});
+    list.push_back({"the tests' sample character",
+                    make_character_record(testing::sample_character())});
+    CharacterRecord fighter = distinct_record();
+    // A text edition record: blank-filled texts, no exceptional strength,
+    // a name with a code page 437 letter (0x89, e with diaeresis).
+    fighter.RaceName = "Dwarf   ", fighter.ClassName = "Fighter            ";
+    fighter.AlignmentName = "Lawful Good    ", fighter.ExceptionalStr = 0, fighter.Strength = 17;
+    fighter.CharacterName = "No\x89l";
+    list.push_back({"a text edition fighter", fighter});
+    return list;
+}
+
+TEST(PdfSheet, HoldsEveryValueOfTheRecordAsText) {
+    if (!have_poppler()) GTEST_SKIP() << "poppler-utils is not installed";
+    for (const Sample& s : samples()) {
+        SCOPED_TRACE(s.what);
+        TemporaryDirectory folder;
+        std::ofstream(folder.file("sheet.pdf"), std::ios::binary) << character_sheet_pdf(s.record);
+        const auto text = output_of("pdftotext -layout -enc UTF-8 '" + folder.file("sheet.pdf") + "' -");
+        ASSERT_TRUE(text.has_value());
+        for (const std::string& value : values_of(s.record)) {
+            const std::string shown = value == "No\x89l" ? "No\u00ebl" : value;
+            EXPECT_TRUE(holds(*text, shown)) << "missing: " << shown << "\n" << *text;
+        }
+    }
+}
+
+TEST(PdfSheet, IsOneA4PageThatIsNotBlank) {
+    if (!have_poppler()) GTEST_SKIP() << "poppler-utils is not installed";
+    for (const Sample& s : samples()) {
+        SCOPED_TRACE(s.what);
+        TemporaryDirectory folder;
+        const std::string pdf = folder.file("sheet.pdf");
+        std::ofstream(pdf, std::ios::binary) << character_sheet_pdf(s.record);
+        const auto info = output_of("pdfinfo '" + pdf + "'");
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(std::regex_search(*info, std::regex("\nPages: +1\n"))) << *info;
+        EXPECT_TRUE(std::regex_search(*info, std::regex("\nPage size: +595.28 x 841.89 pts \\(A4\\)")))
+            << *info;
+
+        // At 72 dots per inch, a pixel is a point; grey, so one byte a pixel.
+        ASSERT_TRUE(output_of("pdftoppm -r 72 -gray '" + pdf + "' '" + folder.file("page") + "'"));
+        std::ifstream in(folder.file("page-1.pgm"), std::ios::binary);
+        std::string magic;
+        int width = 0, height = 0, max = 0;
+        in >> magic >> width >> height >> max;
+        in.get();
+        EXPECT_EQ(magic, "P5");
+        // 595.28 x 841.89 points, rounded either way.
+        EXPECT_TRUE(width == 595 || width == 596) << width;
+        EXPECT_TRUE(height == 841 || height == 842) << height;
+        std::string pixels((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(width) * height);
+        // Ink on a fiftieth of the page at least (a blank page has none), and none outside a frame that fits Letter paper.
+        std::size_t inked = 0, outside = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (static_cast<unsigned char>(pixels[static_cast<std::size_t>(y * width + x)]) < 200) {
+                    ++inked;
+                    if (x < 36 || x > 612 - 36 || y < 36 || y > 792 - 36) ++outside;
+                }
+        EXPECT_GT(inked, pixels.size() / 50);
+        EXPECT_EQ(outside, 0u);
+    }
+}
+
+// Writes sample.pdf into the current directory, to look at by eye.
+TEST(PdfSheet, DISABLED_WritesASample) {
+    std::ofstream("sample.pdf", std::ios::binary) << character_sheet_pdf(distinct_record());
+}
+
+}  // namespace
+}  // namespace vellamor

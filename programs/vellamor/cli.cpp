@@ -1,0 +1,93 @@
+#include "programs/vellamor/cli.h"
+
+#include <string_view>
+
+#include "programs/vellamor/commands.h"
+#include "programs/vellamor/help_texts.h"
+#include "rules/version.h"
+
+namespace vellamor::cli {
+
+namespace {
+
+struct Command {
+    std::string_view name;
+    int (*run)(Arguments&, std::ostream&);
+    const char* help;
+};
+
+constexpr Command commands[] = {
+    {"roll", roll_command, roll_help},
+    {"show", show_command, show_help},
+    {"export", export_command, export_help},
+    {"print", print_command, print_help},
+};
+
+const Command* find_command(std::string_view name) {
+    for (const Command& c : commands)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+bool asks_help(std::string_view a) { return a == "-h" || a == "--help"; }
+
+int help(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() < 2) {
+        out << general_help;
+        return status_ok;
+    }
+    if (const Command* c = find_command(args[1])) {
+        out << c->help;
+        return status_ok;
+    }
+    err << "vellamor: no help for '" << args[1] << "'; the commands are roll, show, export, print\n";
+    return status_usage;
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        err << "vellamor: a command is missing\n" << general_help;
+        return status_usage;
+    }
+    const std::string& first = args[0];
+    if (asks_help(first)) {
+        out << general_help;
+        return status_ok;
+    }
+    if (first == "-V" || first == "--version") {
+        out << "vellamor " << graphics_version << "\n";
+        return status_ok;
+    }
+    if (first == "help") return help(args, out, err);
+    const Command* command = find_command(first);
+    if (command == nullptr) {
+        err << "vellamor: unknown command '" << first << "'\n"
+            << "Try 'vellamor --help'.\n";
+        return status_usage;
+    }
+    std::vector<std::string> rest(args.begin() + 1, args.end());
+    for (const std::string& a : rest) {
+        if (a == "--") break;
+        if (asks_help(a)) {
+            out << command->help;
+            return status_ok;
+        }
+    }
+    Arguments arguments(first, std::move(rest));
+    try {
+        return command->run(arguments, out);
+    } catch (const UsageError& e) {
+        out.flush();
+        err << "vellamor " << first << ": " << e.message << "\n"
+            << "Try 'vellamor help " << first << "'.\n";
+        return status_usage;
+    } catch (const Failure& e) {
+        out.flush();
+        err << "vellamor " << first << ": " << e.message << "\n";
+        return status_failed;
+    }
+}
+
+}  // namespace vellamor::cli

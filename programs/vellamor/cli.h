@@ -1,0 +1,16 @@
+#pragma once
+// The command-line companion: subcommands that make characters by the rules
+// of the interactive editions and read saved records back. Everything the
+// program prints goes to `out` and `err`; the result is the exit status
+// (0 success, 1 a failure such as an unreadable record, 2 bad usage).
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vellamor::cli {
+
+// `args` without the program name.
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace vellamor::cli

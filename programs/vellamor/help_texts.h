@@ -1,0 +1,72 @@
+#pragma once
+// The help of the program and of each subcommand, as `vellamor help TOPIC` prints it.
+
+namespace vellamor::cli {
+
+inline constexpr const char* general_help = R"(Usage: vellamor COMMAND [OPTIONS]
+
+Makes first-level characters for the AD&D 2nd Edition rules by the rules of
+herogen and herogen-text, and reads their saved records back.
+
+Commands:
+  roll      make characters (text, JSON, .DAT/.CHR files or PDF sheets)
+  show      print the sheet of a saved record (FILE.DAT)
+  export    turn a saved record into JSON, PDF, text or a .CHR sheet
+  print     send the sheet of a saved record to the printer
+  help      show the help of a command
+
+Options:
+  -h, --help     show this help
+  -V, --version  show the version
+
+Run 'vellamor help COMMAND' for the options of a command.
+)";
+
+inline constexpr const char* roll_help = R"(Usage: vellamor roll [OPTIONS]
+
+Rolls characters with the rules of the interactive programs. What is not
+chosen is picked at random among what the rules allow; scores that do not
+allow the chosen race or class are rolled again.
+
+  -m, --method N       rolling method 1-5 (default 1):
+                         1 3d6 once, 2 3d6 twice and the best, 3 4d6 without
+                         the lowest, 4 the best six of twelve 3d6, 5 8 to 18
+  -r, --race RACE      Dwarf, Elf, Gnome, HalfElf, Halfling, Human, or 1-6
+  -c, --class CLASS    a class as the class menu shows it ("Fighter/Mage"),
+                         in any case, or its number 1-29
+  -a, --alignment AL   "Lawful Good" ... "Chaotic Evil", LG ... CE, or 1-9
+  -s, --sex SEX        male or female
+      --name NAME      the name (at most 25 characters); with --count the
+                         characters are NAME001, NAME002, ... (default NPC)
+  -n, --count N        how many characters (default 1)
+      --seed S         the same seed and options give the same characters
+                         on every run and machine (default: from the clock)
+  -f, --format F[,F]   text (default), json, dat (NAME.DAT and NAME.CHR as
+                         the programs save them), chr, pdf
+      --jsonl          JSON with one object per line instead of an array
+  -o, --out DIR        write one file per character and format into DIR;
+                         json and text then go to NAME.json and NAME.txt.
+                         dat, chr and pdf go to the current folder without it
+
+File names are the capital letters and digits of the character's name.
+)";
+
+inline constexpr const char* show_help = R"(Usage: vellamor show FILE.DAT
+
+Prints the character sheet of a saved record, as the printer gets it, in
+UTF-8. A file that is not a sound record is refused with the line at fault.
+)";
+
+inline constexpr const char* export_help = R"(Usage: vellamor export FILE.DAT --format FORMAT [-o FILE]
+
+  -f, --format FORMAT  json, pdf, text or chr
+  -o, --output FILE    write FILE (whole or not at all) instead of standard output
+)";
+
+inline constexpr const char* print_help = R"(Usage: vellamor print FILE.DAT
+
+Sends the 27-line sheet of a saved record to the printer, as P on the
+character menu does: the file HEROGEN_PRINTER names, else /dev/lp0.
+)";
+
+}  // namespace vellamor::cli

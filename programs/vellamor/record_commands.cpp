@@ -1,0 +1,95 @@
+// vellamor show, export and print: a saved record read back, checked line
+// by line, and shown, turned into another document or printed.
+#include <unistd.h>
+
+#include <iostream>
+
+#include "formats/character_json.h"
+#include "rules/saving.h"
+#include "backends/cups/system_printer.h"
+#include "platform/printer.h"
+#include "programs/vellamor/commands.h"
+
+namespace vellamor::cli {
+
+namespace {
+
+// The one record file a subcommand takes, and its other options by `take`.
+template <class Take>
+std::string record_argument(Arguments& a, Take take) {
+    std::string file;
+    while (a.more()) {
+        if (const auto option = a.option()) {
+            if (!take(*option)) a.unknown(*option);
+            continue;
+        }
+        const auto operand = a.operand();
+        if (!operand) continue;
+        if (!file.empty()) a.usage("'" + a.command() + "' takes one record file");
+        file = *operand;
+    }
+    if (file.empty()) a.usage("'" + a.command() + "' needs a record file, e.g. HERO.DAT");
+    return file;
+}
+
+void write_out(std::ostream& out, const std::string& bytes) {
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+}
+
+}  // namespace
+
+int show_command(Arguments& args, std::ostream& out) {
+    const std::string file = record_argument(args, [](const std::string&) { return false; });
+    write_out(out, sheet_text_utf8(read_record_file(file)));
+    return status_ok;
+}
+
+int export_command(Arguments& args, std::ostream& out) {
+    std::string format, output;
+    const std::string file = record_argument(args, [&](const std::string& o) {
+        if (o == "--format" || o == "-f") {
+            format = args.value();
+        } else if (o == "--output" || o == "-o") {
+            output = args.value();
+            if (output.empty()) args.usage("-o needs a file name");
+        } else {
+            return false;
+        }
+        return true;
+    });
+    if (format.empty()) args.usage("'export' needs --format json, pdf, text or chr");
+    if (format != "json" && format != "pdf" && format != "text" && format != "chr")
+        args.usage("unknown format '" + format + "' for export (json, pdf, text or chr)");
+    if (format == "pdf" && !pdf_available())
+        throw Failure{"--format pdf: the PDF sheet is not part of this build of vellamor"};
+    // PDF and code page 437 bytes would only garble a terminal.
+    const bool binary = format == "pdf" || format == "chr";
+    if (binary && output.empty() && isatty(STDOUT_FILENO) && &out == &std::cout)
+        args.usage("a " + format + " file is not for the terminal; give -o FILE");
+
+    const CharacterRecord record = read_record_file(file);
+    std::string bytes;
+    if (format == "json") bytes = character_json(record, JsonLayout::indented) + "\n";
+    if (format == "text") bytes = sheet_text_utf8(record);
+    if (format == "chr") bytes = saved_sheet_bytes(record);
+    if (format == "pdf") bytes = pdf_sheet(record);
+    if (output.empty() || output == "-")
+        write_out(out, bytes);
+    else
+        write_whole_file(output, bytes);
+    return status_ok;
+}
+
+int print_command(Arguments& args, std::ostream&) {
+    const std::string file = record_argument(args, [](const std::string&) { return false; });
+    const CharacterRecord record = read_record_file(file);
+    SystemPrinter printer{SystemPrinter::chosen_in_environment()};
+    if (const int error = print_character_sheet(printer, record); error != 0) {
+        const std::string reason = printer.failure_reason();
+        throw Failure{"printing " + file + ": " + (reason.empty() ? print_failure_text(error) : reason)};
+    }
+    return status_ok;
+}
+
+}  // namespace vellamor::cli
