@@ -35,7 +35,8 @@ inline std::optional<int> answer_arguments(int argc, char** argv, const ProgramU
     // "--help extra" is blamed on the extra argument, anything else on the first.
     const std::string_view unexpected = answer ? std::string_view{argv[2]} : argument;
     std::fprintf(stderr, "%s: unexpected argument '%.*s'\nTry '%s --help' for more information.\n",
-                 usage.program, static_cast<int>(unexpected.size()), unexpected.data(), usage.program);
+                 usage.program, static_cast<int>(unexpected.size()), unexpected.data(),
+                 usage.program);
     return 2;
 }
 
