@@ -39,12 +39,14 @@ else
     dpkg-deb -c "$deb" | awk '{print substr($6, 2)}' | sed 's|/$||' | grep . >"$work/files"
 fi
 
-# Both programs answer from where the package put them, with no display or terminal.
+# The programs answer from where the package put them, with no display or terminal.
 for program in herogen herogen-text; do
     out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/games/$program" --version </dev/null 2>&1) ||
         fail "$program --version from the package: $out"
     [ "$out" = "$program (Vellamor) $version" ] || fail "$program --version: $out"
 done
+
+out=$("$root/usr/games/vellamor" --version 2>&1) || fail "vellamor --version from the package: $out"
 
 for id in org.vellamor.Vellamor org.vellamor.Vellamor.Text; do
     entry="$root/usr/share/applications/$id.desktop"
