@@ -11,6 +11,12 @@ test_packages=(xvfb xdotool imagemagick x11-utils tmux man-db groff-base desktop
                locales python3-jsonschema cups-daemon cups-client poppler-utils
                appstream xdg-user-dirs "${package_packages[@]}")
 
+# Packages of the web edition's build and its browser test (./run.sh web,
+# the e2e tests): Debian's emscripten, Chromium, and a web server; npm from
+# Debian only where the machine has none of its own.
+web_packages=(emscripten chromium python3)
+command -v npm >/dev/null || web_packages+=(npm)
+
 install_missing() {
     local missing=() p
     for p in "$@"; do

@@ -1,5 +1,6 @@
 // herogen-text: the text edition, shown in the terminal.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -32,6 +33,12 @@ constexpr vellamor::ProgramUsage usage{"herogen-text",
 int main(int argc, char** argv) {
     using namespace vellamor;
     if (const auto status = answer_arguments(argc, argv, usage)) return *status;
+    const SeedSetting seed = parse_seed_setting(std::getenv("VELLAMOR_SEED"));
+    if (!seed.valid) {
+        std::fprintf(stderr, "herogen-text: VELLAMOR_SEED must be a whole number from 0 to %llu\n",
+                     static_cast<unsigned long long>(UINT64_MAX));
+        return 64;  // a usage error, apart from the run-time error codes
+    }
     Console console;
     Terminal terminal(console);
     if (const std::string problem = terminal.start(); !problem.empty()) {
@@ -41,6 +48,7 @@ int main(int argc, char** argv) {
     SystemPrinter printer{SystemPrinter::chosen_in_environment()};
     DirectoryFiles files(".");
     Random random;
+    if (seed.seed) random.fix_seed(*seed.seed);
     Random flashing{7};
     Platform platform{nullptr, console, terminal, terminal, random, flashing, printer, files};
     try {

@@ -2,6 +2,7 @@
 // the printer and the current directory, handed to the program's shell.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "backends/cups/system_printer.h"
 #include "platform/platform.h"
@@ -27,6 +28,12 @@ constexpr vellamor::ProgramUsage usage{"herogen",
 int main(int argc, char** argv) {
     using namespace vellamor;
     if (const auto status = answer_arguments(argc, argv, usage)) return *status;
+    const SeedSetting seed = parse_seed_setting(std::getenv("VELLAMOR_SEED"));
+    if (!seed.valid) {
+        std::fprintf(stderr, "herogen: VELLAMOR_SEED must be a whole number from 0 to %llu\n",
+                     static_cast<unsigned long long>(UINT64_MAX));
+        return 64;  // a usage error, apart from the run-time error codes
+    }
     SdlBackend backend;
     GraphicsLayer graphics{backend};
     backend.attach(graphics);
@@ -35,8 +42,10 @@ int main(int argc, char** argv) {
     SystemPrinter printer{SystemPrinter::chosen_in_environment()};
     DirectoryFiles files{"."};
     // The rules' numbers start from their fixed state until the creation
-    // chain seeds them; only the cosmetic flashing differs from run to run.
+    // chain seeds them (or keep to the player's seed); only the cosmetic
+    // flashing differs from run to run.
     Random rules;
+    if (seed.seed) rules.fix_seed(*seed.seed);
     Random flashing{static_cast<std::uint64_t>(
         std::chrono::steady_clock::now().time_since_epoch().count())};
     Platform platform{&graphics, console, backend, backend, rules, flashing, printer, files};
