@@ -10,6 +10,8 @@ package_packages=(debhelper dpkg-dev fakeroot lintian)
 test_packages=(xvfb xdotool imagemagick x11-utils tmux man-db groff-base desktop-file-utils
                locales python3-jsonschema cups-daemon cups-client poppler-utils
                appstream xdg-user-dirs "${package_packages[@]}")
+# The record readers' fuzzer is built with clang and its fuzzer runtime.
+test_packages+=(clang libclang-rt-14-dev)
 
 # Packages of the web edition's build and its browser test (./run.sh web,
 # the e2e tests): Debian's emscripten, Chromium, and a web server; npm from

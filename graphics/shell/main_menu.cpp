@@ -31,7 +31,7 @@ void draw_label(GraphicsLayer& g, int entry, int colour) {
     draw_text_in(g, {label_x, e.entry_row}, e.label, colour);
 }
 
-void draw_menu_screen(GraphicsLayer& g) {
+void draw_menu_screen(GraphicsLayer& g, RuleSet rules) {
     set_background(g, 5);
     draw_shadowed_box(g, {195, 70, 445, 250}, 1, 10, 5);   // menu box
     draw_shadowed_box(g, {70, 280, 570, 320}, 4, 6, 5);    // credit box
@@ -43,7 +43,7 @@ void draw_menu_screen(GraphicsLayer& g) {
     draw_text_in(g, {482, 23}, "ESC to Exit", 14);
 
     g.set_text_style(font::small, 0, 6);
-    draw_layered_text(g, menu_credit, {{82, 293}, {81, 292}, {79, 290}}, {78, 290}, 11);
+    draw_layered_text(g, menu_credits[rule_set_index(rules)], {{82, 293}, {81, 292}, {79, 290}}, {78, 290}, 11);
 
     g.set_text_style(font::sans_serif, 0, 2);
     g.set_colour(8);
@@ -67,10 +67,10 @@ MenuChoice leave(GraphicsLayer& g, MenuChoice choice) {
 
 }  // namespace
 
-MenuChoice run_main_menu(Platform& p) {
+MenuChoice run_main_menu(Platform& p, RuleSet rules) {
     GraphicsLayer& g = *p.graphics;
     start_graphics(p);
-    draw_menu_screen(g);
+    draw_menu_screen(g, rules);
     int current = 1;
     draw_label(g, current, highlight_colour);
 

@@ -1,18 +1,20 @@
 #pragma once
 // The graphics edition's shell: title, main menu, information, help and exit screens.
 
+#include "rules/rule_set.h"
 #include "platform/platform.h"
 #include "ui/menu_choice.h"
 
 namespace vellamor {
 
 void show_title(Platform& p, int pause_ms);
-MenuChoice run_main_menu(Platform& p);
+// The credit line says when the book rule set is on.
+MenuChoice run_main_menu(Platform& p, RuleSet rules = RuleSet::classic);
 void draw_page_frame(Platform& p, const char* caption);
 void show_information(Platform& p, int pause_ms);
 void show_help(Platform& p, int pause_ms);
 [[noreturn]] void show_exit(Platform& p, int pause_ms);
 // The whole program: title, then the main menu loop until the exit screen ends it.
-[[noreturn]] void run_program(Platform& p);
+[[noreturn]] void run_program(Platform& p, RuleSet rules = RuleSet::classic);
 
 }  // namespace vellamor

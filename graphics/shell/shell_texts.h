@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "rules/rule_set.h"
 #include "rules/version.h"
 #include "graphics/kit/screen_kit.h"
 
@@ -18,6 +19,11 @@ constexpr std::array<PlacedText, 2> title_credit{{
 
 // The main menu's one-line credit, small font size 6, inside the red box (70, 280)-(570, 320).
 constexpr const char* menu_credit = "Vellamor Version " VELLAMOR_GRAPHICS_VERSION " by the Vellamor project";
+// The same line for each rule set: the book set says that it is on.
+constexpr std::array<const char*, rule_set_count> menu_credits{
+    menu_credit,
+    "Vellamor Version " VELLAMOR_GRAPHICS_VERSION " by the Vellamor project - rules: book",
+};
 
 // The page frame's credit box (370, 15)-(607, 92), small font size 6, white layer.
 constexpr std::array<PlacedText, 3> frame_credit{{

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "backends/cups/system_printer.h"
+#include "rules/rule_set.h"
 #include "platform/platform.h"
 #include "backends/sdl/sdl_backend.h"
 #include "graphics/shell/shell_screens.h"
@@ -28,6 +29,16 @@ constexpr vellamor::ProgramUsage usage{"herogen",
 int main(int argc, char** argv) {
     using namespace vellamor;
     if (const auto status = answer_arguments(argc, argv, usage)) return *status;
+    // The rule set is settled before the window opens, so that a refusal
+    // leaves nothing behind.
+    const char* chosen = std::getenv(rule_set_variable);
+    const std::optional<RuleSet> rule_set = parse_rule_set(chosen ? chosen : "");
+    if (!rule_set) {
+        std::fprintf(stderr, "herogen: %s: %s\n", rule_set_variable,
+                     unknown_rule_set(chosen).c_str());
+        return 2;
+    }
+
     const SeedSetting seed = parse_seed_setting(std::getenv("VELLAMOR_SEED"));
     if (!seed.valid) {
         std::fprintf(stderr, "herogen: VELLAMOR_SEED must be a whole number from 0 to %llu\n",
@@ -52,11 +63,13 @@ int main(int argc, char** argv) {
 
     ProgramEnd end;
     try {
-        run_program(platform);
+        run_program(platform, *rule_set);
     } catch (const ProgramEnd& e) {
         end = e;
     }
     backend.shut_down();
+    // However the run ended, the working files it left go with it.
+    files.remove_working_files();
     if (!end.report.empty()) std::fprintf(stderr, "%s\n", end.report.c_str());
     return end.status;
 }

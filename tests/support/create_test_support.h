@@ -87,6 +87,14 @@ class FailingWrites : public Files {
     }
     int remove_file(const std::string& n) override { return inner_.remove_file(n); }
     bool exists(const std::string& n) override { return inner_.exists(n); }
+    int read_file_at_most(const std::string& n, std::string& b, std::size_t limit) override {
+        return inner_.read_file_at_most(n, b, limit);
+    }
+    int write_files_together(std::span<const FileToWrite> files) override {
+        for (const FileToWrite& f : files)
+            if (refused_(f.name)) return error_;
+        return inner_.write_files_together(files);
+    }
 
   private:
     Files& inner_;

@@ -353,7 +353,7 @@ TEST(TextCreateFlow, AFailedSaveKeepsTheCharacterAndTheMenu) {
     keys_to_name(h);
     h.input.type("Thorin").key(key::enter).key('x').type("shero").key(key::enter);
     EXPECT_FALSE(run_chain(h));
-    EXPECT_EQ(row_text(h.console, 23, 57, 78), " Read-only: not saved");
+    EXPECT_EQ(row_text(h.console, 23, 57, 78), " File is read-only");
     EXPECT_FALSE(h.file_exists("QELTEMP.DAT"));
 
     HeadlessPlatform again(false);
@@ -385,16 +385,19 @@ TEST(TextCreateFlow, AFailedPrintIsShownAndTheMenuGoesOn) {
     EXPECT_TRUE(saved.file_exists("HERO.CHR"));
 }
 
-TEST(TextCreateFlow, AnInterchangeFileThatCannotBeWrittenEndsTheRun) {
+TEST(TextCreateFlow, AnInterchangeFileThatCannotBeWrittenCostsNothing) {
+    // A read-only QELTEMP left by someone else is not replaced; the chain goes
+    // on from memory and leaves that file as it found it.
     HeadlessPlatform h(false);
     { std::ofstream(h.directory.file("QELTEMP")) << "left by an earlier run"; }
     std::filesystem::permissions(h.directory.file("QELTEMP"), std::filesystem::perms::owner_read);
     keys_to_name(h);
-    std::optional<ProgramEnd> end;
-    EXPECT_FALSE(run_chain(h, &end));
-    ASSERT_TRUE(end);
-    EXPECT_EQ(end->status, 5);
-    EXPECT_EQ(end->report.rfind("Runtime error 005", 0), 0u) << end->report;
+    h.input.type("Thorin").key(key::enter).key('x').key('p').type("shero").key(key::enter);
+    EXPECT_TRUE(run_chain(h));
+    EXPECT_EQ(h.printer.bytes.substr(0, 14), "Name: Thorin\r\n");
+    const std::string dat = h.file_bytes("HERO.DAT");
+    EXPECT_EQ(dat.substr(dat.size() - 8), "Thorin\r\n");
+    EXPECT_EQ(h.file_bytes("QELTEMP"), "left by an earlier run");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // keep the character menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 
@@ -144,7 +146,7 @@ TEST(TextSavePrompt, AReadOnlyFileIsKeptAndTheReasonShown) {
     EXPECT_EQ(b.save(), 5);
     EXPECT_EQ(b.h.file_bytes("HERO.DAT"), "earlier");
     EXPECT_FALSE(b.h.file_exists("HERO.CHR"));
-    EXPECT_EQ(b.bottom_row(), " Read-only: not saved");
+    EXPECT_EQ(b.bottom_row(), " File is read-only");
     // The menu's colours are back for the next command.
     EXPECT_EQ(b.h.console.foreground(), 12);
     EXPECT_EQ(b.h.console.background(), 5);
@@ -180,13 +182,14 @@ TEST(TextPrint, APrinterFailureIsShownAndReturned) {
     EXPECT_EQ(b.bottom_row(), " Out of paper");
 }
 
-TEST(TextPrint, AMissingRecordEndsTheRunWithTheRuntimeReport) {
+TEST(TextPrint, ARecordRemovedBehindTheProgramsBackStillPrints) {
     CommandBox b;
     b.h.files.remove_file("QELTEMP.DAT");
-    const auto end = b.h.run([](Platform& p) { text::print_sheet(p); });
-    ASSERT_TRUE(end);
-    EXPECT_EQ(end->status, 2);
-    EXPECT_TRUE(b.h.printer.bytes.empty());
+    int result = -1;
+    EXPECT_FALSE(b.h.run([&](Platform& p) { result = text::print_sheet(p); }));
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(b.h.printer.bytes.substr(0, 6), "Name: ");
+    EXPECT_EQ(std::count(b.h.printer.bytes.begin(), b.h.printer.bytes.end(), '\n'), 27);
 }
 
 }  // namespace

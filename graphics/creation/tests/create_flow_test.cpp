@@ -144,17 +144,22 @@ TEST(CreateFlow, AbandoningLeavesNoInterchangeFile) {
     EXPECT_FALSE(h.printer.bytes.empty());
 }
 
-// The interchange files stay fatal: a failed write of QELTEMP ends the run with its code.
-TEST(CreateFlow, AFailedInterchangeWriteEndsTheRun) {
+// The run never depends on the interchange files: with every write of them
+// refused, the character is still shown, printed and saved.
+TEST(CreateFlow, RefusedInterchangeWritesCostNothing) {
     HeadlessPlatform h;
     testing::FailingWrites refusing(h.files, io_error::disk_write_error,
-                                    [](const std::string&) { return true; });
+                                    [](const std::string& name) { return name.starts_with("QELTEMP"); });
     Platform p{&h.graphics, h.console, h.input, h.input, h.random, h.flashing, h.printer, refusing};
-    h.input.at(method_ms).key('5').key(key::enter).key(key::enter);
-    const auto end = h.run([&](Platform&) { create_character(p); });
-    ASSERT_TRUE(end.has_value());
-    EXPECT_EQ(end->status, io_error::disk_write_error);
-    EXPECT_EQ(end->report.rfind("Runtime error 101", 0), 0u);
+    h.input.at(method_ms).key('5');
+    h.input.at(2000).key(key::enter).key(key::enter).key(key::enter).key(key::enter);
+    h.input.type("x").key(key::enter).key(' ').type("p").type("shero").key(key::enter);
+    ASSERT_FALSE(h.run([&](Platform&) { create_character(p); }).has_value());
+    EXPECT_EQ(h.printer.bytes.substr(0, 9), "Name: x\r\n");
+    const std::string dat = h.file_bytes("HERO.DAT");
+    EXPECT_EQ(dat.substr(dat.size() - 3), "x\r\n");
+    EXPECT_FALSE(h.file_exists("QELTEMP"));
+    EXPECT_FALSE(h.file_exists("QELTEMP.DAT"));
 }
 
 }  // namespace

@@ -51,6 +51,10 @@ std::vector<Placed> shell_texts() {
     all.push_back({font::triplex, 1, 482, 23, "ESC to Exit", {470, 19, 596, 53}});
     all.push_back({font::small, 6, 78, 290, menu_credit, {70, 280, 570, 320}});
     all.push_back({font::small, 6, 82, 293, menu_credit, {70, 280, 570, 320}});
+    for (const char* credit : menu_credits) {
+        all.push_back({font::small, 6, 78, 290, credit, {70, 280, 570, 320}});
+        all.push_back({font::small, 6, 82, 293, credit, {70, 280, 570, 320}});
+    }
     int row = 80;
     for (const char* label : {"General Information", "Create a Character", "Glossary"}) {
         all.push_back({font::sans_serif, 2, 217, row, label, menu_box});
