@@ -27,7 +27,7 @@ constexpr std::array<PlacedText, 8> ability_labels{{
 const std::array<std::string, 3> version_lines{
     std::string(product_name) + " Version " + graphics_version,
     "By the Vellamor project",
-    "C++, GNU C++ and SDL2",
+    built_with.version_box,
 };
 
 }  // namespace

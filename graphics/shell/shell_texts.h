@@ -49,9 +49,9 @@ constexpr std::array<PlacedText, 16> information_body{{
     {{55, 208}, "proficiencies, money and hit points.  It also has a glossary"},
     {{55, 223}, "of the terms used in the game, and more options are planned"},
     {{55, 238}, "for the versions to come.  Vellamor is written in C++ and"},
-    {{55, 253}, "built with the GNU C++ compiler (GCC) of the GNU Project and"},
-    {{55, 268}, "with SDL2, the Simple DirectMedia Layer, for its window,"},
-    {{55, 283}, "keyboard and sound."},
+    {{55, 253}, built_with.information[0]},
+    {{55, 268}, built_with.information[1]},
+    {{55, 283}, built_with.information[2]},
 }};
 
 // The help body.
@@ -76,9 +76,9 @@ constexpr std::array<PlacedText, 6> exit_texts{{
     {{90, 50}, "Vellamor - Version " VELLAMOR_GRAPHICS_VERSION},
     {{90, 68}, "Copyright (C) 2026"},
     {{125, 86}, "by the Vellamor project"},
-    {{106, 170}, "Written in C++, built with GCC,"},
-    {{102, 195}, "the GNU Compiler Collection of"},
-    {{106, 220}, "the GNU Project, and with SDL2."},
+    {{106, 170}, built_with.exit_box[0]},
+    {{102, 195}, built_with.exit_box[1]},
+    {{106, 220}, built_with.exit_box[2]},
 }};
 
 }  // namespace vellamor

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     if (!seed.valid) {
         std::fprintf(stderr, "herogen: VELLAMOR_SEED must be a whole number from 0 to %llu\n",
                      static_cast<unsigned long long>(UINT64_MAX));
-        return 64;  // a usage error, apart from the run-time error codes
+        return 2;  // a usage error, as for an unknown rule set
     }
     SdlBackend backend;
     GraphicsLayer graphics{backend};
