@@ -2,13 +2,14 @@
 // The graphics edition's shell: title, main menu, information, help and exit screens.
 
 #include "platform/platform.h"
+#include "graphics/kit/screen_kit.h"
 #include "ui/menu_choice.h"
 
 namespace vellamor {
 
 void show_title(Platform& p, int pause_ms);
 MenuChoice run_main_menu(Platform& p);
-void draw_page_frame(Platform& p, const char* caption);
+void draw_page_frame(Platform& p, const PlacedText& caption);
 void show_information(Platform& p, int pause_ms);
 void show_help(Platform& p, int pause_ms);
 [[noreturn]] void show_exit(Platform& p, int pause_ms);
