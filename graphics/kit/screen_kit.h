@@ -2,6 +2,7 @@
 // The drawing conventions every graphics screen shares: the background by
 // palette swap, solid boxes, drop shadows and shadowed (layered) text.
 
+#include <array>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -33,6 +34,9 @@ struct PlacedText {
     TextStyle style{};
     Box holder{};
 };
+
+// The dark grey layers of a shadowed caption or prompt: three, down to the right.
+constexpr std::array<Point, 3> three_grey_layers{{{3, 2}, {2, 1}, {1, 0}}};
 
 // The holder of texts that stand free on the screen: its inside is the raster.
 constexpr Box whole_screen{-1, -1, GraphicsLayer::width, GraphicsLayer::height};

@@ -50,7 +50,7 @@ void draw_page_frame(Platform& p, const PlacedText& caption) {
     draw_shadowed_box(g, page_caption_box, 4, 6, 3);
     draw_shadowed_box(g, page_credit_box, 5, 6, 3);
 
-    draw_layered_text(g, caption, caption_layers, 15);
+    draw_layered_text(g, caption, three_grey_layers, 15);
 
     for (const PlacedText& line : frame_credit)
         draw_placed(g, shifted(line, frame_credit_layer.x, frame_credit_layer.y), 8);

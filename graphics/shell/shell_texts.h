@@ -72,8 +72,6 @@ constexpr Box page_credit_box{370, 15, 607, 92};
 constexpr Box body_beside_credit{40, 50, 370, 305};
 constexpr PlacedText information_caption{{16, 9}, "Information", caption_text, page_caption_box};
 constexpr PlacedText help_caption{{16, 9}, "Help Screen", caption_text, page_caption_box};
-// The caption's three dark grey layers, down to the right of it.
-constexpr std::array<Point, 3> caption_layers{{{3, 2}, {2, 1}, {1, 0}}};
 constexpr Point frame_credit_layer{2, 1};
 
 // The exit screen's two boxes.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fonts/font_metrics.h"
 #include "platform/headless/headless_platform.h"
 #include "graphics/kit/screen_kit.h"
 
@@ -57,6 +58,13 @@ inline Box ink_box(const PlacedText& t) {
                 ink.y2 = std::max(ink.y2, y);
             }
     return ink;
+}
+
+// The band a line of text in `style` at `at` inks: from its cap top, drawn
+// the style's ink drop below `at`, for `pitch` rows, and to `x2`.
+inline Box line_area(TextStyle style, Point at, int x2, int pitch = 14) {
+    const int top = at.y + font_metrics::ink_drop_px(style.font_number, style.size);
+    return {at.x, top, x2, top + pitch - 1};
 }
 
 // Strictly inside: a stroke on the outline would break the box's edge, and

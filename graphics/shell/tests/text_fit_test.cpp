@@ -34,11 +34,11 @@ std::vector<PlacedText> shell_texts() {
     for (const PlacedText& label : menu_labels) with_layers(label, label_layers);
 
     for (const PlacedText& caption : {information_caption, help_caption})
-        with_layers(caption, caption_layers);
+        with_layers(caption, three_grey_layers);
     for (const PlacedText& t : frame_credit) with_layers(t, std::array{frame_credit_layer});
     all.insert(all.end(), information_body.begin(), information_body.end());
     all.insert(all.end(), help_body.begin(), help_body.end());
-    with_layers(key_prompt, key_prompt_layers);
+    with_layers(key_prompt, three_grey_layers);
 
     all.insert(all.end(), exit_texts.begin(), exit_texts.end());
     return all;
