@@ -56,9 +56,9 @@ constexpr double stroke_scale(int font_number, int size) {
 //   row 320 too; brackets and braces rise one pixel above the capitals.
 // - small 6: the name field (280-298) under the cells at y 278, which take
 //   any printable character, brackets and slashes rising two pixels above the
-//   capitals; the class menu's first row at y 104 over its box at 106; the
-//   race menu's last row (Human at y 174, in a box ending at 190) and the
-//   glossary's last term (y 244, its list ending at 265) set the upper bound.
+//   capitals, need 5; the class menu's first row at y 104 over its box at
+//   106 needs 3. The race menu's last row (Human at y 174, in a box ending
+//   at 190) allows at most 6.
 // Every other font and size sits where its y puts it.
 struct InkDrop {
     int font_number;

@@ -67,6 +67,17 @@ inline Box line_area(TextStyle style, Point at, int x2, int pitch = 14) {
     return {at.x, top, x2, top + pitch - 1};
 }
 
+// The rows of the small letters' bodies of a line in `style` at `at`, below
+// the ascenders and above the base line, so a slash or a bracket of the line
+// above or below never reaches them.
+inline Box letter_bodies(TextStyle style, Point at, int x2) {
+    HeadlessDisplay display;
+    GraphicsLayer g{display};
+    g.set_text_style(style.font_number, 0, style.size);
+    const Box line = line_area(style, at, x2);
+    return {line.x1, line.y1 + 2, x2, line.y1 + g.text_height() - 1};
+}
+
 // Strictly inside: a stroke on the outline would break the box's edge, and
 // one left there stays when the text is erased in the colour inside.
 inline Box inner(Box b) { return {b.x1 + 1, b.y1 + 1, b.x2 - 1, b.y2 - 1}; }
