@@ -6,7 +6,7 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")" && pwd)
 source "$repo/scripts/setup.sh"
 
-install_missing "${build_packages[@]}" "${test_packages[@]}"
+install_missing "${build_packages[@]}" "${test_packages[@]}" "${web_packages[@]}"
 
 if [ "${SANITIZE:-0}" = 1 ]; then
     dir=build-sanitize

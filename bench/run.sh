@@ -80,6 +80,30 @@ awk -F': ' '/Elapsed \(wall clock\)/ { n = split($2, t, ":"); s = 0; for (i = 1;
 
 [ "$only" = headless ] && exit 0
 
+# --- The web edition in headless Chromium --------------------------------
+install_missing hershey-fonts-data "${web_packages[@]}"
+"$repo/web/build.sh" "$repo/build-web" >"$work/web-build.log" 2>&1 \
+    || { cat "$work/web-build.log" >&2; fail "web build"; }
+(cd "$repo/e2e/web" && npm ci --no-audit --no-fund --loglevel=error >/dev/null) || fail "npm ci"
+site="$repo/build-web/site"
+# What a host that compresses its responses sends: every file the page loads.
+transferred=0
+for f in index.html vellamor-page.js vellamor.js vellamor.wasm offline.js; do
+    transferred=$((transferred + $(gzip -9c "$site/$f" | wc -c)))
+done
+figure web-page-transferred-gzip "$(us "$transferred" 1024)" KiB
+python3 -u -m http.server --bind 127.0.0.1 --directory "$site" 0 >"$work/web-server.log" 2>&1 &
+WEB=$!
+port=
+for _ in $(seq 100); do
+    port=$(sed -n 's/.* port \([0-9]*\).*/\1/p' "$work/web-server.log" | head -1)
+    [ -n "$port" ] && break
+    sleep 0.05
+done
+[ -n "$port" ] || fail "no web server"
+node "$repo/e2e/web/measure.mjs" "http://127.0.0.1:$port/" || fail "web measurements"
+kill "$WEB" 2>/dev/null; wait "$WEB" 2>/dev/null || true
+
 # --- herogen-text in a pseudo-terminal -----------------------------------
 # Cursor keys as a terminal sends them once the program has switched the
 # keypad to application mode.

@@ -213,11 +213,16 @@ void write_value(Writer& w, const JsonField& f, const CharacterRecord& r) {
 
 }  // namespace
 
-void append_character_json(std::string& out, const CharacterRecord& record, JsonLayout layout) {
+void append_character_json(std::string& out, const CharacterRecord& record, JsonLayout layout,
+                           RuleSet rules) {
     Writer w(out, layout);
     w.start();
     w.key("$schema");
     w.string(character_schema_id);
+    if (rules != RuleSet::classic) {
+        w.key("rules");
+        w.string(rule_set_name(rules));
+    }
     Path open{};
     for (const JsonField& f : fields) {
         const Path p = path_of(f.group);
@@ -236,9 +241,9 @@ void append_character_json(std::string& out, const CharacterRecord& record, Json
     w.close();
 }
 
-std::string character_json(const CharacterRecord& record, JsonLayout layout) {
+std::string character_json(const CharacterRecord& record, JsonLayout layout, RuleSet rules) {
     std::string out;
-    append_character_json(out, record, layout);
+    append_character_json(out, record, layout, rules);
     return out;
 }
 

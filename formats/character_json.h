@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rules/records.h"
+#include "rules/rule_set.h"
 
 namespace vellamor {
 
@@ -19,8 +20,12 @@ enum class JsonLayout {
 
 // Appends the object (without a line end). The record is taken as printing
 // and saving take it: lines 26 and 27 as integers.
-void append_character_json(std::string& out, const CharacterRecord& record, JsonLayout layout);
+// A character made by the book rules says so under "rules"; the classic
+// set's documents carry no such key, as before the rule sets.
+void append_character_json(std::string& out, const CharacterRecord& record, JsonLayout layout,
+                           RuleSet rules = RuleSet::classic);
 
-std::string character_json(const CharacterRecord& record, JsonLayout layout);
+std::string character_json(const CharacterRecord& record, JsonLayout layout,
+                           RuleSet rules = RuleSet::classic);
 
 }  // namespace vellamor

@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <cstdint>
+#include <limits>
 
 #include "platform/io_error.h"
 
@@ -41,55 +42,44 @@ std::string DirectoryFiles::path(const std::string& name) const {
 }
 
 int DirectoryFiles::read_file(const std::string& name, std::string& bytes) {
+    return read_file_at_most(name, bytes, std::numeric_limits<std::size_t>::max());
+}
+
+int DirectoryFiles::read_file_at_most(const std::string& name, std::string& bytes,
+                                      std::size_t limit) {
     bytes.clear();
-    const int fd = ::open(path(name).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Without O_NONBLOCK the open of a pipe waits for a writer, for ever.
+    const int fd =
+        ::open(path(name).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return io_error::from_errno(errno);
+    struct stat st {};
+    int error = io_error::ok;
+    if (::fstat(fd, &st) != 0)
+        error = io_error::from_errno(errno);
+    else if (S_ISDIR(st.st_mode))
+        error = io_error::access_denied;
+    else if (!S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > limit)
+        error = io_error::disk_read_error;
     char buffer[4096];
-    for (;;) {
+    while (error == io_error::ok) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
-            if (errno == EINTR) continue;
-            const int e = errno;
-            ::close(fd);
-            return io_error::from_errno(e);
+            if (errno != EINTR) error = io_error::from_errno(errno);
+            continue;
         }
         if (n == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        // A file that grows while it is read is cut off at the limit too.
+        if (static_cast<std::size_t>(n) > limit - bytes.size()) error = io_error::disk_read_error;
+        else bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    if (::close(fd) != 0) return io_error::from_errno(errno);
-    return io_error::ok;
+    if (::close(fd) != 0 && error == io_error::ok) error = io_error::from_errno(errno);
+    if (error != io_error::ok) bytes.clear();
+    return error;
 }
 
 int DirectoryFiles::write_file(const std::string& name, std::string_view bytes) {
-    const std::string target = path(name);
-    struct stat existing {};
-    // A read-only file keeps its contents: no write bit at all, or none for us.
-    if (::lstat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
-        ((existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)) {
-        return io_error::access_denied;
-    }
-    std::string temporary = path("." + name + ".XXXXXX");
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return io_error::from_errno(errno);
-    int error = io_error::ok;
-    std::size_t done = 0;
-    while (done < bytes.size() && error == io_error::ok) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno != EINTR) error = io_error::from_errno(errno);
-        } else {
-            done += static_cast<std::size_t>(n);
-        }
-    }
-    // mkstemp makes the file 0600; give it the usual mode under the umask.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (error == io_error::ok && ::fchmod(fd, 0666 & ~mask) != 0) error = io_error::from_errno(errno);
-    if (::close(fd) != 0 && error == io_error::ok) error = io_error::from_errno(errno);
-    if (error == io_error::ok && ::rename(temporary.c_str(), target.c_str()) != 0)
-        error = io_error::from_errno(errno);
-    if (error != io_error::ok) ::unlink(temporary.c_str());
-    return error;
+    const FileToWrite file{name, bytes};
+    return write_files_together(std::span(&file, 1));
 }
 
 int DirectoryFiles::remove_file(const std::string& name) {

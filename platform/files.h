@@ -2,17 +2,29 @@
 // The working files of the program, in one directory (the current directory
 // in the real programs, a temporary one in tests). Names are plain file names
 // without a directory part, as bytes in the encoding of the file system.
-// Every operation returns 0 or an io_error code; none of them ends the run.
+// Every operation returns 0 or an io_error code; none of them ends the run,
+// and none of them waits without end (a pipe or device planted under a name
+// is refused, never opened for a read that could block).
 
+#include <cstddef>
+#include <limits>
+#include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace vellamor {
 
+// One file of a set written together.
+struct FileToWrite {
+    std::string name;
+    std::string_view bytes;
+};
+
 class Files {
 public:
     virtual ~Files() = default;
-    // Reads the whole file into `bytes`.
+    // Reads the whole file into `bytes`; anything but a plain file is refused.
     virtual int read_file(const std::string& name, std::string& bytes) = 0;
     // Creates the file or replaces it with `bytes`. The bytes go to a
     // temporary file beside it that is renamed into place, so a failure never
@@ -22,6 +34,39 @@ public:
     virtual int write_file(const std::string& name, std::string_view bytes) = 0;
     virtual int remove_file(const std::string& name) = 0;
     virtual bool exists(const std::string& name) = 0;
+
+    // Reads the file when it holds at most `limit` bytes; a longer one is
+    // refused (disk_read_error) without being read whole.
+    virtual int read_file_at_most(const std::string& name, std::string& bytes, std::size_t limit);
+    // Writes the files as one: either every file holds its new bytes, or
+    // every earlier file is left as it was and the first failure is returned.
+    // The base writes them in turn with write_file.
+    virtual int write_files_together(std::span<const FileToWrite> files);
+
+    // Working files: the files the program writes for itself and reads back
+    // later in the same run (the interchange files). What was written is kept
+    // in memory as well, so that a run never depends on the disk: a working
+    // file that cannot be written, or that does not read back as written
+    // (removed, replaced, garbled, too large, the folder gone), reads as the
+    // bytes kept. Returns the disk's outcome, which the caller may pass over.
+    int write_working_file(const std::string& name, std::string_view bytes);
+    // The working file's bytes: those written in this run when there are any
+    // (the result is then 0 whatever the disk did), else the disk's, with its
+    // outcome. At most `limit` bytes are read from the disk.
+    int read_working_file(const std::string& name, std::string& bytes,
+                          std::size_t limit = std::numeric_limits<std::size_t>::max());
+    // Deletes the working file and forgets its bytes. For a file written in
+    // this run nothing can fail: it is deleted when the disk still holds what
+    // was written, and left alone when it is gone or someone else's.
+    int remove_working_file(const std::string& name);
+    // Removes every working file that this run wrote and that still holds
+    // what it wrote (a file put in its place by someone else is left alone).
+    // Every way out of the programs calls it.
+    void remove_working_files();
+
+private:
+    void remove_if_still_written(const std::string& name, const std::string& written);
+    std::map<std::string, std::string> working_;
 };
 
 // Files in a directory of the real file system.
@@ -32,6 +77,14 @@ public:
     int write_file(const std::string& name, std::string_view bytes) override;
     int remove_file(const std::string& name) override;
     bool exists(const std::string& name) override;
+    int read_file_at_most(const std::string& name, std::string& bytes, std::size_t limit) override;
+    // Checks every destination, writes every temporary file, and only then
+    // renames them into place; an earlier file replaced before a later rename
+    // failed is put back. An existing file keeps its permission bits, and a
+    // temporary file left by a save that was killed is replaced.
+    int write_files_together(std::span<const FileToWrite> files) override;
+
+    const std::string& directory() const { return directory_; }
 
 private:
     std::string path(const std::string& name) const;

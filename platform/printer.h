@@ -31,8 +31,11 @@ public:
 // A printer reached as a file or device: a path that HEROGEN_PRINTER names
 // (created when missing, appended to otherwise), or the first parallel
 // printer /dev/lp0, which is never created. The bytes go out as code page
-// 437, as a parallel printer expects them. A failure to open shows at the
-// first write.
+// 437, as a parallel printer expects them. Nothing here waits without end: a
+// pipe without a reader is "not ready", a printer that takes no bytes for a
+// while fails the print, and a pipe whose reader went away is a failed print
+// (printer_gone). A printer that could not be opened, or whose pipe was
+// left, is opened again at the next print.
 class DevicePrinter : public Printer {
 public:
     static constexpr const char* parallel_port = "/dev/lp0";
@@ -43,6 +46,11 @@ public:
     int write_line(std::string_view line) override;
 
 private:
+    void open_device();
+    int write_bytes(std::string_view bytes);
+
+    std::string path_;
+    bool may_create_ = false;
     int fd_ = -1;
     int open_error_ = 0;
 };

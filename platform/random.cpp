@@ -24,10 +24,28 @@ int Random::random_below(int n) {
 
 void Random::seed_with(std::uint64_t seed) { state_ = seed; }
 
+void Random::fix_seed(std::uint64_t seed) {
+    seed_with(seed);
+    seed_fixed_ = true;
+}
+
 void Random::seed_from_clock(Clock& clock) {
+    if (seed_fixed_) return;
     const TimeOfDay t = clock.time_of_day();
     seed_with(((static_cast<std::uint64_t>(t.hours) * 60 + t.minutes) * 60 + t.seconds) * 100 +
               t.hundredths);
+}
+
+SeedSetting parse_seed_setting(const char* text) {
+    if (text == nullptr || *text == '\0') return {};
+    std::uint64_t seed = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9') return {std::nullopt, false};
+        const auto digit = static_cast<std::uint64_t>(*c - '0');
+        if (seed > (UINT64_MAX - digit) / 10) return {std::nullopt, false};
+        seed = seed * 10 + digit;
+    }
+    return {seed, true};
 }
 
 }  // namespace vellamor

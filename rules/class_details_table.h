@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "rules/rule_set.h"
+
 namespace vellamor {
 
 enum class ClassGroup : std::uint8_t { warrior, priest, rogue, wizard };
@@ -33,12 +35,14 @@ struct ClassDetails {
     ClassGroup money = ClassGroup::warrior;
     HitDice hit_dice;
     ConBonusKind con_bonus = ConBonusKind::other;
+    bool exceptional_strength = true;  // whether Strength 18 draws a percentile
 };
 
 namespace class_details_rows {
 using enum ClassGroup;
-constexpr std::uint16_t LG = alignment_bit(1), LE = alignment_bit(3), CG = alignment_bit(7),
-                        CE = alignment_bit(9);
+constexpr std::uint16_t LG = alignment_bit(1), LN = alignment_bit(2), LE = alignment_bit(3),
+                        NG = alignment_bit(4), TN = alignment_bit(5), NE = alignment_bit(6),
+                        CG = alignment_bit(7), CN = alignment_bit(8), CE = alignment_bit(9);
 constexpr std::uint16_t no_alignment = 0;
 constexpr std::uint16_t all_but_LG = static_cast<std::uint16_t>(0x1FF & ~LG);
 constexpr HitDice dice(ClassGroup a) {
@@ -86,9 +90,50 @@ constexpr std::array<ClassDetails, 29> table{{
     {29, LG | LE | CG | CE, {13, 14, 12, 16, 15},   2, 3, rogue,   dice(rogue),                    O},  // Bard
 }};
 // clang-format on
+
+// Where the book's alignments differ: its rangers are good, its druids truly
+// neutral, and no thief of any combination is Lawful Good.
+struct AlignmentChange {
+    int code = 0;
+    std::uint16_t forbidden = 0;
+};
+constexpr std::uint16_t good_only = LN | LE | TN | NE | CN | CE;
+constexpr std::uint16_t true_neutral_only = LG | LN | LE | NG | NE | CG | CN | CE;
+constexpr std::array<AlignmentChange, 7> book_alignment_changes{{
+    { 6, true_neutral_only},  // Fighter/Druid
+    {10, good_only},          // Ranger
+    {12, LG},                 // Mage/Thief
+    {21, LG},                 // Illusionist/Thief
+    {24, LG},                 // Cleric/Thief
+    {25, good_only},          // Cleric/Ranger
+    {27, true_neutral_only},  // Druid
+}};
+
+constexpr bool has_group(const HitDice& dice, ClassGroup group) {
+    for (int i = 0; i < dice.count; ++i)
+        if (dice.group[static_cast<std::size_t>(i)] == group) return true;
+    return false;
+}
+
+// The book's table: the classic rows with its alignments, and exceptional
+// strength for warriors only (every row with a warrior's die: the fighter,
+// paladin and ranger, alone or in a combination).
+constexpr std::array<ClassDetails, 29> book_table() {
+    std::array<ClassDetails, 29> rows = table;
+    for (const AlignmentChange& change : book_alignment_changes)
+        rows[static_cast<std::size_t>(change.code - 1)].forbidden = change.forbidden;
+    for (ClassDetails& row : rows) row.exceptional_strength = has_group(row.hit_dice, warrior);
+    return rows;
+}
 }  // namespace class_details_rows
 
 inline constexpr const auto& class_details_table = class_details_rows::table;
+
+// Indexed by RuleSet.
+inline constexpr std::array<std::array<ClassDetails, 29>, rule_set_count> class_details_tables{
+    class_details_rows::table,
+    class_details_rows::book_table(),
+};
 
 constexpr bool class_codes_in_order() {
     for (std::size_t i = 0; i < class_details_table.size(); ++i)
@@ -98,10 +143,21 @@ constexpr bool class_codes_in_order() {
 static_assert(class_details_table.size() == 29);
 static_assert(class_codes_in_order());
 
-// The row of class 1-29, or nullptr for a code outside the list.
-constexpr const ClassDetails* find_class_details(int class_code) {
+constexpr int exceptional_strength_rows(RuleSet rules) {
+    int n = 0;
+    for (const ClassDetails& row : class_details_tables[rule_set_index(rules)])
+        n += row.exceptional_strength ? 1 : 0;
+    return n;
+}
+static_assert(exceptional_strength_rows(RuleSet::classic) == 29);
+// Codes 1 to 10 and the Cleric/Ranger.
+static_assert(exceptional_strength_rows(RuleSet::book) == 11);
+
+// The row of class 1-29 in a rule set, or nullptr for a code outside the list.
+constexpr const ClassDetails* find_class_details(int class_code,
+                                                 RuleSet rules = RuleSet::classic) {
     if (class_code < 1 || class_code > static_cast<int>(class_details_table.size())) return nullptr;
-    return &class_details_table[static_cast<std::size_t>(class_code - 1)];
+    return &class_details_tables[rule_set_index(rules)][static_cast<std::size_t>(class_code - 1)];
 }
 
 }  // namespace vellamor

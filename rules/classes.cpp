@@ -28,8 +28,10 @@ struct ClassEntry {
     std::array<Minimum, 4> minimums;
 };
 
+using ClassTable = std::array<ClassEntry, class_count>;
+
 // Indexed by ClassCode - 1; minimums are tested on the adjusted scores.
-constexpr std::array<ClassEntry, class_count> classes{{
+constexpr ClassTable classic_classes{{
     {"Fighter", all_races, 1, {{{Str, 9}}}},
     {"Fighter/Thief", all_races & ~bit(Human), 0, {}},
     {"Fighter/Cleric", bit(Dwarf) | bit(Gnome) | bit(HalfElf), 0, {}},
@@ -61,11 +63,41 @@ constexpr std::array<ClassEntry, class_count> classes{{
     {"Bard", bit(Human) | bit(HalfElf), 3, {{{Dex, 12}, {Int, 13}, {Cha, 15}}}},
 }};
 
+// The book lets fewer races specialise: where the classic set lets Humans,
+// Elves and HalfElves take every school, these entries take the races given.
+struct RaceChange {
+    int class_code;
+    unsigned races;
+};
+constexpr std::array<RaceChange, 6> book_race_changes{{
+    {13, bit(Human)},                 // Abjurer
+    {14, bit(Human) | bit(HalfElf)},  // Conjurer
+    {17, bit(Human) | bit(Gnome)},    // Illusionist
+    {18, bit(Human)},                 // Invoker
+    {19, bit(Human)},                 // Necromancer
+    {20, bit(Human) | bit(HalfElf)},  // Transmuter
+}};
+
+constexpr ClassTable with_race_changes(ClassTable table) {
+    for (const RaceChange& change : book_race_changes)
+        table[static_cast<std::size_t>(change.class_code - 1)].races = change.races;
+    return table;
+}
+
+// Indexed by RuleSet.
+constexpr std::array<ClassTable, rule_set_count> class_tables{
+    classic_classes,
+    with_race_changes(classic_classes),
+};
+static_assert(class_tables[rule_set_index(RuleSet::book)][12].races == bit(Human));
+static_assert(class_tables[rule_set_index(RuleSet::book)][14].races == human_elf_halfelf,
+              "the Diviner keeps its races");
+
 constexpr std::size_t text_edition_width = 19;
 
-const ClassEntry* entry(int class_code) {
+const ClassEntry* entry(int class_code, RuleSet rules = RuleSet::classic) {
     if (class_code < 1 || class_code > class_count) return nullptr;
-    return &classes[static_cast<std::size_t>(class_code - 1)];
+    return &class_tables[rule_set_index(rules)][static_cast<std::size_t>(class_code - 1)];
 }
 
 }  // namespace
@@ -78,11 +110,12 @@ std::string class_name(int class_code, Edition edition) {
     return name;
 }
 
-bool race_may_take_class(int class_code, int race) {
-    const ClassEntry* e = entry(class_code);
+bool race_may_take_class(int class_code, int race, RuleSet rules) {
+    const ClassEntry* e = entry(class_code, rules);
     return e != nullptr && race >= 1 && race <= race_count && (e->races & bit(race)) != 0;
 }
 
+// The minimums are the same in every rule set.
 std::string class_minimums_text(int class_code) {
     const ClassEntry* e = entry(class_code);
     if (e == nullptr || e->minimum_count == 0) return "none";
@@ -97,9 +130,9 @@ std::string class_minimums_text(int class_code) {
     return text;
 }
 
-bool class_available(int class_code, int race, const Scores& adjusted) {
-    if (!race_may_take_class(class_code, race)) return false;
-    const ClassEntry* e = entry(class_code);
+bool class_available(int class_code, int race, const Scores& adjusted, RuleSet rules) {
+    if (!race_may_take_class(class_code, race, rules)) return false;
+    const ClassEntry* e = entry(class_code, rules);
     for (int i = 0; i < e->minimum_count; ++i) {
         const Minimum& m = e->minimums[static_cast<std::size_t>(i)];
         if (adjusted[static_cast<std::size_t>(m.ability)] < m.score) return false;
@@ -108,9 +141,9 @@ bool class_available(int class_code, int race, const Scores& adjusted) {
 }
 
 std::string class_display_name(std::string_view name, int class_code, int race,
-                               const Scores& adjusted) {
+                               const Scores& adjusted, RuleSet rules) {
     std::string shown(name);
-    if (class_available(class_code, race, adjusted)) return shown;
+    if (class_available(class_code, race, adjusted, rules)) return shown;
     if (shown.empty()) return "*";
     shown[0] = '*';
     return shown;

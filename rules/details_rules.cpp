@@ -1,8 +1,10 @@
 #include "rules/details_rules.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "rules/class_details_table.h"
+#include "rules/hit_point_table.h"
 
 namespace vellamor {
 
@@ -37,26 +39,9 @@ int roll_money(ClassGroup group, Random& random) {
     return 0;
 }
 
-int roll_hit_die(ClassGroup group, Random& random) {
-    switch (group) {
-        case ClassGroup::warrior:
-            return 4 + random.random_below(7);
-        case ClassGroup::priest:
-            return 2 + random.random_below(7);
-        case ClassGroup::rogue:
-            return 2 + random.random_below(5);
-        case ClassGroup::wizard:
-            return 2 + random.random_below(3);
-    }
-    return 0;
-}
-
-int con_bonus(int constitution, ConBonusKind kind) {
-    if (constitution == 15) return 1;
-    if (constitution == 16) return 2;
-    if (constitution >= 17 && constitution <= 19)
-        return kind == ConBonusKind::warrior ? constitution - 14 : 2;
-    return 0;
+int roll_hit_die(ClassGroup group, RuleSet rules, Random& random) {
+    const HitDie die = hit_die(group, rules);
+    return die.lowest + random.random_below(die.spread);
 }
 
 std::int16_t small(int value) {
@@ -70,16 +55,17 @@ std::string alignment_name(int alignment) {
     return alignment_names[static_cast<std::size_t>(alignment - 1)];
 }
 
-bool class_permits_alignment(int class_code, int alignment) {
-    const ClassDetails* row = find_class_details(class_code);
+bool class_permits_alignment(int class_code, int alignment, RuleSet rules) {
+    const ClassDetails* row = find_class_details(class_code, rules);
     return row == nullptr || (row->forbidden & alignment_bit(alignment)) == 0;
 }
 
-std::array<std::string, alignment_count> alignment_list(int class_code, Edition edition) {
+std::array<std::string, alignment_count> alignment_list(int class_code, Edition edition,
+                                                       RuleSet rules) {
     std::array<std::string, alignment_count> list;
     for (int a = 1; a <= alignment_count; ++a) {
         std::string entry = alignment_name(a);
-        if (!class_permits_alignment(class_code, a)) entry[0] = '*';
+        if (!class_permits_alignment(class_code, a, rules)) entry[0] = '*';
         if (edition == Edition::text) entry.resize(alignment_capacity, ' ');
         list[static_cast<std::size_t>(a - 1)] = std::move(entry);
     }
@@ -91,22 +77,23 @@ int roll_exceptional_strength(int strength, int race, Random& random) {
     return 1 + random.random_below(100);
 }
 
-DetailsReply roll_details(const DetailsRequest& request, Random& random) {
+DetailsReply roll_details(const DetailsRequest& request, Random& random, RuleSet rules) {
     DetailsReply reply;
-    reply.ExceptionalStr =
-        small(roll_exceptional_strength(request.Strength, request.RaceIndex, random));
-
     // A class code outside the list has no row: nothing but the percentile.
-    const ClassDetails* row = find_class_details(request.ClassIndex);
+    const ClassDetails* row = find_class_details(request.ClassIndex, rules);
+    if (row == nullptr || row->exceptional_strength)
+        reply.ExceptionalStr =
+            small(roll_exceptional_strength(request.Strength, request.RaceIndex, random));
     if (!row) return reply;
 
     reply.Money = small(roll_money(row->money, random));
 
     int sum = 0;
     for (int i = 0; i < row->hit_dice.count; ++i)
-        sum += roll_hit_die(row->hit_dice.group[static_cast<std::size_t>(i)], random);
-    reply.HitPoints =
-        small(sum / row->hit_dice.count + con_bonus(request.Constitution, row->con_bonus));
+        sum += roll_hit_die(row->hit_dice.group[static_cast<std::size_t>(i)], rules, random);
+    const int hit_points = sum / row->hit_dice.count +
+                           con_hit_points(request.Constitution, row->con_bonus, rules);
+    reply.HitPoints = small(std::max(hit_points, least_hit_points));
 
     reply.SaveParalyzation = small(row->saves[0]);
     reply.SaveRodStaffWand = small(row->saves[1]);

@@ -237,15 +237,23 @@ class RecordChecker {
     std::optional<RecordFault> fault_;
 };
 
-void write_layout(Files& files, const char* name, std::string_view bytes, Checking checking) {
-    const int error = files.write_file(name, bytes);
-    if (error != io_error::ok && checking == Checking::checked) fatal_io_error(error);
+// The most an interchange file read back may hold: its longest layout, 52
+// lines of 255 characters, fits many times over, while a file planted in its
+// place (gigabytes, say) is refused unread.
+constexpr std::size_t largest_layout_bytes = 64 * 1024;
+
+// The bytes go to the disk and are kept in memory too: a write that fails
+// (full disk, read-only or vanished folder) costs nothing, the readers of
+// this run get what was written.
+void write_layout(Files& files, const char* name, std::string_view bytes) {
+    files.write_working_file(name, bytes);
 }
 
-// The file's bytes; empty when it cannot be read and the run goes on.
+// The file's bytes; empty when it cannot be read and the run goes on. Only
+// a file that this run did not write can fail here.
 std::string read_layout(Files& files, const char* name, Checking checking) {
     std::string bytes;
-    const int error = files.read_file(name, bytes);
+    const int error = files.read_working_file(name, bytes, largest_layout_bytes);
     if (error != io_error::ok) {
         if (checking == Checking::checked) fatal_io_error(error);
         bytes.clear();
@@ -258,7 +266,7 @@ void check_parse(int error, Checking checking) {
 }
 
 void remove_layout(Files& files, const char* name, Checking checking) {
-    const int error = files.remove_file(name);
+    const int error = files.remove_working_file(name);
     if (error != io_error::ok && checking == Checking::checked) fatal_io_error(error);
 }
 
@@ -335,16 +343,16 @@ std::optional<RecordFault> find_record_fault(std::string_view bytes) {
     return std::nullopt;
 }
 
-void write_details_request(Files& files, const DetailsRequest& request, Checking checking) {
-    write_layout(files, details_file_name, format_details_request(request), checking);
+void write_details_request(Files& files, const DetailsRequest& request, Checking) {
+    write_layout(files, details_file_name, format_details_request(request));
 }
 
-void write_details_reply(Files& files, const DetailsReply& reply, Checking checking) {
-    write_layout(files, details_file_name, format_details_reply(reply), checking);
+void write_details_reply(Files& files, const DetailsReply& reply, Checking) {
+    write_layout(files, details_file_name, format_details_reply(reply));
 }
 
-void write_character_record(Files& files, const CharacterRecord& record, Checking checking) {
-    write_layout(files, record_file_name, format_character_record(record), checking);
+void write_character_record(Files& files, const CharacterRecord& record, Checking) {
+    write_layout(files, record_file_name, format_character_record(record));
 }
 
 DetailsRequest read_details_request(Files& files, Checking checking) {

@@ -15,8 +15,9 @@ namespace vellamor {
 constexpr const char* details_file_name = "QELTEMP";
 constexpr const char* record_file_name = "QELTEMP.DAT";
 
-// Whether a failed file operation ends the run with the run-time report
-// (checked) or is passed over, reading as 0 or empty (unchecked).
+// Whether a failed read of an interchange file that this run did not write
+// ends the run with the run-time report (checked) or is passed over, reading
+// as 0 or empty (unchecked).
 enum class Checking { checked, unchecked };
 
 // How a reader takes record lines 26 and 27 (loyalty base and reaction
@@ -71,15 +72,18 @@ std::string format_details_reply(const DetailsReply& reply);
 std::string format_character_record(const CharacterRecord& record);
 
 // Writers: create "QELTEMP" or "QELTEMP.DAT" (replacing any file of that
-// name) and write the whole layout. A failure ends the run with the
-// run-time report when `checking` is checked.
+// name) and write the whole layout. The bytes are kept in memory as well
+// (Files::write_working_file), so the run never depends on the disk and a
+// write never ends it, checked or not.
 void write_details_request(Files& files, const DetailsRequest& request, Checking checking);
 void write_details_reply(Files& files, const DetailsReply& reply, Checking checking);
 void write_character_record(Files& files, const CharacterRecord& record, Checking checking);
 
 // Readers. read_details_request leaves "QELTEMP" on disk; read_details_reply
 // deletes "QELTEMP" and read_character_record deletes "QELTEMP.DAT" after
-// reading. `alignment_capacity` is the length the caller holds for the
+// reading. A file written in this run reads as written, whatever became of
+// it on the disk; only one that this run did not write can fail, and then
+// `checking` decides: the run-time report, or zeros and empty texts. `alignment_capacity` is the length the caller holds for the
 // alignment name (50 in the graphics edition, 255 in the text edition).
 DetailsRequest read_details_request(Files& files, Checking checking);
 DetailsReply read_details_reply(Files& files, Checking checking, std::size_t alignment_capacity);

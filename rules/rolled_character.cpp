@@ -27,8 +27,9 @@ int pick(const Candidates& c, int given, Random& random) {
 
 bool class_fits(const CharacterChoices& ch, int class_code, int race, const Scores& adjusted) {
     if (ch.class_code != 0 && ch.class_code != class_code) return false;
-    if (ch.alignment != 0 && !class_permits_alignment(class_code, ch.alignment)) return false;
-    return class_available(class_code, race, adjusted);
+    if (ch.alignment != 0 && !class_permits_alignment(class_code, ch.alignment, ch.rules))
+        return false;
+    return class_available(class_code, race, adjusted, ch.rules);
 }
 
 Candidates fitting_classes(const CharacterChoices& ch, int race, const Scores& adjusted) {
@@ -54,20 +55,20 @@ Candidates fitting_races(const CharacterChoices& ch, const Scores& rolled) {
     return c;
 }
 
-std::string races_taking(int class_code) {
+std::string races_taking(int class_code, RuleSet rules) {
     std::string list;
     for (int race = 1; race <= race_count; ++race) {
-        if (!race_may_take_class(class_code, race)) continue;
+        if (!race_may_take_class(class_code, race, rules)) continue;
         if (!list.empty()) list += ", ";
         list += race_name(race, Edition::graphics);
     }
     return list;
 }
 
-std::string alignments_of(int class_code) {
+std::string alignments_of(int class_code, RuleSet rules) {
     std::string list;
     for (int a = 1; a <= alignment_count; ++a) {
-        if (!class_permits_alignment(class_code, a)) continue;
+        if (!class_permits_alignment(class_code, a, rules)) continue;
         if (!list.empty()) list += ", ";
         list += alignment_name(a);
     }
@@ -115,16 +116,17 @@ Random stream(std::uint64_t seed, std::uint64_t index, std::uint64_t which) {
 
 std::string forbidden_choices(const CharacterChoices& ch) {
     if (ch.method < 1 || ch.method > 5) return "the rolling method is 1 to 5";
-    if (ch.race != 0 && ch.class_code != 0 && !race_may_take_class(ch.class_code, ch.race)) {
+    if (ch.race != 0 && ch.class_code != 0 &&
+        !race_may_take_class(ch.class_code, ch.race, ch.rules)) {
         const std::string cls = class_name(ch.class_code, Edition::graphics);
         return a_or_an(race_name(ch.race, Edition::graphics)) + " may not be " + a_or_an(cls) +
-               ": the " + cls + " is open to " + races_taking(ch.class_code);
+               ": the " + cls + " is open to " + races_taking(ch.class_code, ch.rules);
     }
     if (ch.class_code != 0 && ch.alignment != 0 &&
-        !class_permits_alignment(ch.class_code, ch.alignment)) {
+        !class_permits_alignment(ch.class_code, ch.alignment, ch.rules)) {
         const std::string cls = class_name(ch.class_code, Edition::graphics);
         return a_or_an(cls) + " may not be " + alignment_name(ch.alignment) + ": the " + cls +
-               " may be " + alignments_of(ch.class_code);
+               " may be " + alignments_of(ch.class_code, ch.rules);
     }
     return {};
 }
@@ -149,10 +151,10 @@ RolledCharacter roll_character(const CharacterChoices& ch, Random& rules, Random
         c.class_code = pick(fitting_classes(ch, c.race, c.scores), ch.class_code, rules);
         c.class_name = class_name(c.class_code, Edition::graphics);
 
-        c.details = roll_details(make_details_request(c), rules);
+        c.details = roll_details(make_details_request(c), rules, ch.rules);
         Candidates alignments;
         for (int a = 1; a <= alignment_count; ++a)
-            if (class_permits_alignment(c.class_code, a)) alignments.add(a);
+            if (class_permits_alignment(c.class_code, a, ch.rules)) alignments.add(a);
         c.details.AlignmentName = alignment_name(pick(alignments, ch.alignment, rules));
 
         c.sex = ch.sex != 0 ? ch.sex : 1 + rules.random_below(2);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "rules/character.h"
+#include "rules/rule_set.h"
 #include "platform/random.h"
 
 namespace vellamor {
@@ -21,6 +22,7 @@ struct CharacterChoices {
     int sex = 0;             // 1 male, 2 female, or 0 for either
     std::string name;        // code page 437
     int roll_limit = 100000; // rolls tried before the choices are refused
+    RuleSet rules = RuleSet::classic;  // the rule set the character is made by
 };
 
 // Why the rules forbid these choices whatever the scores (a class the race

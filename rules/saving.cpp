@@ -1,5 +1,6 @@
 #include "rules/saving.h"
 
+#include <array>
 #include <cstdint>
 
 #include "rules/sheet_text.h"
@@ -41,18 +42,13 @@ std::string save_file_stem(std::string_view name_cp437) {
 int save_character_files(Files& files, std::string_view name_cp437, const CharacterRecord& record,
                          SavedFile* failed_at) {
     const std::string stem = save_file_stem(name_cp437);
-    const auto failed = [&](SavedFile file, int error) {
-        if (failed_at != nullptr) *failed_at = file;
-        return error;
-    };
-    // The record goes first: a failure on the sheet then leaves a complete NAME.DAT.
-    if (const int error = files.write_file(stem + ".DAT", format_character_record(record));
-        error != io_error::ok)
-        return failed(SavedFile::record, error);
-    if (const int error = files.write_file(stem + ".CHR", sheet_bytes(saved_sheet_lines(record)));
-        error != io_error::ok)
-        return failed(SavedFile::sheet, error);
-    return io_error::ok;
+    const std::string record_bytes = format_character_record(record);
+    const std::string sheet = sheet_bytes(saved_sheet_lines(record));
+    // The pair describes one character: both files are replaced, or neither.
+    const std::array<FileToWrite, 2> pair{{{stem + ".DAT", record_bytes}, {stem + ".CHR", sheet}}};
+    const int error = files.write_files_together(pair);
+    if (error != io_error::ok && failed_at != nullptr) *failed_at = SavedFile::record;
+    return error;
 }
 
 std::string print_job_title(const CharacterRecord& record) {
@@ -77,14 +73,20 @@ std::string save_failure_text(int code) {
         case io_error::disk_write_error:
             return "Disk full: not saved";
         case io_error::access_denied:
-            return "Read-only: not saved";
+            return "File is read-only";
+        case io_error::folder_read_only:
+            return "Folder is read-only";
+        case io_error::folder_in_the_way:
+            return "Folder in the way";
+        case io_error::name_refused:
+            return "Name not allowed";
         case io_error::write_protected:
             return "Disk write-protected";
         case io_error::not_ready:
             return "Drive not ready";
         case io_error::file_missing:
         case io_error::path_missing:
-            return "Cannot save there";
+            return "Folder is gone";
         default:
             return "Not saved: error " + std::to_string(code).substr(0, 3);
     }
@@ -96,7 +98,10 @@ std::string save_failure_text(int code, SavedFile failed_at) {
         case io_error::disk_write_error:
             return "Disk full: no PDF";
         case io_error::access_denied:
+        case io_error::folder_read_only:
             return "Read-only: no PDF";
+        case io_error::folder_in_the_way:
+            return "PDF name is a folder";
         default:
             return "No PDF: error " + std::to_string(code).substr(0, 3);
     }
@@ -113,6 +118,8 @@ std::string print_failure_text(int code) {
             return {};
         case io_error::not_ready:
             return "Printer not ready";
+        case io_error::printer_gone:
+            return "Printer went away";
         case io_error::out_of_paper:
             return "Out of paper";
         case io_error::access_denied:

@@ -22,9 +22,10 @@ std::string save_file_stem(std::string_view name_cp437);
 // The saved files, in the order they are written.
 enum class SavedFile { record, sheet, pdf };
 
-// Writes NAME.DAT (the record layout) and then NAME.CHR (the saved sheet),
-// each through a temporary file renamed into place. Returns 0 or the
-// io_error code; `failed_at`, when given, is set to the file that failed.
+// Writes NAME.DAT (the record layout) and NAME.CHR (the saved sheet) as one
+// (Files::write_files_together): a failure leaves both earlier files as they
+// were. Returns 0 or the io_error code; `failed_at`, when given, is set to
+// SavedFile::record when the pair failed.
 // The screens save through save_character_documents (formats/), which
 // writes NAME.PDF after these two.
 int save_character_files(Files& files, std::string_view name_cp437, const CharacterRecord& record,

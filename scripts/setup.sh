@@ -7,6 +7,14 @@ build_packages=(g++ cmake make pkg-config libsdl2-dev libncurses-dev libgtest-de
 # Packages the tests need beyond the build: the end-to-end tools and the install checks.
 test_packages=(xvfb xdotool imagemagick x11-utils tmux man-db groff-base desktop-file-utils
                locales python3-jsonschema cups-daemon cups-client poppler-utils)
+# The record readers' fuzzer is built with clang and its fuzzer runtime.
+test_packages+=(clang libclang-rt-14-dev)
+
+# Packages of the web edition's build and its browser test (./run.sh web,
+# the e2e tests): Debian's emscripten, Chromium, and a web server; npm from
+# Debian only where the machine has none of its own.
+web_packages=(emscripten chromium python3)
+command -v npm >/dev/null || web_packages+=(npm)
 
 install_missing() {
     local missing=() p

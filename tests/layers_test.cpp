@@ -48,6 +48,7 @@ const std::vector<Layer>& layers() {
         {"tests/support", {"*"}},
         {"programs", {"*"}},
         {"bench", {"*"}},
+        {"fuzz", {"rules", "platform"}},
         {"tests", {"*"}},
         {"web", {"*"}},
     };

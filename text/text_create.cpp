@@ -135,7 +135,7 @@ void roll(CreationChain& chain) {
 bool run_details(CreationChain& chain) {
     Platform& p = chain.p;
     write_details_request(p.files, make_details_request(chain.character), Checking::checked);
-    if (details_step(p) == 1) {
+    if (details_step(p, chain.rules) == 1) {
         put(p.console, 17, 7, std::string(29, ' '), value_colour, panel_colour);
         return false;
     }
@@ -183,8 +183,8 @@ void finish_character(CreationChain& chain) {
 
 }  // namespace
 
-void create_character(Platform& p) {
-    CreationChain chain(p);
+void create_character_by(Platform& p, RuleSet rules) {
+    CreationChain chain(p, rules);
     Console& c = p.console;
     draw_start_screen(c);
 
@@ -227,6 +227,10 @@ void create_character(Platform& p) {
                 break;
         }
     }
+}
+
+void create_character(Platform& p) {
+    create_character_by(p, RuleSet::classic);
 }
 
 }  // namespace vellamor::text

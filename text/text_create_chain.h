@@ -7,13 +7,15 @@
 
 #include "rules/abilities.h"
 #include "rules/character.h"
+#include "rules/rule_set.h"
 #include "platform/platform.h"
 
 namespace vellamor::text {
 
 struct CreationChain {
-    explicit CreationChain(Platform& platform) : p(platform) {}
+    CreationChain(Platform& platform, RuleSet rule_set) : p(platform), rules(rule_set) {}
     Platform& p;
+    RuleSet rules;
     int method = 0;                    // the method key, '1'-'5'
     Scores rolled{};                   // the scores as rolled, before the racial adjustment
     std::vector<std::string> races;    // the race list, blank-filled, starred where unavailable

@@ -85,7 +85,8 @@ MenuResult run_class_menu(CreationChain& chain) {
     chain.classes.clear();
     for (int code = 1; code <= class_count; ++code) {
         chain.classes.push_back(
-            class_display_name(class_name(code, Edition::text), code, ch.race, ch.scores));
+            class_display_name(class_name(code, Edition::text), code, ch.race, ch.scores,
+                               chain.rules));
     }
     draw_cell_box(c, 24, 7, 66, 21, menu_colour);
     for (int code = 1; code <= class_count; ++code) draw_class_entry(chain, code, false);

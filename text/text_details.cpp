@@ -37,13 +37,13 @@ void restore_version_shadow(Console& c) {
     }
 }
 
-int details_step(Platform& p) {
+int details_step(Platform& p, RuleSet rules) {
     const DetailsRequest request = read_details_request(p.files, Checking::checked);
     Console& c = p.console;
     c.window(1, 1, Console::columns, Console::rows);
     restore_version_shadow(c);
 
-    DetailsReply reply = roll_details(request, p.random);
+    DetailsReply reply = roll_details(request, p.random, rules);
     if (reply.ExceptionalStr > 0) {
         c.go_to(18, 10);
         c.text_colour(15);
@@ -52,7 +52,7 @@ int details_step(Platform& p) {
         c.write("%");
     }
 
-    const auto list = alignment_list(request.ClassIndex, Edition::text);
+    const auto list = alignment_list(request.ClassIndex, Edition::text, rules);
     const std::vector<std::string> entries(list.begin(), list.end());
     for (int i = 1; i <= alignment_count; ++i) draw_entry(c, entries, i, false);
     int cursor = first_available(entries);

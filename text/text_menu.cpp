@@ -33,7 +33,15 @@ void draw_entry(Console& c, int entry, bool highlighted) {
     write_at(c, 2, 2 * entry, text, highlighted ? 4 : 15, 1);
 }
 
-void draw_menu_screen(Console& c) {
+// The credit line of each rule set, at most 52 cells (columns 16 to 67); the
+// book set's says that it is on.
+constexpr std::array<std::string_view, rule_set_count> menu_credits{
+    "Vellamor Version " VELLAMOR_TEXT_VERSION " by the Vellamor project",
+    "Vellamor " VELLAMOR_TEXT_VERSION " by the Vellamor project - rules: book",
+};
+static_assert(menu_credits[1].size() <= 52);
+
+void draw_menu_screen(Console& c, RuleSet rules) {
     draw_cell_box(c, 1, 1, 80, 25, 5);
 
     draw_cell_box(c, 1, 1, 21, 3, 7);
@@ -47,7 +55,7 @@ void draw_menu_screen(Console& c) {
     draw_cell_box(c, 13, 19, 67, 21, 4);
     draw_box_shadow(c, 13, 19, 67, 21);
     // A screen position: the shadow left the full screen window set.
-    write_at(c, 16, 20, "Vellamor Version " VELLAMOR_TEXT_VERSION " by the Vellamor project", 3, 4);
+    write_at(c, 16, 20, menu_credits[rule_set_index(rules)], 3, 4);
 
     draw_cell_box(c, 25, 7, 55, 16, 1);
     for (int entry = 1; entry <= entry_count; ++entry) {
@@ -60,9 +68,9 @@ void draw_menu_screen(Console& c) {
 
 }  // namespace
 
-MenuChoice run_main_menu(Platform& p) {
+MenuChoice run_main_menu(Platform& p, RuleSet rules) {
     Console& c = p.console;
-    draw_menu_screen(c);
+    draw_menu_screen(c, rules);
     int current = 1;
     draw_entry(c, current, true);
 

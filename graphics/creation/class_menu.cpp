@@ -32,12 +32,13 @@ void erase_menu(GraphicsLayer& g) {
 
 }  // namespace
 
-int run_class_menu(Platform& p, ClassCursor& cursor, int race, const Scores& adjusted) {
+int run_class_menu(Platform& p, ClassCursor& cursor, int race, const Scores& adjusted,
+                   RuleSet rules) {
     GraphicsLayer& g = *p.graphics;
     std::vector<std::string> list;
     for (int code = 1; code <= class_count; ++code)
         list.push_back(
-            class_display_name(class_name(code, Edition::graphics), code, race, adjusted));
+            class_display_name(class_name(code, Edition::graphics), code, race, adjusted, rules));
 
     draw_menu(g);
     for (int code = 1; code <= class_count; ++code)

@@ -56,7 +56,7 @@ void redraw_adjusted(GraphicsLayer& g, const Scores& before, const Scores& after
 
 class CreationChain {
   public:
-    explicit CreationChain(Platform& p) : p_(p), g_(*p.graphics) {}
+    CreationChain(Platform& p, RuleSet rules) : p_(p), g_(*p.graphics), rules_(rules) {}
 
     void run() {
         for (;;) {
@@ -106,7 +106,7 @@ class CreationChain {
         redraw_adjusted(g_, rolled, c_.scores, race);
 
         for (;;) {
-            const int code = run_class_menu(p_, cursor_, race, c_.scores);
+            const int code = run_class_menu(p_, cursor_, race, c_.scores, rules_);
             if (code == 0) {
                 redraw_adjusted(g_, c_.scores, rolled, race);
                 draw_text_in(g_, race_name_at, c_.race_name, panel_colour);
@@ -128,7 +128,7 @@ class CreationChain {
     bool hand_off() {
         for (;;) {
             write_details_request(p_.files, make_details_request(c_), Checking::checked);
-            if (details_step(p_) == 1) return false;
+            if (details_step(p_, rules_) == 1) return false;
             c_.details = read_details_reply(p_.files, Checking::checked, alignment_capacity);
             c_.sex = choose_sex(p_);
             if (c_.sex != 0) {
@@ -178,17 +178,22 @@ class CreationChain {
 
     Platform& p_;
     GraphicsLayer& g_;
+    RuleSet rules_;
     ClassCursor cursor_;
     Character c_;
 };
 
 }  // namespace
 
-void create_character(Platform& p) {
+void create_character_by(Platform& p, RuleSet rules) {
     start_graphics(p);
     draw_creation_frame(*p.graphics);
-    CreationChain(p).run();
+    CreationChain(p, rules).run();
     p.graphics->close_graphics();
+}
+
+void create_character(Platform& p) {
+    create_character_by(p, RuleSet::classic);
 }
 
 }  // namespace vellamor

@@ -2,7 +2,6 @@
 
 namespace vellamor {
 
-
 void draw_creation_frame(GraphicsLayer& g) {
     set_background(g, shadow_colour);
     draw_shadowed_box(g, creation_panel, panel_colour, 10, shadow_colour);

@@ -25,16 +25,16 @@ void erase_menu(GraphicsLayer& g, const std::vector<std::string>& list) {
 
 }  // namespace
 
-std::int16_t details_step(Platform& p) {
+std::int16_t details_step(Platform& p, RuleSet rules) {
     GraphicsLayer& g = *p.graphics;
     const DetailsRequest request = read_details_request(p.files, Checking::checked);
 
     g.set_text_style(font::small, 0, 6);
-    DetailsReply reply = roll_details(request, p.random);
+    DetailsReply reply = roll_details(request, p.random, rules);
     const std::string exceptional = std::to_string(reply.ExceptionalStr) + "%";
     if (reply.ExceptionalStr > 0) draw_text_in(g, exceptional_at, exceptional, value_colour);
 
-    const auto alignments = alignment_list(request.ClassIndex, Edition::graphics);
+    const auto alignments = alignment_list(request.ClassIndex, Edition::graphics, rules);
     const std::vector<std::string> list(alignments.begin(), alignments.end());
 
     draw_shadowed_menu_box(g, alignment_menu_box, menu_colour);

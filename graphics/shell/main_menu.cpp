@@ -22,7 +22,7 @@ void draw_label(GraphicsLayer& g, int entry, int colour) {
     draw_placed(g, menu_labels[static_cast<std::size_t>(entry - 1)], colour);
 }
 
-void draw_menu_screen(GraphicsLayer& g) {
+void draw_menu_screen(GraphicsLayer& g, RuleSet rules) {
     set_background(g, 5);
     draw_shadowed_box(g, main_menu_box, 1, 10, 5);
     draw_shadowed_box(g, menu_credit_box, 4, 6, 5);
@@ -31,7 +31,7 @@ void draw_menu_screen(GraphicsLayer& g) {
 
     draw_placed(g, help_hint, 8);
     draw_placed(g, exit_hint, 14);
-    draw_layered_text(g, menu_credit, menu_credit_layers, 11);
+    draw_layered_text(g, menu_credits[rule_set_index(rules)], menu_credit_layers, 11);
 
     // Both grey layers of every label go down before any white one.
     for (int dx : {2, 1})
@@ -54,10 +54,10 @@ MenuChoice leave(GraphicsLayer& g, MenuChoice choice) {
 
 }  // namespace
 
-MenuChoice run_main_menu(Platform& p) {
+MenuChoice run_main_menu(Platform& p, RuleSet rules) {
     GraphicsLayer& g = *p.graphics;
     start_graphics(p);
-    draw_menu_screen(g);
+    draw_menu_screen(g, rules);
     int current = 1;
     draw_label(g, current, highlight_colour);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The graphics edition's shell: title, main menu, information, help and exit screens.
 
+#include "rules/rule_set.h"
 #include "platform/platform.h"
 #include "graphics/kit/screen_kit.h"
 #include "ui/menu_choice.h"
@@ -8,12 +9,13 @@
 namespace vellamor {
 
 void show_title(Platform& p, int pause_ms);
-MenuChoice run_main_menu(Platform& p);
+// The credit line says when the book rule set is on.
+MenuChoice run_main_menu(Platform& p, RuleSet rules = RuleSet::classic);
 void draw_page_frame(Platform& p, const PlacedText& caption);
 void show_information(Platform& p, int pause_ms);
 void show_help(Platform& p, int pause_ms);
 [[noreturn]] void show_exit(Platform& p, int pause_ms);
 // The whole program: title, then the main menu loop until the exit screen ends it.
-[[noreturn]] void run_program(Platform& p);
+[[noreturn]] void run_program(Platform& p, RuleSet rules = RuleSet::classic);
 
 }  // namespace vellamor

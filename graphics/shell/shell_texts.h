@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "rules/rule_set.h"
 #include "rules/version.h"
 #include "graphics/kit/screen_kit.h"
 
@@ -84,10 +85,14 @@ constexpr std::array<PlacedText, 2> title_credit{{
     {{277, 284}, "the Vellamor project", bitmap_text, whole_screen},
 }};
 
-// The main menu's one-line credit, under three dark grey layers.
-constexpr PlacedText menu_credit{
-    {78, 290}, "Vellamor Version " VELLAMOR_GRAPHICS_VERSION " by the Vellamor project", credit_text,
-    menu_credit_box};
+// The main menu's one-line credit, under three dark grey layers; one for
+// each rule set, the book set saying that it is on.
+constexpr std::array<PlacedText, rule_set_count> menu_credits{{
+    {{78, 290}, "Vellamor Version " VELLAMOR_GRAPHICS_VERSION " by the Vellamor project", credit_text,
+     menu_credit_box},
+    {{78, 290}, "Vellamor Version " VELLAMOR_GRAPHICS_VERSION " by the Vellamor project - rules: book",
+     credit_text, menu_credit_box},
+}};
 constexpr std::array<Point, 3> menu_credit_layers{{{4, 3}, {3, 2}, {1, 0}}};
 
 // The page frame's credit, white over a dark grey layer two pixels right and one down.
@@ -114,9 +119,9 @@ constexpr std::array<PlacedText, 16> information_body{{
     {{55, 208}, "proficiencies, money and hit points.  It also has a glossary", body_text, body_box},
     {{55, 223}, "of the terms used in the game, and more options are planned", body_text, body_box},
     {{55, 238}, "for the versions to come.  Vellamor is written in C++ and", body_text, body_box},
-    {{55, 253}, "built with the GNU C++ compiler (GCC) of the GNU Project and", body_text, body_box},
-    {{55, 268}, "with SDL2, the Simple DirectMedia Layer, for its window,", body_text, body_box},
-    {{55, 283}, "keyboard and sound.", body_text, body_box},
+    {{55, 253}, built_with.information[0], body_text, body_box},
+    {{55, 268}, built_with.information[1], body_text, body_box},
+    {{55, 283}, built_with.information[2], body_text, body_box},
 }};
 
 // The help body.
@@ -140,9 +145,9 @@ constexpr std::array<PlacedText, 6> exit_texts{{
     {{90, 50}, "Vellamor - Version " VELLAMOR_GRAPHICS_VERSION, credit_text, exit_upper_box},
     {{90, 68}, "Copyright (C) 2026", credit_text, exit_upper_box},
     {{125, 86}, "by the Vellamor project", credit_text, exit_upper_box},
-    {{106, 170}, "Written in C++, built with GCC,", credit_text, exit_lower_box},
-    {{102, 195}, "the GNU Compiler Collection of", credit_text, exit_lower_box},
-    {{106, 220}, "the GNU Project, and with SDL2.", credit_text, exit_lower_box},
+    {{106, 170}, built_with.exit_box[0], credit_text, exit_lower_box},
+    {{102, 195}, built_with.exit_box[1], credit_text, exit_lower_box},
+    {{106, 220}, built_with.exit_box[2], credit_text, exit_lower_box},
 }};
 
 }  // namespace vellamor

@@ -1,8 +1,10 @@
 // herogen-text: the text edition, shown in the terminal.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
+#include "rules/rule_set.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "backends/cups/system_printer.h"
@@ -15,6 +17,21 @@
 
 int main() {
     using namespace vellamor;
+    // Settled before the terminal is taken over, so that a refusal leaves it as it was.
+    const char* chosen = std::getenv(rule_set_variable);
+    const std::optional<RuleSet> rule_set = parse_rule_set(chosen ? chosen : "");
+    if (!rule_set) {
+        std::fprintf(stderr, "herogen-text: %s: %s\n", rule_set_variable,
+                     unknown_rule_set(chosen).c_str());
+        return 2;
+    }
+
+    const SeedSetting seed = parse_seed_setting(std::getenv("VELLAMOR_SEED"));
+    if (!seed.valid) {
+        std::fprintf(stderr, "herogen-text: VELLAMOR_SEED must be a whole number from 0 to %llu\n",
+                     static_cast<unsigned long long>(UINT64_MAX));
+        return 2;  // a usage error, as for an unknown rule set
+    }
     Console console;
     Terminal terminal(console);
     if (const std::string problem = terminal.start(); !problem.empty()) {
@@ -24,10 +41,16 @@ int main() {
     SystemPrinter printer{SystemPrinter::chosen_in_environment()};
     DirectoryFiles files(".");
     Random random;
+    if (seed.seed) random.fix_seed(*seed.seed);
     Random flashing{7};
     Platform platform{nullptr, console, terminal, terminal, random, flashing, printer, files};
+    // However the run ends, the working files it left go with it.
+    struct RemoveWorkingFiles {
+        Files& files;
+        ~RemoveWorkingFiles() { files.remove_working_files(); }
+    } at_end{files};
     try {
-        text::run_program(platform);
+        text::run_program(platform, *rule_set);
     } catch (const ProgramEnd& end) {
         terminal.stop();
         // Status 0 is the exit screen's end: it stays on the terminal.

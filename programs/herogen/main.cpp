@@ -2,14 +2,32 @@
 // the printer and the current directory, handed to the program's shell.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "backends/cups/system_printer.h"
+#include "rules/rule_set.h"
 #include "platform/platform.h"
 #include "backends/sdl/sdl_backend.h"
 #include "graphics/shell/shell_screens.h"
 
 int main() {
     using namespace vellamor;
+    // The rule set is settled before the window opens, so that a refusal
+    // leaves nothing behind.
+    const char* chosen = std::getenv(rule_set_variable);
+    const std::optional<RuleSet> rule_set = parse_rule_set(chosen ? chosen : "");
+    if (!rule_set) {
+        std::fprintf(stderr, "herogen: %s: %s\n", rule_set_variable,
+                     unknown_rule_set(chosen).c_str());
+        return 2;
+    }
+
+    const SeedSetting seed = parse_seed_setting(std::getenv("VELLAMOR_SEED"));
+    if (!seed.valid) {
+        std::fprintf(stderr, "herogen: VELLAMOR_SEED must be a whole number from 0 to %llu\n",
+                     static_cast<unsigned long long>(UINT64_MAX));
+        return 2;  // a usage error, as for an unknown rule set
+    }
     SdlBackend backend;
     GraphicsLayer graphics{backend};
     backend.attach(graphics);
@@ -18,19 +36,23 @@ int main() {
     SystemPrinter printer{SystemPrinter::chosen_in_environment()};
     DirectoryFiles files{"."};
     // The rules' numbers start from their fixed state until the creation
-    // chain seeds them; only the cosmetic flashing differs from run to run.
+    // chain seeds them (or keep to the player's seed); only the cosmetic
+    // flashing differs from run to run.
     Random rules;
+    if (seed.seed) rules.fix_seed(*seed.seed);
     Random flashing{static_cast<std::uint64_t>(
         std::chrono::steady_clock::now().time_since_epoch().count())};
     Platform platform{&graphics, console, backend, backend, rules, flashing, printer, files};
 
     ProgramEnd end;
     try {
-        run_program(platform);
+        run_program(platform, *rule_set);
     } catch (const ProgramEnd& e) {
         end = e;
     }
     backend.shut_down();
+    // However the run ended, the working files it left go with it.
+    files.remove_working_files();
     if (!end.report.empty()) std::fprintf(stderr, "%s\n", end.report.c_str());
     return end.status;
 }

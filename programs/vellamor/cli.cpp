@@ -46,7 +46,8 @@ int help(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
 
 }  // namespace
 
-int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+        std::string_view rules_variable) {
     if (args.empty()) {
         err << "vellamor: a command is missing\n" << general_help;
         return status_usage;
@@ -76,6 +77,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         }
     }
     Arguments arguments(first, std::move(rest));
+    arguments.rules_variable = rules_variable;
     try {
         return command->run(arguments, out);
     } catch (const UsageError& e) {

@@ -6,11 +6,15 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vellamor::cli {
 
-// `args` without the program name.
-int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// `args` without the program name; `rules_variable` is the value of
+// VELLAMOR_RULES (empty when unset), the rule set "roll" uses unless --rules
+// names another.
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+        std::string_view rules_variable = {});
 
 }  // namespace vellamor::cli

@@ -47,6 +47,9 @@ class Arguments {
     [[noreturn]] void usage(const std::string& message) const;
     const std::string& command() const { return command_; }
 
+    // The value of VELLAMOR_RULES, empty when unset.
+    std::string rules_variable;
+
   private:
     std::string command_;
     std::vector<std::string> args_;

@@ -44,6 +44,8 @@ allow the chosen race or class are rolled again.
   -f, --format F[,F]   text (default), json, dat (NAME.DAT and NAME.CHR as
                          the programs save them), chr, pdf
       --jsonl          JSON with one object per line instead of an array
+      --rules SET      classic (the default) or book, the 2nd Edition
+                         Player's Handbook's rules; overrides VELLAMOR_RULES
   -o, --out DIR        write one file per character and format into DIR;
                          json and text then go to NAME.json and NAME.txt.
                          dat, chr and pdf go to the current folder without it

@@ -2,11 +2,13 @@
 // each a function of the seed, the choices and its place in the run.
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "rules/choice_names.h"
 #include "rules/rolled_character.h"
+#include "rules/rule_set.h"
 #include "formats/character_json.h"
 #include "rules/saving.h"
 #include "platform/cp437.h"
@@ -80,6 +82,10 @@ void read_formats(Arguments& a, const std::string& list, RollRequest& r) {
 
 RollRequest read_request(Arguments& a) {
     RollRequest r;
+    // VELLAMOR_RULES, unless --rules names the set; an unknown value of the
+    // variable is refused only when no option overrides it.
+    const std::optional<RuleSet> from_variable = parse_rule_set(a.rules_variable);
+    bool rules_given = false;
     r.formats[static_cast<int>(Format::text)] = true;
     bool format_given = false;
     while (a.more()) {
@@ -125,11 +131,22 @@ RollRequest read_request(Arguments& a) {
         } else if (o == "--format" || o == "-f") {
             read_formats(a, a.value(), r);
             format_given = true;
+        } else if (o == "--rules") {
+            const std::string v = a.value();
+            const std::optional<RuleSet> rules = parse_rule_set(v);
+            if (!rules || v.empty()) a.usage("--rules: " + unknown_rule_set(v));
+            r.choices.rules = *rules;
+            rules_given = true;
         } else if (o == "--jsonl") {
             r.jsonl = true;
         } else {
             a.unknown(o);
         }
+    }
+    if (!rules_given) {
+        if (!from_variable)
+            a.usage(std::string(rule_set_variable) + ": " + unknown_rule_set(a.rules_variable));
+        r.choices.rules = *from_variable;
     }
     if (r.jsonl) {
         if (format_given && !r.has(Format::json)) a.usage("--jsonl goes with --format json");
@@ -206,16 +223,16 @@ class RollOutput {
             if (to_stdout(Format::json)) {
                 buffer_.clear();
                 if (r_.jsonl) {
-                    append_character_json(buffer_, record, JsonLayout::one_line);
+                    append_character_json(buffer_, record, JsonLayout::one_line, rules());
                 } else {
                     if (r_.count > 1) buffer_ += index == 0 ? "\n" : ",\n";
-                    append_character_json(buffer_, record, JsonLayout::indented);
+                    append_character_json(buffer_, record, JsonLayout::indented, rules());
                 }
                 if (r_.jsonl || r_.count == 1) buffer_ += '\n';
                 out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
             } else {
                 write_whole_file(path(stem + ".json"),
-                                 character_json(record, JsonLayout::indented) + "\n");
+                                 character_json(record, JsonLayout::indented, rules()) + "\n");
             }
         }
         if (r_.has(Format::text)) {
@@ -234,6 +251,7 @@ class RollOutput {
     }
 
   private:
+    RuleSet rules() const { return r_.choices.rules; }
     bool to_stdout(Format f) const { return r_.has(f) && r_.out_dir.empty(); }
     std::string path(const std::string& file) const {
         return (r_.out_dir.empty() ? std::string(".") : r_.out_dir) + "/" + file;

@@ -1,6 +1,7 @@
 #include "rules/records.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -255,7 +256,7 @@ TEST(RecordFiles, ReadersDeleteWhatTheyRead) {
     EXPECT_FALSE(hp.file_exists(record_file_name));
 }
 
-TEST(RecordFiles, FailuresEndACheckedRunAndPassUnchecked) {
+TEST(RecordFiles, AFileThisRunDidNotWriteEndsACheckedRunAndPassesUnchecked) {
     {
         HeadlessPlatform hp;
         EXPECT_EQ(ended_with([&] {
@@ -285,6 +286,7 @@ TEST(RecordFiles, FailuresEndACheckedRunAndPassUnchecked) {
         EXPECT_EQ(end->report.substr(0, 17), "Runtime error 002");
     }
     {
+        // A file left on the disk by someone else, garbled.
         HeadlessPlatform hp;
         std::vector<std::string> lines = elf_fighter_mage_lines();
         lines[2] = "tall";
@@ -293,6 +295,7 @@ TEST(RecordFiles, FailuresEndACheckedRunAndPassUnchecked) {
                       read_character_record(hp.files, Checking::checked, LoyaltyLines::as_text);
                   }),
                   io_error::not_a_number);
+        hp.files.write_file(record_file_name, crlf_lines(lines));
         CharacterRecord r;
         EXPECT_EQ(ended_with([&] {
                       r = read_character_record(hp.files, Checking::unchecked,
@@ -303,25 +306,92 @@ TEST(RecordFiles, FailuresEndACheckedRunAndPassUnchecked) {
         EXPECT_EQ(r.Weight, 110);
         EXPECT_FALSE(hp.file_exists(record_file_name));
     }
-    {
-        FakeFiles files;
-        files.write_error = io_error::disk_write_error;
-        EXPECT_EQ(ended_with([&] {
-                      write_character_record(files, elf_fighter_mage(), Checking::checked);
-                  }),
-                  io_error::disk_write_error);
-        EXPECT_EQ(
-            ended_with([&] { write_details_reply(files, DetailsReply{}, Checking::unchecked); }),
-            std::nullopt);
+}
 
-        files.write_error = 0;
-        write_details_reply(files, DetailsReply{}, Checking::checked);
-        files.remove_error = io_error::access_denied;
-        EXPECT_EQ(ended_with([&] { read_details_reply(files, Checking::checked, 50); }),
-                  io_error::access_denied);
-        EXPECT_EQ(ended_with([&] { read_details_reply(files, Checking::unchecked, 50); }),
+// Whatever happens to a working file between its write and its read, the
+// reader gets what was written, and nothing ends the run.
+TEST(RecordFiles, AFileThisRunWroteReadsAsWrittenWhateverTheDiskDid) {
+    struct Case {
+        const char* what;
+        std::function<void(HeadlessPlatform&)> meddle;
+    };
+    const auto path = [](HeadlessPlatform& hp) { return hp.directory.file(record_file_name); };
+    const std::vector<Case> cases{
+        {"removed", [&](HeadlessPlatform& hp) { std::filesystem::remove(path(hp)); }},
+        {"garbled", [&](HeadlessPlatform& hp) { std::ofstream(path(hp)) << "tall\r\n"; }},
+        {"another character",
+         [&](HeadlessPlatform& hp) {
+             CharacterRecord other = elf_fighter_mage();
+             other.CharacterName = "Mallory";
+             std::ofstream(path(hp), std::ios::binary) << format_character_record(other);
+         }},
+        {"a folder in its place",
+         [&](HeadlessPlatform& hp) {
+             std::filesystem::remove(path(hp));
+             std::filesystem::create_directory(path(hp));
+         }},
+        {"a pipe in its place",
+         [&](HeadlessPlatform& hp) {
+             std::filesystem::remove(path(hp));
+             ASSERT_EQ(::mkfifo(path(hp).c_str(), 0600), 0);
+         }},
+        {"three gigabytes",
+         [&](HeadlessPlatform& hp) {
+             ASSERT_EQ(::truncate(path(hp).c_str(), 3LL << 30), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessPlatform hp;
+        write_character_record(hp.files, elf_fighter_mage(), Checking::checked);
+        c.meddle(hp);
+        CharacterRecord r;
+        EXPECT_EQ(ended_with([&] {
+                      r = read_character_record(hp.files, Checking::checked, LoyaltyLines::as_text);
+                  }),
                   std::nullopt);
+        EXPECT_EQ(format_character_record(r), format_character_record(elf_fighter_mage()));
     }
+}
+
+TEST(RecordFiles, WritesThatFailCostNothing) {
+    FakeFiles files;
+    files.write_error = io_error::disk_write_error;
+    EXPECT_EQ(ended_with([&] {
+                  write_character_record(files, elf_fighter_mage(), Checking::checked);
+              }),
+              std::nullopt);
+    EXPECT_FALSE(files.exists(record_file_name));
+    CharacterRecord r;
+    EXPECT_EQ(ended_with([&] {
+                  r = read_character_record(files, Checking::checked, LoyaltyLines::as_text);
+              }),
+              std::nullopt);
+    EXPECT_EQ(r.CharacterName, "Aelar");
+
+    // The reply's delete fails too: the reply is still the one written.
+    files.write_error = 0;
+    write_details_reply(files, DetailsReply{"True Neutral", 8, 50, 0, 1, 2, 3, 4, 5, 6, 7},
+                        Checking::checked);
+    files.remove_error = io_error::access_denied;
+    DetailsReply reply;
+    EXPECT_EQ(ended_with([&] { reply = read_details_reply(files, Checking::checked, 50); }),
+              std::nullopt);
+    EXPECT_EQ(reply.AlignmentName, "True Neutral");
+}
+
+TEST(RecordFiles, TheEndOfARunRemovesOnlyTheWorkingFilesItLeft) {
+    HeadlessPlatform hp;
+    write_details_request(hp.files, DetailsRequest{16, 9, 12, 15, 11, 10, 4, 8, "HalfElf"},
+                          Checking::checked);
+    write_character_record(hp.files, elf_fighter_mage(), Checking::checked);
+    hp.files.write_file("HERO.DAT", "a saved character");
+    // Someone else's file under a working file's name is theirs.
+    { std::ofstream(hp.directory.file(record_file_name)) << "not ours"; }
+    hp.files.remove_working_files();
+    EXPECT_FALSE(hp.file_exists(details_file_name));
+    EXPECT_EQ(hp.file_bytes(record_file_name), "not ours");
+    EXPECT_EQ(hp.file_bytes("HERO.DAT"), "a saved character");
 }
 
 TEST(RecordFiles, APlantedLinkIsReplacedNotFollowed) {

@@ -57,13 +57,15 @@ TEST(Saving, AReadOnlyFileIsNotReplaced) {
         EXPECT_FALSE(hp.file_exists("HERO.CHR"));
     }
     {
-        // A failure on the sheet leaves the record complete.
+        // A read-only sheet keeps the record from being replaced too: the pair
+        // never describes two characters.
         HeadlessPlatform hp;
         const CharacterRecord record = record_for_saving(hp);
+        hp.files.write_file("HERO.DAT", "old record");
         hp.files.write_file("HERO.CHR", "old sheet");
         ASSERT_EQ(::chmod(hp.directory.file("HERO.CHR").c_str(), 0444), 0);
         EXPECT_EQ(save_character_files(hp.files, "HERO", record), io_error::access_denied);
-        EXPECT_EQ(hp.file_bytes("HERO.DAT"), format_character_record(record));
+        EXPECT_EQ(hp.file_bytes("HERO.DAT"), "old record");
         EXPECT_EQ(hp.file_bytes("HERO.CHR"), "old sheet");
     }
 }
@@ -128,10 +130,12 @@ TEST(Printing, SendsTheSheetAndStopsAtTheFirstFailure) {
 
 TEST(FailureTexts, FitTheCommandBox) {
     EXPECT_EQ(save_failure_text(io_error::disk_write_error), "Disk full: not saved");
-    EXPECT_EQ(save_failure_text(io_error::access_denied), "Read-only: not saved");
+    EXPECT_EQ(save_failure_text(io_error::access_denied), "File is read-only");
+    EXPECT_EQ(save_failure_text(io_error::folder_read_only), "Folder is read-only");
     EXPECT_EQ(print_failure_text(io_error::out_of_paper), "Out of paper");
     EXPECT_EQ(print_failure_text(io_error::not_ready), "Printer not ready");
-    for (int code : {2, 3, 5, 101, 106, 150, 152, 159, 160, 161, 162, 999}) {
+    EXPECT_EQ(print_failure_text(io_error::printer_gone), "Printer went away");
+    for (int code : {2, 3, 5, 100, 101, 106, 150, 152, 159, 160, 161, 162, 170, 171, 172, 173, 999}) {
         EXPECT_FALSE(save_failure_text(code).empty()) << code;
         EXPECT_LE(save_failure_text(code).size(), 20u) << code;
         EXPECT_FALSE(print_failure_text(code).empty()) << code;

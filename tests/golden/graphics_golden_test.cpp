@@ -144,6 +144,11 @@ class ComparingFiles : public testing::FailingWrites {
         if (n == "HERO.DAT") problem = compare_with_golden(g_, folder, name_);
         return FailingWrites::write_file(n, b);
     }
+    int write_files_together(std::span<const FileToWrite> files) override {
+        for (const FileToWrite& f : files)
+            if (f.name == "HERO.DAT") problem = compare_with_golden(g_, folder, name_);
+        return FailingWrites::write_files_together(files);
+    }
     std::string problem = "HERO.DAT was not written";
 
   private:

@@ -19,6 +19,8 @@
 #include "graphics/sheet/character_sheet.h"
 #include "graphics/kit/screen_kit.h"
 #include "graphics/kit/start_graphics.h"
+#include "tests/support/pixels.h"
+#include "tests/support/record_fixture.h"
 
 namespace vellamor::testing {
 
@@ -46,15 +48,6 @@ inline std::int64_t find_roll_time(int method, const std::function<bool(const Sc
     for (std::int64_t ms = from; ms < from + 10'000'000; ms += 10)
         if (wanted(rolled_at(method, ms))) return ms;
     return -1;
-}
-
-// The number of pixels of `colour` in the rectangle (x1, y1)-(x2, y2) of the shown page.
-inline int count_colour(const GraphicsLayer& g, Box area, int colour) {
-    int n = 0;
-    for (int y = area.y1; y <= area.y2; ++y)
-        for (int x = area.x1; x <= area.x2; ++x)
-            if (g.pixel(g.shown_page(), x, y) == colour) ++n;
-    return n;
 }
 
 // A raster of its own in the small font at `size`, for measuring texts and
@@ -94,6 +87,14 @@ class FailingWrites : public Files {
     }
     int remove_file(const std::string& n) override { return inner_.remove_file(n); }
     bool exists(const std::string& n) override { return inner_.exists(n); }
+    int read_file_at_most(const std::string& n, std::string& b, std::size_t limit) override {
+        return inner_.read_file_at_most(n, b, limit);
+    }
+    int write_files_together(std::span<const FileToWrite> files) override {
+        for (const FileToWrite& f : files)
+            if (refused_(f.name)) return error_;
+        return inner_.write_files_together(files);
+    }
 
   private:
     Files& inner_;
@@ -108,12 +109,6 @@ inline void show_sheet_and_rewrite(Platform& p, const CharacterRecord& record) {
     write_character_record(p.files, record, Checking::checked);
     show_character_sheet(p);
     write_character_record(p.files, record, Checking::checked);
-}
-
-inline std::string with_crlf(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) bytes += line + "\r\n";
-    return bytes;
 }
 
 // The record as printing and saving take it: lines 26 and 27 as integers.

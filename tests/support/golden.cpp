@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "tests/support/text_shell_dump.h"
 
 namespace vellamor::testing {
 
@@ -157,14 +157,7 @@ std::string compare_with_golden(const GraphicsLayer& g, const std::string& folde
 }
 
 std::string console_golden_text(const Console& c) {
-    std::string out;
-    for (int row = 1; row <= Console::rows; ++row) {
-        std::string line;
-        for (int column = 1; column <= Console::columns; ++column)
-            append_utf8(line, cp437_to_unicode(c.cell(column, row).ch));
-        line.erase(line.find_last_not_of(' ') + 1);
-        out += line + "\n";
-    }
+    std::string out = screen_dump::screen_text(c);
     // Foreground then background of every cell; a blank's foreground does
     // not show, so it is written as ".".
     out += "--- colours: foreground and background of each cell\n";

@@ -12,6 +12,7 @@
 #include "platform/fonts/font_metrics.h"
 #include "platform/headless/headless_platform.h"
 #include "graphics/kit/screen_kit.h"
+#include "tests/support/pixels.h"
 
 namespace vellamor::testing {
 
@@ -22,14 +23,6 @@ inline void run_until_script_ends(HeadlessPlatform& h, const std::function<void(
         (void)h.run(screen);
     } catch (const ScriptExhausted&) {
     }
-}
-
-inline int count_pixels(const GraphicsLayer& g, int page, Box box, int colour) {
-    int n = 0;
-    for (int y = box.y1; y <= box.y2; ++y)
-        for (int x = box.x1; x <= box.x2; ++x)
-            if (g.pixel(page, x, y) == colour) ++n;
-    return n;
 }
 
 // The box a text covers at (x, y) in the given style.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/headless/headless_platform.h"
+#include "tests/support/record_fixture.h"
 #include "tests/support/text_create_support.h"
 #include "text/text_screens.h"
 
@@ -28,11 +29,7 @@ bool run_chain(HeadlessPlatform& h, std::optional<ProgramEnd>* end = nullptr) {
     }
 }
 
-std::string crlf(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) bytes += line + "\r\n";
-    return bytes;
-}
+using testing::crlf_lines;
 
 const std::string rule(68, static_cast<char>(196));
 
@@ -110,7 +107,7 @@ TEST(TextCreateFlow, DwarfFighterPrintedTwiceThenSaved) {
     h.input.type("pPs").type("hero").key(key::enter);
     ASSERT_TRUE(run_chain(h)) << screen_dump(h.console);
 
-    const std::string dat = crlf({
+    const std::string dat = crlf_lines({
         "1", "0", "49", "153", "59", "+0/+1", "9", "70", "195", "10", "2", "4", "35",
         "6", "---", "0", "5", "0", "+2", "-3", "0", "0", "85", "90", "4", "0", "0",
         "Male  ", "Lawful Good    ", "5", "150", "4", "3", "0", "14", "16", "15", "17",
@@ -118,7 +115,7 @@ TEST(TextCreateFlow, DwarfFighterPrintedTwiceThenSaved) {
         "17", "13", "11", "Thorin",
     });
     EXPECT_EQ(h.file_bytes("HERO.DAT"), dat);
-    const std::string chr = crlf({
+    const std::string chr = crlf_lines({
         "Name: Thorin",
         rule,
         "Class: Fighter                          Align: Lawful Good    ",
@@ -141,7 +138,7 @@ TEST(TextCreateFlow, DwarfFighterPrintedTwiceThenSaved) {
         "Spell: 17",
     });
     EXPECT_EQ(h.file_bytes("HERO.CHR"), chr);
-    const std::string sheet = crlf({
+    const std::string sheet = crlf_lines({
         "Name: Thorin",
         "",
         rule,
@@ -356,7 +353,7 @@ TEST(TextCreateFlow, AFailedSaveKeepsTheCharacterAndTheMenu) {
     keys_to_name(h);
     h.input.type("Thorin").key(key::enter).key('x').type("shero").key(key::enter);
     EXPECT_FALSE(run_chain(h));
-    EXPECT_EQ(row_text(h.console, 23, 57, 78), " Read-only: not saved");
+    EXPECT_EQ(row_text(h.console, 23, 57, 78), " File is read-only");
     EXPECT_FALSE(h.file_exists("QELTEMP.DAT"));
 
     HeadlessPlatform again(false);
@@ -388,16 +385,19 @@ TEST(TextCreateFlow, AFailedPrintIsShownAndTheMenuGoesOn) {
     EXPECT_TRUE(saved.file_exists("HERO.CHR"));
 }
 
-TEST(TextCreateFlow, AnInterchangeFileThatCannotBeWrittenEndsTheRun) {
+TEST(TextCreateFlow, AnInterchangeFileThatCannotBeWrittenCostsNothing) {
+    // A read-only QELTEMP left by someone else is not replaced; the chain goes
+    // on from memory and leaves that file as it found it.
     HeadlessPlatform h(false);
     { std::ofstream(h.directory.file("QELTEMP")) << "left by an earlier run"; }
     std::filesystem::permissions(h.directory.file("QELTEMP"), std::filesystem::perms::owner_read);
     keys_to_name(h);
-    std::optional<ProgramEnd> end;
-    EXPECT_FALSE(run_chain(h, &end));
-    ASSERT_TRUE(end);
-    EXPECT_EQ(end->status, 5);
-    EXPECT_EQ(end->report.rfind("Runtime error 005", 0), 0u) << end->report;
+    h.input.type("Thorin").key(key::enter).key('x').key('p').type("shero").key(key::enter);
+    EXPECT_TRUE(run_chain(h));
+    EXPECT_EQ(h.printer.bytes.substr(0, 14), "Name: Thorin\r\n");
+    const std::string dat = h.file_bytes("HERO.DAT");
+    EXPECT_EQ(dat.substr(dat.size() - 8), "Thorin\r\n");
+    EXPECT_EQ(h.file_bytes("QELTEMP"), "left by an earlier run");
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 // keep the character menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 
 #include "rules/sheet_text.h"
 #include "platform/headless/headless_platform.h"
+#include "tests/support/record_fixture.h"
 #include "tests/support/text_create_support.h"
 #include "text/text_create.h"
 
@@ -143,7 +146,7 @@ TEST(TextSavePrompt, AReadOnlyFileIsKeptAndTheReasonShown) {
     EXPECT_EQ(b.save(), 5);
     EXPECT_EQ(b.h.file_bytes("HERO.DAT"), "earlier");
     EXPECT_FALSE(b.h.file_exists("HERO.CHR"));
-    EXPECT_EQ(b.bottom_row(), " Read-only: not saved");
+    EXPECT_EQ(b.bottom_row(), " File is read-only");
     // The menu's colours are back for the next command.
     EXPECT_EQ(b.h.console.foreground(), 12);
     EXPECT_EQ(b.h.console.background(), 5);
@@ -164,8 +167,7 @@ TEST(TextPrint, PrintsTheSheetAndRemovesItsMessage) {
     CharacterRecord as_read = b.record;
     as_read.ChaLoyaltyBase = "8";
     as_read.ChaReactionAdj = "7";
-    std::string expected;
-    for (const std::string& line : printed_sheet_lines(as_read)) expected += line + "\r\n";
+    const std::string expected = testing::crlf_lines(printed_sheet_lines(as_read));
     EXPECT_EQ(b.h.printer.bytes, expected);
     EXPECT_NE(expected.find("\r\nClass: Fighter" + std::string(12 + 9, ' ') + "Align: Lawful Good    \r\n"),
               std::string::npos);
@@ -180,13 +182,14 @@ TEST(TextPrint, APrinterFailureIsShownAndReturned) {
     EXPECT_EQ(b.bottom_row(), " Out of paper");
 }
 
-TEST(TextPrint, AMissingRecordEndsTheRunWithTheRuntimeReport) {
+TEST(TextPrint, ARecordRemovedBehindTheProgramsBackStillPrints) {
     CommandBox b;
     b.h.files.remove_file("QELTEMP.DAT");
-    const auto end = b.h.run([](Platform& p) { text::print_sheet(p); });
-    ASSERT_TRUE(end);
-    EXPECT_EQ(end->status, 2);
-    EXPECT_TRUE(b.h.printer.bytes.empty());
+    int result = -1;
+    EXPECT_FALSE(b.h.run([&](Platform& p) { result = text::print_sheet(p); }));
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(b.h.printer.bytes.substr(0, 6), "Name: ");
+    EXPECT_EQ(std::count(b.h.printer.bytes.begin(), b.h.printer.bytes.end(), '\n'), 27);
 }
 
 }  // namespace

@@ -14,9 +14,9 @@ namespace vellamor {
 namespace {
 
 using testing::as_integer_loyalty;
-using testing::count_colour;
+using testing::count_pixels;
 using testing::sample_character;
-using testing::with_crlf;
+using testing::crlf_lines;
 
 const CharacterRecord& record() {
     static const CharacterRecord r = make_character_record(sample_character());
@@ -24,7 +24,7 @@ const CharacterRecord& record() {
 }
 
 std::string sheet() {
-    return with_crlf(printed_sheet_lines(as_integer_loyalty(record())));
+    return crlf_lines(printed_sheet_lines(as_integer_loyalty(record())));
 }
 
 // Runs the menu on an open screen; true when it returned (saved or abandoned).
@@ -67,7 +67,7 @@ TEST(CharacterMenu, AbandonAsksUntilYesOrNo) {
         EXPECT_EQ(run_menu(h), c.returns);
         EXPECT_FALSE(h.file_exists("QELTEMP.DAT"));
         if (!c.returns) {
-            EXPECT_EQ(count_colour(h.graphics, question, 13), 0);
+            EXPECT_EQ(count_pixels(h.graphics, question, 13), 0);
         }
     }
 }
@@ -87,14 +87,14 @@ TEST(CharacterMenu, AFailedPrintShowsWhyAndTheMenuGoesOn) {
     h.printer.fail_with = io_error::out_of_paper;
     h.input.type("p");
     EXPECT_FALSE(run_menu(h));
-    EXPECT_GT(count_colour(h.graphics, {471, 316, 619, 339}, 15), 0);
+    EXPECT_GT(count_pixels(h.graphics, {471, 316, 619, 339}, 15), 0);
 
     HeadlessPlatform again;
     again.printer.fail_with = io_error::out_of_paper;
     again.input.type("ppa");  // the question replaces the reason
     EXPECT_FALSE(run_menu(again));
-    EXPECT_EQ(count_colour(again.graphics, {471, 316, 619, 339}, 15), 0);
-    EXPECT_GT(count_colour(again.graphics, question, 13), 0);
+    EXPECT_EQ(count_pixels(again.graphics, {471, 316, 619, 339}, 15), 0);
+    EXPECT_GT(count_pixels(again.graphics, question, 13), 0);
 
     HeadlessPlatform then_save;
     then_save.printer.fail_with = io_error::out_of_paper;

@@ -19,7 +19,7 @@ namespace {
 
 using testing::as_integer_loyalty;
 using testing::seeded_at;
-using testing::with_crlf;
+using testing::crlf_lines;
 
 std::vector<std::string> race_entries(const Scores& rolled) {
     std::vector<std::string> list;
@@ -87,8 +87,8 @@ TEST(CreateFlow, EnterThroughTheMenusPrintsTwiceAndSaves) {
     const CharacterRecord record = as_integer_loyalty(
         make_character_record(expected_character(method_ms, sex_ms, 1, 0, "Tom Quill")));
     EXPECT_EQ(h.file_bytes("HERO.DAT"), format_character_record(record));
-    EXPECT_EQ(h.file_bytes("HERO.CHR"), with_crlf(saved_sheet_lines(record)));
-    const std::string sheet = with_crlf(printed_sheet_lines(record));
+    EXPECT_EQ(h.file_bytes("HERO.CHR"), crlf_lines(saved_sheet_lines(record)));
+    const std::string sheet = crlf_lines(printed_sheet_lines(record));
     EXPECT_EQ(h.printer.bytes, sheet + sheet);
     EXPECT_FALSE(h.file_exists("QELTEMP"));
     EXPECT_FALSE(h.file_exists("QELTEMP.DAT"));
@@ -144,17 +144,22 @@ TEST(CreateFlow, AbandoningLeavesNoInterchangeFile) {
     EXPECT_FALSE(h.printer.bytes.empty());
 }
 
-// The interchange files stay fatal: a failed write of QELTEMP ends the run with its code.
-TEST(CreateFlow, AFailedInterchangeWriteEndsTheRun) {
+// The run never depends on the interchange files: with every write of them
+// refused, the character is still shown, printed and saved.
+TEST(CreateFlow, RefusedInterchangeWritesCostNothing) {
     HeadlessPlatform h;
     testing::FailingWrites refusing(h.files, io_error::disk_write_error,
-                                    [](const std::string&) { return true; });
+                                    [](const std::string& name) { return name.starts_with("QELTEMP"); });
     Platform p{&h.graphics, h.console, h.input, h.input, h.random, h.flashing, h.printer, refusing};
-    h.input.at(method_ms).key('5').key(key::enter).key(key::enter);
-    const auto end = h.run([&](Platform&) { create_character(p); });
-    ASSERT_TRUE(end.has_value());
-    EXPECT_EQ(end->status, io_error::disk_write_error);
-    EXPECT_EQ(end->report.rfind("Runtime error 101", 0), 0u);
+    h.input.at(method_ms).key('5');
+    h.input.at(2000).key(key::enter).key(key::enter).key(key::enter).key(key::enter);
+    h.input.type("x").key(key::enter).key(' ').type("p").type("shero").key(key::enter);
+    ASSERT_FALSE(h.run([&](Platform&) { create_character(p); }).has_value());
+    EXPECT_EQ(h.printer.bytes.substr(0, 9), "Name: x\r\n");
+    const std::string dat = h.file_bytes("HERO.DAT");
+    EXPECT_EQ(dat.substr(dat.size() - 3), "x\r\n");
+    EXPECT_FALSE(h.file_exists("QELTEMP"));
+    EXPECT_FALSE(h.file_exists("QELTEMP.DAT"));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 namespace vellamor {
 namespace {
 
-using testing::count_colour;
+using testing::count_pixels;
 using testing::find_roll_time;
 using testing::rolled_at;
 
@@ -52,7 +52,7 @@ int highlighted_class(const GraphicsLayer& g) {
     int found = 0;
     for (int code = 1; code <= class_count; ++code) {
         const Point at = class_entry_at(code);
-        if (count_colour(g, testing::letter_bodies(creation_text, at, at.x + 160), 9) > 0) {
+        if (count_pixels(g, testing::letter_bodies(creation_text, at, at.x + 160), 9) > 0) {
             EXPECT_EQ(found, 0) << "two highlighted entries";
             found = code;
         }
@@ -104,16 +104,16 @@ TEST(CreateMenus, EscapeLeadsBackOneStage) {
         h.input.key(key::escape);
         run_until_keys_run_out(h);
         const int shown_colour = c.enters == 0 ? 15 : 4;  // the method screen is white text
-        EXPECT_GT(count_colour(h.graphics, c.shown, shown_colour), 0);
-        EXPECT_EQ(count_colour(h.graphics, c.gone, 4), 0);
+        EXPECT_GT(count_pixels(h.graphics, c.shown, shown_colour), 0);
+        EXPECT_EQ(count_pixels(h.graphics, c.gone, 4), 0);
         if (c.enters == 1) {
-            EXPECT_EQ(count_colour(h.graphics, race_name_area, 15), 0);
+            EXPECT_EQ(count_pixels(h.graphics, race_name_area, 15), 0);
         }
         if (c.enters == 2) {
             EXPECT_NE(highlighted_class(h.graphics), 0);
         }
         if (c.enters == 3) {
-            EXPECT_EQ(count_colour(h.graphics, align_label_area, 11), 0);
+            EXPECT_EQ(count_pixels(h.graphics, align_label_area, 11), 0);
         }
     }
 }
@@ -129,7 +129,7 @@ TEST(CreateMenus, ChoosingAClassLeavesNothingOfTheMenuOnThePanel) {
         const Box above_box{238, class_entry_at(16).y - 4, class_menu_box.x2 + 7,
                             class_menu_box.y1 - 1};
         const int area = (above_box.x2 - above_box.x1 + 1) * (above_box.y2 - above_box.y1 + 1);
-        EXPECT_EQ(count_colour(h.graphics, above_box, 1), area);
+        EXPECT_EQ(count_pixels(h.graphics, above_box, 1), area);
     }
 }
 
@@ -183,9 +183,9 @@ TEST(CreateMenus, AHumanWithNoClassSeesEveryEntryGreyAndOnlyEscapeWorks) {
         h.input.key(key::enter).extended(scan::down);
         run_until_keys_run_out(h);
         const Box whole_class_box = testing::inner(class_menu_box);
-        EXPECT_EQ(count_colour(h.graphics, whole_class_box, 9), 0);
-        EXPECT_EQ(count_colour(h.graphics, whole_class_box, 15), 0);
-        EXPECT_GT(count_colour(h.graphics, whole_class_box, 7), 0);
+        EXPECT_EQ(count_pixels(h.graphics, whole_class_box, 9), 0);
+        EXPECT_EQ(count_pixels(h.graphics, whole_class_box, 15), 0);
+        EXPECT_GT(count_pixels(h.graphics, whole_class_box, 7), 0);
     }
     {
         // Enter and Down do nothing; three Escapes leave the chain without a hand-off.
@@ -227,10 +227,10 @@ TEST(CreateMenus, ADwarfsConOfEighteenShowsNineteenUntilTheClassMenuIsLeft) {
         h.input.at(t).key('3').key(key::enter).key(key::escape);
         run_until_keys_run_out(h);
         EXPECT_TRUE(shows_white(h.graphics, con_value, score_position(Con), "18"));
-        EXPECT_EQ(count_colour(h.graphics, race_area, 15), 0);  // the race name went
+        EXPECT_EQ(count_pixels(h.graphics, race_area, 15), 0);  // the race name went
         for (int r = Elf; r <= Halfling; ++r) {
             const Box entry = testing::letter_bodies(creation_text, race_entry_at(r), 229);
-            EXPECT_EQ(count_colour(h.graphics, entry, 7) > 0, !race_available(r, rolled)) << r;
+            EXPECT_EQ(count_pixels(h.graphics, entry, 7) > 0, !race_available(r, rolled)) << r;
         }
     }
 }
@@ -244,7 +244,7 @@ TEST(CreateMenus, RerollWithSmallRStartsTheRaceHighlightAtTheFirstAvailableRace)
     const Scores again = rolled_at(5, t + 700);
     int highlighted = 0;
     for (int r = 1; r <= race_count; ++r)
-        if (count_colour(h.graphics, testing::line_area(creation_text, race_entry_at(r), 229), 9) > 0)
+        if (count_pixels(h.graphics, testing::line_area(creation_text, race_entry_at(r), 229), 9) > 0)
             highlighted = r;
     int first = 1;
     while (!race_available(first, again)) ++first;

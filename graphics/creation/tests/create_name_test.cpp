@@ -14,7 +14,7 @@
 namespace vellamor {
 namespace {
 
-using testing::count_colour;
+using testing::count_pixels;
 
 std::string enter(HeadlessPlatform& h) {
     std::string name;
@@ -67,10 +67,10 @@ TEST(CreateName, TheBoxGivesWayToTheNameAtTheTop) {
     HeadlessPlatform h;
     h.input.type("Ned").key(key::enter);
     enter(h);
-    EXPECT_EQ(count_colour(h.graphics, {name_box.x1, name_box.y1, name_box.x2 + 7, name_box.y2 + 7}, 4),
+    EXPECT_EQ(count_pixels(h.graphics, {name_box.x1, name_box.y1, name_box.x2 + 7, name_box.y2 + 7}, 4),
               0);
-    EXPECT_GT(count_colour(h.graphics, testing::line_area(creation_text, name_at, 140), 15), 0);
-    EXPECT_GT(count_colour(h.graphics, testing::line_area(creation_text, name_label.at, 95), 11), 0);
+    EXPECT_GT(count_pixels(h.graphics, testing::line_area(creation_text, name_at, 140), 15), 0);
+    EXPECT_GT(count_pixels(h.graphics, testing::line_area(creation_text, name_label.at, 95), 11), 0);
 }
 
 // What erasing a cell leaves: the red box around the field must be as it was

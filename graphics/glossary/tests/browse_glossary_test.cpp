@@ -29,7 +29,7 @@ Area definition_area(int line) {
     return testing::line_area(definition_text, definition_position(line), definition_box.x2 - 1);
 }
 
-int count_colour(const GraphicsLayer& g, Area a, int colour) {
+int count_pixels(const GraphicsLayer& g, Area a, int colour) {
     int n = 0;
     for (int y = a.y1; y <= a.y2; ++y)
         for (int x = a.x1; x <= a.x2; ++x) n += g.pixel(0, x, y) == colour;
@@ -40,7 +40,7 @@ int count_colour(const GraphicsLayer& g, Area a, int colour) {
 int highlighted_row(const GraphicsLayer& g) {
     int found = 0;
     for (int row = 1; row <= 34; ++row)
-        if (count_colour(g, term_area(row), red) > 0) found = found == 0 ? row : -1;
+        if (count_pixels(g, term_area(row), red) > 0) found = found == 0 ? row : -1;
     return found;
 }
 
@@ -67,10 +67,10 @@ TEST(BrowseGlossary, OpensOnPageOneWithAbilityHighlightedAndDefined) {
     EXPECT_EQ(highlighted_row(v.g()), 1);
     // Every other term of the page is drawn in white.
     for (int row = 2; row <= 34; ++row)
-        EXPECT_GT(count_colour(v.g(), term_area(row), white), 0) << row;
+        EXPECT_GT(count_pixels(v.g(), term_area(row), white), 0) << row;
     // "Ability" has four lines: each line's place holds white strokes.
     for (int line = 1; line <= 4; ++line) {
-        EXPECT_GT(count_colour(v.g(), definition_area(line), white), 0) << "line " << line;
+        EXPECT_GT(count_pixels(v.g(), definition_area(line), white), 0) << "line " << line;
     }
     EXPECT_EQ(v.h.console.bell_count(), 0);
 }
@@ -97,9 +97,9 @@ TEST(BrowseGlossary, DrawsFrameListsDefinitionBoxAndSidePanelOnCyan) {
     for (const Probe& p : probes) EXPECT_EQ(v.g().pixel(0, p.x, p.y), p.colour) << p.what;
     // The panel's first two texts are light blue, the last ones light grey,
     // each above a dark grey shadow.
-    EXPECT_GT(count_colour(v.g(), {533, 22, 639, 36}, 9), 0);
-    EXPECT_GT(count_colour(v.g(), {533, 258, 639, 274}, 7), 0);
-    EXPECT_GT(count_colour(v.g(), {533, 258, 639, 274}, 8), 0);
+    EXPECT_GT(count_pixels(v.g(), {533, 22, 639, 36}, 9), 0);
+    EXPECT_GT(count_pixels(v.g(), {533, 258, 639, 274}, 7), 0);
+    EXPECT_GT(count_pixels(v.g(), {533, 258, 639, 274}, 8), 0);
 }
 
 // Measured by the pixels they cover: every term inside its list, every
@@ -248,12 +248,12 @@ TEST(BrowseGlossary, AShortDefinitionLeavesNothingOfALongerOne) {
         press(in, scan::up);
     });
     EXPECT_EQ(highlighted_row(v.g()), 3);
-    EXPECT_GT(count_colour(v.g(), definition_area(1), white), 0);
+    EXPECT_GT(count_pixels(v.g(), definition_area(1), white), 0);
     const Area below_line_1{definition_box.x1 + 1, definition_area(1).y2 + 1, definition_box.x2 - 1,
                             definition_box.y2 - 1};
     const int pixels =
         (below_line_1.x2 - below_line_1.x1 + 1) * (below_line_1.y2 - below_line_1.y1 + 1);
-    EXPECT_EQ(count_colour(v.g(), below_line_1, blue), pixels);
+    EXPECT_EQ(count_pixels(v.g(), below_line_1, blue), pixels);
 }
 
 TEST(BrowseGlossary, EscReturnsWithGraphicsClosedAndEachVisitStartsAfresh) {

@@ -15,9 +15,9 @@ namespace vellamor {
 namespace {
 
 using testing::as_integer_loyalty;
-using testing::count_colour;
+using testing::count_pixels;
 using testing::sample_character;
-using testing::with_crlf;
+using testing::crlf_lines;
 
 CommandResult print(HeadlessPlatform& h, const CharacterRecord& record) {
     CommandResult result = CommandResult::failed;
@@ -35,10 +35,10 @@ TEST(PrintScreen, SendsTheSheetAndLeavesTheBoxAsItWas) {
     record.ChaLoyaltyBase = "-6";
     HeadlessPlatform h;
     ASSERT_EQ(print(h, record), CommandResult::done);
-    EXPECT_EQ(h.printer.bytes, with_crlf(printed_sheet_lines(as_integer_loyalty(record))));
+    EXPECT_EQ(h.printer.bytes, crlf_lines(printed_sheet_lines(as_integer_loyalty(record))));
     EXPECT_FALSE(h.file_exists("QELTEMP.DAT"));
     EXPECT_EQ(h.input.now_ms(), 400);
-    EXPECT_EQ(count_colour(h.graphics, bottom_row, 15), 0);  // "Printing. . ." removed
+    EXPECT_EQ(count_pixels(h.graphics, bottom_row, 15), 0);  // "Printing. . ." removed
 }
 
 TEST(PrintScreen, APrinterFaultIsShownAndNothingEnds) {
@@ -48,7 +48,7 @@ TEST(PrintScreen, APrinterFaultIsShownAndNothingEnds) {
     EXPECT_EQ(testing::differences(h.graphics, bottom_row, {475, 320},
                                    print_failure_text(io_error::out_of_paper), 5),
               0);
-    EXPECT_GT(count_colour(h.graphics, bottom_row, 15), 0);
+    EXPECT_GT(count_pixels(h.graphics, bottom_row, 15), 0);
 }
 
 }  // namespace

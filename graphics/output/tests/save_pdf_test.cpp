@@ -39,7 +39,7 @@ TEST(SavePdf, SavingWritesThePdfBesideTheRecordAndTheSheet) {
     ASSERT_TRUE(run_menu(h, h.files, "shero"));
     const CharacterRecord saved = as_integer_loyalty(record());
     EXPECT_EQ(h.file_bytes("HERO.DAT"), format_character_record(saved));
-    EXPECT_EQ(h.file_bytes("HERO.CHR"), testing::with_crlf(saved_sheet_lines(saved)));
+    EXPECT_EQ(h.file_bytes("HERO.CHR"), testing::crlf_lines(saved_sheet_lines(saved)));
     const std::string pdf = h.file_bytes("HERO.PDF");
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_EQ(pdf.size(), character_sheet_pdf(saved).size());

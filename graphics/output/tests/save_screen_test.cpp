@@ -16,9 +16,9 @@ namespace vellamor {
 namespace {
 
 using testing::as_integer_loyalty;
-using testing::count_colour;
+using testing::count_pixels;
 using testing::sample_character;
-using testing::with_crlf;
+using testing::crlf_lines;
 
 constexpr Box bottom_row{471, 316, 619, 339};
 
@@ -44,10 +44,10 @@ TEST(SaveScreen, HeroWritesBothFiles) {
     ASSERT_EQ(save(h, record), CommandResult::done);
     const CharacterRecord saved = as_integer_loyalty(record);
     EXPECT_EQ(h.file_bytes("HERO.DAT"), format_character_record(saved));
-    EXPECT_EQ(h.file_bytes("HERO.CHR"), with_crlf(saved_sheet_lines(saved)));
+    EXPECT_EQ(h.file_bytes("HERO.CHR"), crlf_lines(saved_sheet_lines(saved)));
     EXPECT_FALSE(h.file_exists("QELTEMP.DAT"));
     EXPECT_EQ(h.input.now_ms(), 500);  // "Saving. . ." stood for half a second
-    EXPECT_GT(count_colour(h.graphics, {500, 320, 600, 334}, 15), 0);
+    EXPECT_GT(count_pixels(h.graphics, {500, 320, 600, 334}, 15), 0);
 }
 
 TEST(SaveScreen, PromptKeys) {
@@ -87,11 +87,11 @@ TEST(SaveScreen, LettersStandNinePixelsApartAndBackspaceErasesOne) {
     const auto letter = [&](int k) {
         return Box{467 + w1 + 9 * k, 320, 467 + w1 + 9 * k + 8, 334};
     };
-    EXPECT_GT(count_colour(h.graphics, letter(1), 15), 0);
-    EXPECT_GT(count_colour(h.graphics, letter(2), 15), 0);
-    EXPECT_EQ(count_colour(h.graphics, letter(3), 15), 0);
-    EXPECT_EQ(count_colour(h.graphics, letter(3), 3), 9 * 15);                  // black field again
-    EXPECT_GT(count_colour(h.graphics, {472, 320, 472 + w1 - 1, 334}, 15), 0);  // "FileName:"
+    EXPECT_GT(count_pixels(h.graphics, letter(1), 15), 0);
+    EXPECT_GT(count_pixels(h.graphics, letter(2), 15), 0);
+    EXPECT_EQ(count_pixels(h.graphics, letter(3), 15), 0);
+    EXPECT_EQ(count_pixels(h.graphics, letter(3), 3), 9 * 15);                  // black field again
+    EXPECT_GT(count_pixels(h.graphics, {472, 320, 472 + w1 - 1, 334}, 15), 0);  // "FileName:"
 }
 
 // Eight wide letters stay inside the black field, and removing the prompt

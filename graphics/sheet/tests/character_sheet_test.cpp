@@ -16,7 +16,7 @@
 namespace vellamor {
 namespace {
 
-using testing::count_colour;
+using testing::count_pixels;
 using testing::sample_character;
 
 void show(HeadlessPlatform& h, const CharacterRecord& record) {
@@ -111,8 +111,8 @@ TEST(CharacterSheet, IntAndWisLinesFollowTheClassGroups) {
         c.class_code = k.class_code;
         HeadlessPlatform h;
         show(h, make_character_record(c));
-        const int int_tail = count_colour(h.graphics, {300, 175, 595, 189}, 11);
-        const int wis_tail = count_colour(h.graphics, {230, 190, 595, 204}, 11);
+        const int int_tail = count_pixels(h.graphics, {300, 175, 595, 189}, 11);
+        const int wis_tail = count_pixels(h.graphics, {230, 190, 595, 204}, 11);
         EXPECT_EQ(int_tail > 0, k.long_int);
         EXPECT_EQ(wis_tail > 0, k.long_wis);
     }
@@ -137,8 +137,8 @@ TEST(CharacterSheet, ReadsAndDeletesTheRecordAndShowsTheLoyaltyAsWritten) {
 TEST(CharacterSheet, TheCommandBoxListsTheThreeCommands) {
     HeadlessPlatform h;
     show(h, make_character_record(sample_character()));
-    EXPECT_GT(count_colour(h.graphics, {480, 270, 615, 310}, 12), 0);
-    EXPECT_EQ(count_colour(h.graphics, {471, 316, 619, 339}, 15), 0);
+    EXPECT_GT(count_pixels(h.graphics, {480, 270, 615, 310}, 12), 0);
+    EXPECT_EQ(count_pixels(h.graphics, {471, 316, 619, 339}, 15), 0);
     EXPECT_EQ(h.graphics.colour(), 12);
     EXPECT_EQ(h.graphics.pixel(590, 240), 1);  // the blue frame...
     EXPECT_EQ(h.graphics.palette()[0], 3);     // ...on the cyan background

@@ -14,7 +14,7 @@
 namespace vellamor {
 namespace {
 
-using testing::count_colour;
+using testing::count_pixels;
 
 DetailsRequest request_for(int class_code, int strength, int race = Human) {
     DetailsRequest r;
@@ -91,10 +91,10 @@ TEST(DetailsStep, TheReplyHoldsTheRulesRollsAndTheChosenAlignment) {
     EXPECT_EQ(h.file_bytes("QELTEMP"), format_details_reply(expected));
     ASSERT_GT(expected.ExceptionalStr, 0);
     // The percentile stays beside the Strength score; the menu gives way to "Align:".
-    EXPECT_GT(count_colour(h.graphics, {130, 110, 165, 123}, 15), 0);
-    EXPECT_EQ(count_colour(h.graphics, {170, 115, 327, 252}, 4), 0);
-    EXPECT_GT(count_colour(h.graphics, {340, 110, 395, 123}, 11), 0);
-    EXPECT_GT(count_colour(h.graphics, {400, 110, 500, 123}, 15), 0);
+    EXPECT_GT(count_pixels(h.graphics, {130, 110, 165, 123}, 15), 0);
+    EXPECT_EQ(count_pixels(h.graphics, {170, 115, 327, 252}, 4), 0);
+    EXPECT_GT(count_pixels(h.graphics, {340, 110, 395, 123}, 11), 0);
+    EXPECT_GT(count_pixels(h.graphics, {400, 110, 500, 123}, 15), 0);
 }
 
 TEST(DetailsStep, EscapeKeepsTheRequestAndErasesWhatTheStepDrew) {
@@ -105,7 +105,7 @@ TEST(DetailsStep, EscapeKeepsTheRequestAndErasesWhatTheStepDrew) {
     EXPECT_EQ(h.file_bytes("QELTEMP"), format_details_request(request));
     const Box drawn{130, 105, 330, 255};
     for (int colour : {4, 3, 7, 9, 15})
-        EXPECT_EQ(count_colour(h.graphics, drawn, colour), 0) << colour;
+        EXPECT_EQ(count_pixels(h.graphics, drawn, colour), 0) << colour;
 }
 
 TEST(DetailsStep, NoPercentileBelowEighteenOrForAHalfling) {
@@ -114,7 +114,7 @@ TEST(DetailsStep, NoPercentileBelowEighteenOrForAHalfling) {
         h.input.key(key::enter);
         ASSERT_EQ(run_step(h, request_for(1, strength, race)), 0);
         EXPECT_EQ(reply_read(h).ExceptionalStr, 0);
-        EXPECT_EQ(count_colour(h.graphics, {130, 108, 168, 125}, 15), 0);
+        EXPECT_EQ(count_pixels(h.graphics, {130, 108, 168, 125}, 15), 0);
     }
 }
 

@@ -29,7 +29,7 @@ std::vector<PlacedText> shell_texts() {
 
     all.push_back(help_hint);
     all.push_back(exit_hint);
-    with_layers(menu_credit, menu_credit_layers);
+    for (const PlacedText& credit : menu_credits) with_layers(credit, menu_credit_layers);
     constexpr std::array<Point, 2> label_layers{{{1, 0}, {2, 0}}};
     for (const PlacedText& label : menu_labels) with_layers(label, label_layers);
 

@@ -107,7 +107,7 @@ TEST(VellamorCli, DatFilesReadBackByShowAndExport) {
         const CharacterRecord record = parse_character_record(dat, LoyaltyLines::as_integers, error);
         EXPECT_EQ(record.ClassName, "Fighter");
         EXPECT_EQ(bytes_of(dir.file(std::string(stem) + ".CHR")),
-                  testing::with_crlf(saved_sheet_lines(record)));
+                  testing::crlf_lines(saved_sheet_lines(record)));
         const Outcome shown = vellamor({"show", dir.file(std::string(stem) + ".DAT")});
         EXPECT_EQ(shown.status, 0) << shown.err;
         EXPECT_EQ(shown.out.substr(0, 22), "Name: Orc Bane00" + std::string(stem).substr(9, 1) +

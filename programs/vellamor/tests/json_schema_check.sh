@@ -13,6 +13,8 @@ for method in 1 2 3 4 5; do
         >"$work/party-$method.json"
 done
 "$program" roll --seed 1 --count 40 --jsonl >"$work/party.jsonl"
+# The book rule set's documents name it.
+VELLAMOR_RULES=book "$program" roll --seed book --count 200 --format json >"$work/party-book.json"
 "$program" roll --seed 2 --name 'Ærwen "Quill" Ölund' --class bard --format dat,json --out "$work/files" \
     >/dev/null
 "$program" export "$work/files/RWENQUILLLUND.DAT" --format json -o "$work/exported.json"
@@ -36,5 +38,8 @@ documents.append(exported)
 assert exported["name"] == 'Ærwen "Quill" Ölund', exported["name"]
 for document in documents:
     validator.validate(document)
+book = json.load(open(work / "party-book.json"))
+assert all(d["rules"] == "book" for d in book), "a book character without rules: book"
+assert all("rules" not in d for d in json.load(open(work / "party-1.json")))
 print(f"{len(documents)} documents valid")
 PY

@@ -1,0 +1,148 @@
+// The graphics edition in the book rule set, driven headless: what the
+// class menu, the alignment menu and the percentile show a player.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/support/create_test_support.h"
+#include "tests/support/pixels.h"
+#include "tests/support/shell_test_kit.h"
+#include "graphics/creation/class_menu.h"
+#include "graphics/creation/create_character.h"
+#include "graphics/kit/creation_screen.h"
+#include "rules/races.h"
+#include "rules/records.h"
+#include "graphics/sheet/details_step.h"
+#include "graphics/shell/shell_screens.h"
+#include "graphics/kit/start_graphics.h"
+
+namespace vellamor {
+namespace {
+
+using testing::count_pixels;
+using testing::find_roll_time;
+
+constexpr RuleSet both[] = {RuleSet::classic, RuleSet::book};
+
+// The letters' bodies of class entry `code` (1-15 in the left column).
+Box class_entry(int code) {
+    return testing::letter_bodies(creation_text, class_entry_at(code), 300);
+}
+
+// The letters' bodies of alignment entry 1-9.
+Box alignment_entry(int entry) {
+    return testing::letter_bodies(creation_text, alignment_entry_at(entry), 315);
+}
+
+TEST(BookScreens, AnElfSeesTheAbjurerGreyed) {
+    // Scores where the Dwarf is out and the Elf in (Enter takes the Elf), with
+    // an Abjurer's Intelligence and Wisdom.
+    const auto t = find_roll_time(5, [](const Scores& s) {
+        return race_display_name("Dwarf", s)[0] == '*' && race_display_name("Elf", s)[0] != '*' &&
+               s[Int] >= 9 && s[Wis] >= 15;
+    });
+    ASSERT_GT(t, 0);
+    for (RuleSet rules : both) {
+        SCOPED_TRACE(std::string(rule_set_name(rules)));
+        HeadlessPlatform h;
+        h.input.at(t).key('5').at(t + 1000).key(key::enter);
+        EXPECT_THROW(h.run([&](Platform& p) { create_character_by(p, rules); }), ScriptExhausted);
+        const bool book = rules == RuleSet::book;
+        EXPECT_EQ(count_pixels(h.graphics, class_entry(13), 7) > 0, book);   // grey
+        EXPECT_EQ(count_pixels(h.graphics, class_entry(13), 15) > 0, !book); // white
+        EXPECT_GT(count_pixels(h.graphics, class_entry(11), 15), 0);  // the Mage in both
+    }
+}
+
+DetailsRequest request_for(int class_code, int strength, int constitution = 10) {
+    DetailsRequest r;
+    r.Strength = static_cast<std::int16_t>(strength);
+    r.Intelligence = 12;
+    r.Wisdom = 14;
+    r.Dexterity = 14;
+    r.Constitution = static_cast<std::int16_t>(constitution);
+    r.Charisma = 12;
+    r.RaceIndex = Human;
+    r.ClassIndex = static_cast<std::int16_t>(class_code);
+    r.RaceName = "Human";
+    return r;
+}
+
+// The details step on the creation screen until its keys run out.
+void show_details_step(HeadlessPlatform& h, const DetailsRequest& request, RuleSet rules) {
+    write_details_request(h.files, request, Checking::checked);
+    EXPECT_THROW(h.run([&](Platform& p) {
+        start_graphics(p);
+        draw_creation_frame(*p.graphics);
+        details_step(p, rules);
+    }),
+                 ScriptExhausted);
+}
+
+TEST(BookScreens, ARangerSeesOnlyTheGoodAlignments) {
+    for (RuleSet rules : both) {
+        SCOPED_TRACE(std::string(rule_set_name(rules)));
+        HeadlessPlatform h;
+        h.input.extended(scan::up);  // from Lawful Good to the last available entry
+        show_details_step(h, request_for(10, 14), rules);
+        const bool book = rules == RuleSet::book;
+        for (int entry = 1; entry <= 9; ++entry) {
+            const bool good = entry == 1 || entry == 4 || entry == 7;
+            const int expected = book && !good ? 7 : entry == (book ? 7 : 9) ? 9 : 15;
+            EXPECT_GT(count_pixels(h.graphics, alignment_entry(entry), expected), 0) << entry;
+        }
+    }
+}
+
+TEST(BookScreens, AMageWithStrength18GetsNoPercentile) {
+    const Box percentile = testing::line_area(creation_text, exceptional_at, 168);
+    struct Case {
+        int class_code;
+        RuleSet rules;
+        bool shown;
+    };
+    for (const Case& c : {Case{11, RuleSet::book, false}, Case{11, RuleSet::classic, true},
+                          Case{1, RuleSet::book, true}}) {
+        SCOPED_TRACE(std::to_string(c.class_code) + " " + std::string(rule_set_name(c.rules)));
+        HeadlessPlatform h;
+        h.input.key(key::enter);
+        write_details_request(h.files, request_for(c.class_code, 18), Checking::checked);
+        ASSERT_FALSE(h.run([&](Platform& p) {
+            start_graphics(p);
+            draw_creation_frame(*p.graphics);
+            details_step(p, c.rules);
+        }));
+        int error = 0;
+        const DetailsReply reply = parse_details_reply(h.file_bytes("QELTEMP"), 50, error);
+        EXPECT_EQ(reply.ExceptionalStr > 0, c.shown);
+        EXPECT_EQ(count_pixels(h.graphics, percentile, 15) > 0, c.shown);
+    }
+}
+
+// With VELLAMOR_SHOTS set to a directory: the elf's class menu, the
+// ranger's alignment menu and the main menu in the book set, to be looked at.
+TEST(BookScreens, Pictures) {
+    const char* dir = std::getenv("VELLAMOR_SHOTS");
+    if (dir == nullptr) GTEST_SKIP() << "set VELLAMOR_SHOTS to a directory to write the pictures";
+    const auto t = find_roll_time(5, [](const Scores& s) {
+        return race_display_name("Dwarf", s)[0] == '*' && race_display_name("Elf", s)[0] != '*' &&
+               s[Int] >= 9 && s[Wis] >= 16 && s[Con] >= 15;
+    });
+    HeadlessPlatform classes;
+    classes.input.at(t).key('5').at(t + 1000).key(key::enter);
+    EXPECT_THROW(classes.run([](Platform& p) { create_character_by(p, RuleSet::book); }),
+                 ScriptExhausted);
+    testing::write_ppm(classes.graphics, std::string(dir) + "/book-elf-classes.ppm");
+
+    HeadlessPlatform ranger;
+    show_details_step(ranger, request_for(10, 18), RuleSet::book);
+    testing::write_ppm(ranger.graphics, std::string(dir) + "/book-ranger-alignments.ppm");
+
+    HeadlessPlatform menu;
+    EXPECT_THROW(menu.run([](Platform& p) { run_main_menu(p, RuleSet::book); }), ScriptExhausted);
+    testing::write_ppm(menu.graphics, std::string(dir) + "/book-main-menu.ppm");
+}
+
+}  // namespace
+}  // namespace vellamor
