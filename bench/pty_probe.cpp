@@ -91,9 +91,19 @@ std::string unescape(const std::string& in) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: pty_probe PROGRAM [steps...]\n");
+        std::fprintf(stderr, "usage: pty_probe PROGRAM [ARG... --] [steps...]\n");
         return 2;
     }
+    // "PROGRAM ARG... -- STEP...": the program's own arguments before "--".
+    int first_step = 2;
+    std::vector<char*> program{argv[1]};
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") != 0) continue;
+        program.assign(argv + 1, argv + i);
+        first_step = i + 1;
+        break;
+    }
+    program.push_back(nullptr);
     winsize size{25, 80, 0, 0};
     started = Clock::now();
     child = ::forkpty(&master_fd, nullptr, nullptr, &size);
@@ -101,10 +111,10 @@ int main(int argc, char** argv) {
     if (child == 0) {
         ::setenv("TERM", "xterm-256color", 1);
         ::setenv("LANG", "C.UTF-8", 1);
-        ::execl(argv[1], argv[1], static_cast<char*>(nullptr));
+        ::execv(program[0], program.data());
         ::_exit(127);
     }
-    for (int i = 2; i < argc; ++i) {
+    for (int i = first_step; i < argc; ++i) {
         const std::string step = argv[i];
         auto arg = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
         if (step == "wait") {

@@ -135,6 +135,21 @@ grep -v '^step:' "$work/text.out" | awk -F': ' '{ split($2, v, " "); if (!($1 in
     sed 's/^peak-memory:/text-peak-memory:/'
 [ -f "$text_run/HERO.DAT" ] || fail "herogen-text saved no HERO.DAT"
 
+# The anchor: dialog(1)'s menu of ten entries, one step down, measured the
+# same way in the same run; and how herogen-text's main-menu move compares.
+items=()
+for n in $(seq 10); do items+=("$n" "Entry number $n"); done
+"$bin/pty_probe" "$(command -v dialog)" --menu "Choose one" 20 50 10 "${items[@]}" -- \
+    wait 'Entry number 10' quiet 300 mark start \
+    send "$down" quiet 300 mark dialog-menu-move-bytes \
+    send "$down" quiet 300 mark dialog-menu-move-bytes >"$work/dialog.out" 2>&1 ||
+    { cat "$work/dialog.out" >&2; fail "dialog run"; }
+largest() { awk -F': ' -v n="$1" '$1 == n { split($2, v, " "); if (v[1] + 0 > m) m = v[1] + 0 } END { print m }' "$2"; }
+dialog_move=$(largest dialog-menu-move-bytes "$work/dialog.out")
+text_move=$(largest text-menu-move-bytes "$work/text.out")
+figure dialog-menu-move-bytes "$dialog_move" bytes
+figure text-menu-move-to-dialog "$(awk -v a="$text_move" -v b="$dialog_move" 'BEGIN { printf "%.2f", a / b }')" x
+
 # --- herogen under Xvfb --------------------------------------------------
 source "$repo/e2e/lib/xvfb.sh"
 start_xvfb "$work" || fail "Xvfb did not start"

@@ -18,7 +18,10 @@ void Console::window(int x1, int y1, int x2, int y2) {
 
 void Console::clear() {
     for (int y = win_y1_; y <= win_y2_; ++y)
-        for (int x = win_x1_; x <= win_x2_; ++x) at(x, y) = Cell{' ', fg_, bg_};
+        for (int x = win_x1_; x <= win_x2_; ++x) {
+            at(x, y) = Cell{' ', fg_, bg_};
+            marks_[index(x, y)] = highlight_;
+        }
     cur_x_ = cur_y_ = 0;
     ++version_;
     if (sink_ != nullptr) sink_->screen_cleared();
@@ -37,8 +40,14 @@ void Console::text_background(int colour) { bg_ = static_cast<std::uint8_t>(colo
 
 void Console::scroll_up() {
     for (int y = win_y1_; y < win_y2_; ++y)
-        for (int x = win_x1_; x <= win_x2_; ++x) at(x, y) = at(x, y + 1);
-    for (int x = win_x1_; x <= win_x2_; ++x) at(x, win_y2_) = Cell{' ', fg_, bg_};
+        for (int x = win_x1_; x <= win_x2_; ++x) {
+            at(x, y) = at(x, y + 1);
+            marks_[index(x, y)] = marks_[index(x, y + 1)];
+        }
+    for (int x = win_x1_; x <= win_x2_; ++x) {
+        at(x, win_y2_) = Cell{' ', fg_, bg_};
+        marks_[index(x, win_y2_)] = highlight_;
+    }
 }
 
 void Console::new_line() {
@@ -67,6 +76,7 @@ void Console::put(std::uint8_t ch) {
         default: break;
     }
     at(win_x1_ + cur_x_, win_y1_ + cur_y_) = Cell{ch, fg_, bg_};
+    marks_[index(win_x1_ + cur_x_, win_y1_ + cur_y_)] = highlight_;
     if (win_x1_ + cur_x_ >= win_x2_) {
         new_line();
     } else {
@@ -102,7 +112,12 @@ void Console::bell() {
 const Cell& Console::cell(int column, int row) const {
     static const Cell outside{};
     if (column < 1 || row < 1 || column > columns || row > rows) return outside;
-    return cells_[static_cast<std::size_t>((row - 1) * columns + (column - 1))];
+    return cells_[index(column - 1, row - 1)];
+}
+
+bool Console::highlighted(int column, int row) const {
+    if (column < 1 || row < 1 || column > columns || row > rows) return false;
+    return marks_[index(column - 1, row - 1)];
 }
 
 }  // namespace vellamor

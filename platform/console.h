@@ -46,6 +46,10 @@ public:
     void go_to(int column, int row);
     void text_colour(int colour);      // 0-15
     void text_background(int colour);  // 0-7
+    // Marks the cells written or cleared from now on as part of a highlighted
+    // menu entry, or not. The colours already show the highlight; a terminal
+    // without colours shows the mark instead.
+    void highlight(bool on) { highlight_ = on; }
     // Writes at the cursor in the current colours. The cursor advances; past
     // the window's right edge it goes to the next row, and past the bottom
     // row the window scrolls up. Codes 7 (bell), 8, 10 and 13 act as controls.
@@ -59,6 +63,7 @@ public:
 
     // Inspection, in screen cells (1-based).
     const Cell& cell(int column, int row) const;
+    bool highlighted(int column, int row) const;
     int cursor_column() const { return win_x1_ + cur_x_ + 1; }  // screen column
     int cursor_row() const { return win_y1_ + cur_y_ + 1; }     // screen row
     int where_x() const { return cur_x_ + 1; }               // in the window
@@ -74,12 +79,15 @@ private:
     void put(std::uint8_t ch);
     void new_line();
     void scroll_up();
-    Cell& at(int x, int y) { return cells_[static_cast<std::size_t>(y * columns + x)]; }
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * columns + x); }
+    Cell& at(int x, int y) { return cells_[index(x, y)]; }
 
     std::array<Cell, columns * rows> cells_{};
+    std::array<bool, columns * rows> marks_{};  // the highlight marks of the cells
     int win_x1_ = 0, win_y1_ = 0, win_x2_ = columns - 1, win_y2_ = rows - 1;  // 0-based
     int cur_x_ = 0, cur_y_ = 0;                                               // in window
     std::uint8_t fg_ = 7, bg_ = 0;
+    bool highlight_ = false;
     int bells_ = 0;
     std::uint64_t version_ = 0;
     ConsoleSink* sink_ = nullptr;

@@ -26,11 +26,14 @@ void draw_box_shadow(Console& c, int x1, int y1, int x2, int y2) {
     draw_cell_shadow(c, x2 + 1, y1 + 1, y2 + 1, y2 + 1, x1 + 1, x2 + 1);
 }
 
-void write_at(Console& c, int column, int row, std::string_view text, int colour, int background) {
+void write_at(Console& c, int column, int row, std::string_view text, int colour, int background,
+              bool highlighted) {
     c.go_to(column, row);
     c.text_colour(colour);
     c.text_background(background);
+    c.highlight(highlighted);
     c.write(text);
+    c.highlight(false);
 }
 
 }  // namespace vellamor

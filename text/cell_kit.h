@@ -25,7 +25,9 @@ void draw_cell_shadow(Console& c, int column, int row_from, int row_to, int row,
 // shadow column. Leaves the full screen window set.
 void draw_box_shadow(Console& c, int x1, int y1, int x2, int y2);
 
-// `text` at (column, row) of the current window in these colours.
-void write_at(Console& c, int column, int row, std::string_view text, int colour, int background);
+// `text` at (column, row) of the current window in these colours;
+// `highlighted` for the entry a menu's cursor stands on.
+void write_at(Console& c, int column, int row, std::string_view text, int colour, int background,
+              bool highlighted = false);
 
 }  // namespace vellamor

@@ -19,9 +19,10 @@
 
 namespace vellamor::text {
 
-void put(Console& c, int column, int row, std::string_view text, int colour, int background) {
+void put(Console& c, int column, int row, std::string_view text, int colour, int background,
+         bool highlighted) {
     c.window(1, 1, Console::columns, Console::rows);
-    write_at(c, column, row, text, colour, background);
+    write_at(c, column, row, text, colour, background, highlighted);
 }
 
 void draw_scores(Console& c, const Scores& scores) {

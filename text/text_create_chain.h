@@ -34,7 +34,8 @@ constexpr int menu_colour = 4;    // red
 constexpr int highlight_colour = 3;  // cyan
 
 // Text at a screen cell (the full screen window is set first).
-void put(Console& c, int column, int row, std::string_view text, int colour, int background);
+void put(Console& c, int column, int row, std::string_view text, int colour, int background,
+         bool highlighted = false);
 // The six scores at (15, 10) to (15, 15), right-aligned in two cells.
 void draw_scores(Console& c, const Scores& scores);
 

@@ -18,7 +18,7 @@ namespace {
 // not; the cursor's entry white on cyan.
 void draw_menu_entry(Console& c, int column, int row, const std::string& text, bool highlighted) {
     put(c, column, row, text, entry_available(text) ? 15 : 7,
-        highlighted ? highlight_colour : menu_colour);
+        highlighted ? highlight_colour : menu_colour, highlighted);
 }
 
 // Race code i at (25, 6 + i).
@@ -135,7 +135,7 @@ MenuResult run_sex_choice(CreationChain& chain) {
     draw_cell_box(c, 49, 11, 56, 12, menu_colour);
     const auto draw = [&](int sex, bool highlighted) {
         put(c, 50, 10 + sex, names[sex - 1], value_colour,
-            highlighted ? highlight_colour : menu_colour);
+            highlighted ? highlight_colour : menu_colour, highlighted);
     };
     draw(1, false);
     draw(2, false);

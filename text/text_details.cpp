@@ -23,7 +23,7 @@ void draw_entry(Console& c, const std::vector<std::string>& entries, int entry, 
     const std::string& text = entries[static_cast<std::size_t>(entry - 1)];
     const int colour = entry_available(text) ? 15 : 7;
     write_at(c, menu_column, menu_first_row + entry - 1, text, colour,
-             highlighted ? highlight : menu_box);
+             highlighted ? highlight : menu_box, highlighted);
 }
 
 }  // namespace

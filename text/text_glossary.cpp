@@ -45,9 +45,10 @@ struct GlossaryCursor {
 int term_column(int row) { return row <= rows_per_list ? 2 : 33; }
 int term_line(int row) { return row <= rows_per_list ? row : row - rows_per_list; }
 
-void write_term(Console& c, const GlossaryCursor& at, int background) {
+// A term white on blue, or on cyan where the highlight stands.
+void write_term(Console& c, const GlossaryCursor& at, bool highlighted) {
     write_at(c, term_column(at.row), term_line(at.row),
-             glossary_term(at.page, at.row, Edition::text), 15, background);
+             glossary_term(at.page, at.row, Edition::text), 15, highlighted ? 3 : 1, highlighted);
 }
 
 // One line character, "Definitions", and line characters to 61 cells.
@@ -71,14 +72,14 @@ void draw_frame(Console& c) {
 
 // The terms are written with their trailing blanks, so a new page covers the old one.
 void draw_page(Console& c, int page) {
-    for (int row = 1; row <= glossary_rows; ++row) write_term(c, {page, row}, 1);
+    for (int row = 1; row <= glossary_rows; ++row) write_term(c, {page, row}, false);
     write_at(c, 1, 18, definitions_header(), 15, 4);
 }
 
 // Every definition line is written in full, blanks included, so nothing of
 // the previous definition remains.
 void show_selection(Console& c, const GlossaryCursor& cursor) {
-    write_term(c, cursor, 3);
+    write_term(c, cursor, true);
     for (int line = 1; line <= definition_lines; ++line) {
         write_at(c, 1, 18 + line, glossary_definition(cursor.page, cursor.row, line), 15, 1);
     }
@@ -94,7 +95,7 @@ void browse_glossary(Platform& p) {
     show_selection(c, cursor);
 
     const auto step = [&](int by) {
-        write_term(c, cursor, 1);
+        write_term(c, cursor, false);
         cursor.row = (cursor.row - 1 + by + glossary_rows) % glossary_rows + 1;
         show_selection(c, cursor);
     };

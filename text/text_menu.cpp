@@ -30,7 +30,7 @@ void draw_entry(Console& c, int entry, bool highlighted) {
     const std::string text =
         std::string(highlighted ? "-> " : "   ") +
         std::string(menu_entries[static_cast<std::size_t>(entry - 1)].label);
-    write_at(c, 2, 2 * entry, text, highlighted ? 4 : 15, 1);
+    write_at(c, 2, 2 * entry, text, highlighted ? 4 : 15, 1, highlighted);
 }
 
 // The credit line of each rule set, at most 52 cells (columns 16 to 67); the

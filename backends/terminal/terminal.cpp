@@ -18,7 +18,9 @@
 #include <cwchar>
 
 #include "platform/program_end.h"
+#include "backends/terminal/ending_signals.h"
 #include "backends/terminal/terminal_keys.h"
+#include "backends/terminal/terminal_type.h"
 
 // Last, so that its macros cannot touch the declarations above.
 #define NCURSES_WIDECHAR 1
@@ -27,92 +29,24 @@
 namespace vellamor {
 namespace {
 
-// The signals that end the run (Ctrl-C, Ctrl-\, a kill, a hang-up). They
-// are blocked except while the program waits for input, so one that arrives
-// while the screen is being painted waits for the next wait and is never
-// lost between a test and a wait; the run then ends through `stop`, which
-// gives the terminal back its modes.
-constexpr std::array<int, 4> ending_signals{SIGINT, SIGQUIT, SIGTERM, SIGHUP};
-
-volatile std::sig_atomic_t pending_signal = 0;
-
-extern "C" void note_signal(int signal_number) { pending_signal = signal_number; }
-
-struct SavedSignals {
-    std::array<struct sigaction, ending_signals.size()> actions{};
-    sigset_t mask{};
-    sigset_t wait_mask{};  // the mask while waiting: the ending signals let through
-};
-SavedSignals saved_signals;
-
-void take_over_signals() {
-    pending_signal = 0;
-    sigset_t block;
-    sigemptyset(&block);
-    for (int s : ending_signals) sigaddset(&block, s);
-    sigprocmask(SIG_BLOCK, &block, &saved_signals.mask);
-    saved_signals.wait_mask = saved_signals.mask;
-    for (int s : ending_signals) sigdelset(&saved_signals.wait_mask, s);
-
-    struct sigaction action {};
-    action.sa_handler = note_signal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no restart: a wait returns on the signal
-    for (std::size_t i = 0; i < ending_signals.size(); ++i)
-        sigaction(ending_signals[i], &action, &saved_signals.actions[i]);
-}
-
-void give_back_signals() {
-    sigprocmask(SIG_SETMASK, &saved_signals.mask, nullptr);
-    for (std::size_t i = 0; i < ending_signals.size(); ++i)
-        sigaction(ending_signals[i], &saved_signals.actions[i], nullptr);
-}
-
-void end_on_signal() {
-    if (pending_signal != 0) end_program(128 + pending_signal);
-}
-
 bool codeset_is_utf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
-// Polls that report input but yield no key in a row before the terminal
-// counts as gone (a hung-up line keeps reporting input forever).
-constexpr int empty_wakeup_limit = 100;
-
-struct KeySequence {
-    const char* bytes;
-    int curses_code;
-};
-
-// What the common terminals send for the keys the screens use. A terminal
-// type that does not match the terminal (TERM=linux in an xterm, say) knows
-// only some of them; an unknown one would arrive as Escape and some letters,
-// and Escape ends the main menu. Each is added only where the terminal type
-// has no meaning of its own for it.
-constexpr std::array<KeySequence, 44> common_key_sequences{{
-    {"\033OP", KEY_F(1)},    {"\033OQ", KEY_F(2)},    {"\033OR", KEY_F(3)},
-    {"\033OS", KEY_F(4)},    {"\033[11~", KEY_F(1)},  {"\033[12~", KEY_F(2)},
-    {"\033[13~", KEY_F(3)},  {"\033[14~", KEY_F(4)},  {"\033[[A", KEY_F(1)},
-    {"\033[[B", KEY_F(2)},   {"\033[[C", KEY_F(3)},   {"\033[[D", KEY_F(4)},
-    {"\033[[E", KEY_F(5)},   {"\033[15~", KEY_F(5)},  {"\033[17~", KEY_F(6)},
-    {"\033[18~", KEY_F(7)},  {"\033[19~", KEY_F(8)},  {"\033[20~", KEY_F(9)},
-    {"\033[21~", KEY_F(10)}, {"\033[23~", KEY_F(11)}, {"\033[24~", KEY_F(12)},
-    {"\033[A", KEY_UP},      {"\033[B", KEY_DOWN},    {"\033[C", KEY_RIGHT},
-    {"\033[D", KEY_LEFT},    {"\033OA", KEY_UP},      {"\033OB", KEY_DOWN},
-    {"\033OC", KEY_RIGHT},   {"\033OD", KEY_LEFT},    {"\033[H", KEY_HOME},
-    {"\033OH", KEY_HOME},    {"\033[1~", KEY_HOME},   {"\033[7~", KEY_HOME},
-    {"\033[F", KEY_END},     {"\033OF", KEY_END},     {"\033[4~", KEY_END},
-    {"\033[8~", KEY_END},    {"\033[5~", KEY_PPAGE},  {"\033[6~", KEY_NPAGE},
-    {"\033[2~", KEY_IC},     {"\033[3~", KEY_DC},     {"\033OM", KEY_ENTER},
-    {"\033[E", KEY_B2},      {"\033OE", KEY_B2},
-}};
-
-void add_common_key_sequences() {
-    for (const KeySequence& k : common_key_sequences) {
-        if (key_defined(k.bytes) == 0) define_key(k.bytes, k.curses_code);
-    }
-}
+// How long the bytes after an ESC may take to come and still be one key
+// with it (an Alt combination or a sequence); a lone ESC is Escape after it.
+constexpr auto escape_delay = std::chrono::milliseconds(25);
 
 bool terminal_too_small() { return LINES < Console::rows || COLS < Console::columns; }
+
+std::string terminal_name() {
+    const char* term = std::getenv("TERM");
+    return term != nullptr ? term : "";
+}
+
+// NO_COLOR set to anything but an empty text asks for no colours at all.
+bool colours_refused() {
+    const char* no_colour = std::getenv("NO_COLOR");
+    return no_colour != nullptr && no_colour[0] != 0;
+}
 
 }  // namespace
 
@@ -132,30 +66,53 @@ std::string Terminal::start() {
     unicode_ = codeset_is_utf8();
     if (!unicode_ && std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr) unicode_ = codeset_is_utf8();
 
-    take_over_signals();
+    const std::string term = terminal_name();
+    if (term.empty()) return "TERM is not set, so the terminal's type is unknown";
+    const TerminalType type = look_up_terminal_type();
+    if (!type.found) return "cannot use the terminal type \"" + term + "\"";
+    if (!type.places_cursor)
+        return "the terminal type \"" + term + "\" cannot place the cursor, so no screen can be drawn";
+
+    // Before the screen is set up, so that curses leaves these signals to us.
+    ending_signals::take_over(type.restore);
     screen_ = newterm(nullptr, stdout, stdin);
     if (screen_ == nullptr) {
-        give_back_signals();
-        const char* term = std::getenv("TERM");
-        return std::string("cannot use the terminal type \"") + (term != nullptr ? term : "") +
-               "\"";
+        ending_signals::give_back();
+        return "cannot use the terminal type \"" + term + "\"";
     }
     set_term(screen_);
     cbreak();
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
+    // Input is read and decoded here, not by curses; the keypad is switched
+    // to the mode whose sequences the terminal type names.
     keypad(stdscr, TRUE);
-    add_common_key_sequences();
-    set_escdelay(25);
+    decoder_ = KeyDecoder(unicode_);
+    for (int code = KEY_MIN; code <= KEY_MAX; ++code) {
+        const PcKey key = decode_terminal_key(true, static_cast<std::uint32_t>(code));
+        if (key.count == 0) continue;
+        for (int i = 0;; ++i) {
+            char* bytes = keybound(code, i);
+            if (bytes == nullptr) break;
+            decoder_.add_sequence(bytes, key);
+            std::free(bytes);
+        }
+    }
     curs_set(1);
-    colours_ = has_colors();
+    colours_ = !colours_refused() && has_colors() && start_color() == OK;
     if (colours_) {
-        start_color();
+        // With pair 0 as the terminal's own colours, curses ends each
+        // refresh with a plain attribute reset instead of a colour change
+        // to white on black; every cell then names its pair, so the PC's
+        // colours stay exact.
+        default_pair_free_ = use_default_colors() == OK;
         depth_ = COLORS >= 256  ? ColourDepth::xterm256
                  : COLORS >= 16 ? ColourDepth::sixteen
                                 : ColourDepth::eight;
         pair_limit_ = std::min(COLOR_PAIRS - 1, 32767);
+    } else {
+        depth_ = ColourDepth::none;
     }
     pairs_.clear();
     typed_.clear();
@@ -172,16 +129,20 @@ void Terminal::stop() {
     endwin();
     delscreen(screen_);
     screen_ = nullptr;
-    give_back_signals();
+    ending_signals::give_back();
 }
 
 void Terminal::leave_screen_on_terminal() const {
     // On a smaller terminal the rows would wrap into a jumble.
     winsize size{};
-    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row != 0 &&
-        (size.ws_row < Console::rows || size.ws_col < Console::columns))
-        return;
-    const std::string text = console_as_terminal_text(console_, depth_, unicode_);
+    const bool size_known = ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row != 0;
+    if (size_known && (size.ws_row < Console::rows || size.ws_col < Console::columns)) return;
+    std::string text = console_as_terminal_text(console_, depth_, unicode_);
+    // The screen stays where it stood: a line end after its last row would
+    // scroll a terminal of its height. A taller one gets the shell's prompt
+    // on the row below; on one of its height the prompt itself starts the
+    // next line.
+    if (!size_known || size.ws_row > Console::rows) text += "\r\n";
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
 }
@@ -242,37 +203,63 @@ void Terminal::bell() {
 
 void Terminal::take_input(int timeout_ms) {
     if (!started_) return;
-    end_on_signal();
-
-    wint_t ch = 0;
-    wtimeout(stdscr, 0);
-    int got = wget_wch(stdscr, &ch);
-    if (got == ERR && timeout_ms != 0) {
-        // Nothing waiting: sleep on the terminal with the ending signals let
-        // through, so a signal wakes the wait at once.
-        pollfd input{STDIN_FILENO, POLLIN, 0};
-        timespec limit{timeout_ms / 1000, static_cast<long>(timeout_ms % 1000) * 1000000L};
-        const int ready =
-            ppoll(&input, 1, timeout_ms < 0 ? nullptr : &limit, &saved_signals.wait_mask);
-        end_on_signal();
-        if (ready <= 0) return;  // the time ran out, or a resize interrupted the wait
-        if ((input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
-            end_program(1, "herogen-text: the terminal has gone");
-        got = wget_wch(stdscr, &ch);
-        if (got == ERR) {
-            if (++empty_wakeups_ >= empty_wakeup_limit)
-                end_program(1, "herogen-text: the terminal has gone");
-            return;
+    using clock = std::chrono::steady_clock;
+    const auto until = [](clock::time_point t) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(t - clock::now()).count();
+        return static_cast<int>(std::clamp<long long>(left, 0, 1 << 30));
+    };
+    const auto deadline = clock::now() + std::chrono::milliseconds(std::max(timeout_ms, 0));
+    for (;;) {
+        if (const int signal_number = ending_signals::pending(); signal_number != 0)
+            end_program(128 + signal_number);
+        if (ending_signals::take_resized()) {
+            follow_size_change();
+            return;  // the caller paints the screen anew
         }
+        int wait_ms = timeout_ms < 0 ? -1 : until(deadline);
+        if (decoder_.waiting()) {
+            const int escape_ms = until(escape_deadline_);
+            wait_ms = wait_ms < 0 ? escape_ms : std::min(wait_ms, escape_ms);
+        }
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        const int ready = ending_signals::wait(&input, 1, wait_ms);
+        if (ready < 0) {
+            if (errno == EINTR || ending_signals::pending() != 0) continue;
+            end_program(1, "herogen-text: the terminal has gone");
+        }
+        if (ready > 0) {
+            if (!read_bytes()) end_program(1, "herogen-text: the terminal has gone");
+        } else if (decoder_.waiting() && clock::now() >= escape_deadline_) {
+            std::vector<int> codes;
+            decoder_.time_out(codes);
+            queue(codes);
+        }
+        if (!typed_.empty()) return;
+        if (timeout_ms >= 0 && clock::now() >= deadline) return;
     }
-    if (got == ERR) return;
-    empty_wakeups_ = 0;
-    if (got == KEY_CODE_YES && ch == KEY_RESIZE) {
-        shown_valid_ = false;
-        return;
-    }
-    const PcKey key = decode_terminal_key(got == KEY_CODE_YES, static_cast<std::uint32_t>(ch));
-    for (int i = 0; i < key.count; ++i) typed_.push_back(key.codes[static_cast<std::size_t>(i)]);
+}
+
+bool Terminal::read_bytes() {
+    char bytes[256];
+    const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
+    if (count < 0 && (errno == EINTR || errno == EAGAIN)) return true;
+    if (count <= 0) return false;
+    std::vector<int> codes;
+    decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count)), codes);
+    if (decoder_.waiting()) escape_deadline_ = std::chrono::steady_clock::now() + escape_delay;
+    queue(codes);
+    return true;
+}
+
+void Terminal::queue(const std::vector<int>& codes) {
+    typed_.insert(typed_.end(), codes.begin(), codes.end());
+}
+
+void Terminal::follow_size_change() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+        resize_term(size.ws_row, size.ws_col);
+    shown_valid_ = false;
 }
 
 void Terminal::present() {
@@ -298,8 +285,11 @@ void Terminal::take_input_at_notice(int timeout_ms) {
 short Terminal::colour_pair(int fg, int bg) {
     const int f = terminal_colour(fg, depth_);
     const int b = terminal_colour(bg, depth_);
-    // Pair 0 is fixed to white on black at the lower depths.
-    if (depth_ != ColourDepth::xterm256 && f == COLOR_WHITE && b == COLOR_BLACK) return 0;
+    // Pair 0 is fixed to white on black at the lower depths, unless it is
+    // the terminal's own colours (which need not be the PC's).
+    if (!default_pair_free_ && depth_ != ColourDepth::xterm256 && f == COLOR_WHITE &&
+        b == COLOR_BLACK)
+        return 0;
     const int key = f * 256 + b;
     if (const auto found = pairs_.find(key); found != pairs_.end()) return found->second;
     // A screen with more colour pairs than the terminal has (never the case
@@ -317,8 +307,11 @@ void Terminal::paint_changes() {
         for (int column = 1; column <= Console::columns; ++column) {
             const Cell& cell = console_.cell(column, row);
             Cell& shown = shown_[static_cast<std::size_t>((row - 1) * Console::columns + column - 1)];
-            if (shown_valid_ && shown == cell) continue;
+            const std::size_t at = static_cast<std::size_t>((row - 1) * Console::columns + column - 1);
+            const bool marked = console_.highlighted(column, row);
+            if (shown_valid_ && shown == cell && shown_marks_[at] == marked) continue;
             shown = cell;
+            shown_marks_[at] = marked;
 
             wchar_t glyph[2] = {static_cast<wchar_t>(terminal_glyph(cell.ch, unicode_)), 0};
             if (unicode_ && wcwidth(glyph[0]) != 1)
@@ -328,6 +321,8 @@ void Terminal::paint_changes() {
             if (colours_) {
                 pair = colour_pair(cell.fg, cell.bg);
                 if (bright_by_bold(cell.fg, depth_)) attributes |= A_BOLD;
+            } else if (marked) {
+                attributes |= A_REVERSE;  // without colours the mark shows the highlight
             }
             cchar_t shown_char{};
             setcchar(&shown_char, glyph, attributes, pair, nullptr);

@@ -5,14 +5,17 @@
 // the cells that changed since the last time.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "backends/terminal/terminal_colours.h"
+#include "backends/terminal/terminal_sequences.h"
 
 struct screen;  // the curses terminal
 
@@ -26,8 +29,10 @@ public:
     Terminal(const Terminal&) = delete;
     Terminal& operator=(const Terminal&) = delete;
 
-    // Takes over the terminal (standard input and output must be one).
-    // Returns an empty text, or why it could not.
+    // Takes over the terminal (standard input and output must be one, of a
+    // type that can place the cursor). Colours are used where the terminal
+    // has them and NO_COLOR does not refuse them; without, the highlighted
+    // entries are shown in reverse video. Returns an empty text, or why it could not.
     std::string start();
     // Gives the terminal back as it was. Safe to call more than once.
     void stop();
@@ -53,6 +58,10 @@ private:
     // Waits at most `timeout_ms` (-1: without limit) for input and queues
     // the codes it brings. A signal that asks the program to end ends it here.
     void take_input(int timeout_ms);
+    // Reads what the terminal has sent; false when it has gone.
+    bool read_bytes();
+    void queue(const std::vector<int>& codes);
+    void follow_size_change();
     short colour_pair(int fg, int bg);
 
     Console& console_;
@@ -61,13 +70,17 @@ private:
     bool unicode_ = true;
     ColourDepth depth_ = ColourDepth::eight;
     bool colours_ = false;
+    bool default_pair_free_ = false;  // pair 0 is the terminal's own colours, used for no cell
+    KeyDecoder decoder_;
+    // While the decoder holds an unfinished key: when it counts as complete.
+    std::chrono::steady_clock::time_point escape_deadline_{};
     std::deque<int> typed_;  // PC codes waiting to be read
     std::array<Cell, Console::columns * Console::rows> shown_{};
+    std::array<bool, Console::columns * Console::rows> shown_marks_{};
     bool shown_valid_ = false;  // whether `shown_` is what the terminal shows
     std::uint64_t shown_version_ = 0;
     std::map<int, short> pairs_;  // (fg, bg) -> colour pair
     int pair_limit_ = 0;
-    int empty_wakeups_ = 0;  // input reported but no key, in a row
 };
 
 }  // namespace vellamor

@@ -48,7 +48,8 @@ int terminal_colour(int pc_colour, ColourDepth depth) {
     switch (depth) {
         case ColourDepth::xterm256: return xterm256_entries[static_cast<std::size_t>(pc_colour)];
         case ColourDepth::sixteen: return swap_red_blue(pc_colour);
-        case ColourDepth::eight: break;
+        case ColourDepth::eight:
+        case ColourDepth::none: break;
     }
     return swap_red_blue(pc_colour & 7);
 }
@@ -66,16 +67,24 @@ char32_t terminal_glyph(std::uint8_t cp437, bool unicode) {
 std::string console_as_terminal_text(const Console& console, ColourDepth depth, bool unicode) {
     std::string out = "\x1b[0m\x1b[H\x1b[2J";
     for (int row = 1; row <= Console::rows; ++row) {
+        if (row > 1) out += "\r\n";
         bool first = true;
         Cell last{};
+        bool reversed = false;
         for (int column = 1; column <= Console::columns; ++column) {
             const Cell& cell = console.cell(column, row);
-            if (first || cell.fg != last.fg || cell.bg != last.bg) append_sgr(out, cell, depth);
+            if (depth == ColourDepth::none) {
+                const bool marked = console.highlighted(column, row);
+                if (marked != reversed) out += marked ? "\x1b[7m" : "\x1b[0m";
+                reversed = marked;
+            } else if (first || cell.fg != last.fg || cell.bg != last.bg) {
+                append_sgr(out, cell, depth);
+            }
             first = false;
             last = cell;
             append_utf8(out, terminal_glyph(cell.ch, unicode));
         }
-        out += "\x1b[0m\r\n";
+        if (depth != ColourDepth::none || reversed) out += "\x1b[0m";
     }
     return out;
 }

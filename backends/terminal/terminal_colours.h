@@ -9,6 +9,7 @@
 namespace vellamor {
 
 enum class ColourDepth {
+    none,      // no colours (the terminal has none, or NO_COLOR): reverse video for highlights
     eight,     // 8 colours: bright foregrounds by bold
     sixteen,   // 8 colours and their bright forms
     xterm256,  // the 256-colour palette: the entries nearest the PC's colours
@@ -26,7 +27,10 @@ bool bright_by_bold(int pc_colour, ColourDepth depth);
 char32_t terminal_glyph(std::uint8_t cp437, bool unicode);
 
 // The whole console as text for the terminal's normal screen: home and clear,
-// then 25 lines with colour escapes, each ended with the colours reset and a line end.
+// then 25 rows with colour escapes (at depth `none` reverse video for the
+// highlight marks only), each ended with the attributes reset, with a line
+// end between rows and none after the last, so that the terminal does not
+// scroll when the screen fills it.
 std::string console_as_terminal_text(const Console& console, ColourDepth depth, bool unicode);
 
 }  // namespace vellamor

@@ -1,3 +1,4 @@
+#include <string>
 #include <string_view>
 
 #include "rules/version.h"
@@ -38,8 +39,9 @@ void show_title(Platform& p, int pause_ms) {
     start_graphics(p);
     if (g.graphics_status() != 0) {
         g.close_graphics();
-        p.console.write(graphics_failure);
-        end_program(0);
+        // A failure: the message goes to standard error and the status says
+        // so, so that a launcher or a script does not take it for success.
+        end_program(1, std::string{graphics_failure});
     }
     compose_title(g);
     g.set_shown_page(1);

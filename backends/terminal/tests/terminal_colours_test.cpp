@@ -65,9 +65,10 @@ TEST(TerminalColours, LastScreenAsColouredText) {
     ASSERT_EQ(text.substr(0, start), home_and_clear);
     EXPECT_EQ(text.substr(start, first_row.size()), first_row);
 
-    const std::string blank_row = "\x1b[0;37;40m" + std::string(80, ' ') + "\x1b[0m\r\n";
-    EXPECT_EQ(text.size(), start + first_row.size() + 24 * blank_row.size());
-    EXPECT_EQ(text.substr(text.size() - blank_row.size()), blank_row);
+    // No line end after the last row: it would scroll a terminal of 25 rows.
+    const std::string blank_row = "\x1b[0;37;40m" + std::string(80, ' ') + "\x1b[0m";
+    EXPECT_EQ(text.size(), start + first_row.size() + 24 * blank_row.size() + 23 * 2);
+    EXPECT_EQ(text.substr(text.size() - blank_row.size() - 2), "\r\n" + blank_row);
 
     const std::string at_eight = console_as_terminal_text(c, ColourDepth::eight, false);
     const std::string bold_cyan = "\x1b[0;1;36;44mHi\x1b[0;30;44m#";
@@ -75,6 +76,22 @@ TEST(TerminalColours, LastScreenAsColouredText) {
     const std::string at_256 = console_as_terminal_text(c, ColourDepth::xterm256, true);
     const std::string palette_cyan = "\x1b[0;38;5;87;48;5;19mHi";
     EXPECT_EQ(at_256.substr(start, palette_cyan.size()), palette_cyan);
+}
+
+TEST(TerminalColours, LastScreenWithoutColoursShowsOnlyTheHighlightReversed) {
+    Console c;
+    c.text_background(4);
+    c.text_colour(15);
+    c.write("ab");
+    c.highlight(true);
+    c.write("Elf");
+    c.highlight(false);
+    c.write("c");
+    const std::string text = console_as_terminal_text(c, ColourDepth::none, true);
+    const std::string first_row = "ab\x1b[7mElf\x1b[0mc" + std::string(74, ' ') + "\r\n";
+    const std::string home_and_clear = "\x1b[0m\x1b[H\x1b[2J";
+    EXPECT_EQ(text.substr(home_and_clear.size(), first_row.size()), first_row);
+    EXPECT_EQ(text.find("\x1b[", home_and_clear.size() + first_row.size()), std::string::npos);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -187,6 +188,27 @@ TEST(TerminalPty, KeysOfCommonTerminalsArriveAsExtendedKeysUnderEveryType) {
     }
 }
 
+TEST(TerminalPty, AnEscapeWithMoreBytesIsOneKeyNeverEscape) {
+    // Alt-X, then Ctrl-Left as xterm sends it, which TERM=linux does not know.
+    const ChildRun run = run_on_pty("linux", 80, 25, "\033x\033[1;5Dq", report_keys_until_q);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.reported, (std::vector<int>{0, 45, 0, 115}));
+}
+
+TEST(TerminalPty, ALoneEscapeArrivesAtOnce) {
+    const ChildRun run = run_on_pty("xterm-256color", 80, 25, "\033", [](Terminal& t, Console&, int fd) {
+        const auto started = std::chrono::steady_clock::now();
+        report(fd, t.read_key());
+        report(fd, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::steady_clock::now() - started)
+                                        .count()));
+        return 0;
+    });
+    ASSERT_EQ(run.reported.size(), 2u);
+    EXPECT_EQ(run.reported[0], key::escape);
+    EXPECT_LT(run.reported[1], 500) << "ms until the Escape key was read";
+}
+
 TEST(TerminalPty, CtrlCAndCtrlBackslashEndTheRunAndGiveTheTerminalBack) {
     struct Case {
         const char* name;
@@ -205,6 +227,21 @@ TEST(TerminalPty, CtrlCAndCtrlBackslashEndTheRunAndGiveTheTerminalBack) {
         EXPECT_NE(run.local_modes & ICANON, 0u) << c.name;
         EXPECT_NE(run.local_modes & ECHO, 0u) << c.name;
     }
+}
+
+TEST(TerminalPty, ASecondSignalEndsARunStuckOutsideItsWaitsAtOnce) {
+    // A run that never comes back to a wait (here: it sleeps through every
+    // interruption) still ends on the second signal, a Ctrl-C after a kill,
+    // with the terminal's modes back.
+    const ChildRun run = run_on_pty("xterm-256color", 80, 25, "\x03", [](Terminal&, Console&, int) {
+        raise(SIGTERM);
+        for (;;) pause();
+        return 0;
+    });
+    EXPECT_FALSE(run.killed);
+    EXPECT_EQ(run.status, 128 + SIGTERM);  // the first signal's number
+    EXPECT_NE(run.local_modes & ICANON, 0u);
+    EXPECT_NE(run.local_modes & ECHO, 0u);
 }
 
 TEST(TerminalPty, ATooSmallTerminalShowsANoticeAndPausesStillEnd) {
