@@ -33,6 +33,23 @@ void draw_layered_text(GraphicsLayer& g, std::string_view text,
     g.draw_text(final_layer.x, final_layer.y, text);
 }
 
+void set_text_style(GraphicsLayer& g, TextStyle style) {
+    g.set_text_style(style.font_number, 0, style.size);
+}
+
+void draw_placed(GraphicsLayer& g, const PlacedText& t, int colour) {
+    set_text_style(g, t.style);
+    draw_text_in(g, t.at, t.text, colour);
+}
+
+void draw_layered_text(GraphicsLayer& g, const PlacedText& t, std::span<const Point> offsets,
+                       int colour) {
+    set_text_style(g, t.style);
+    g.set_colour(8);
+    for (Point d : offsets) g.draw_text(t.at.x + d.x, t.at.y + d.y, t.text);
+    draw_text_in(g, t.at, t.text, colour);
+}
+
 void draw_text_in(GraphicsLayer& g, Point at, std::string_view text, int colour) {
     g.set_colour(colour);
     g.draw_text(at.x, at.y, text);

@@ -12,10 +12,9 @@ constexpr int flash_period_ms = 125;
 
 void draw_exit_screen(GraphicsLayer& g) {
     set_background(g, 7);
-    draw_shadowed_box(g, {80, 40, 337, 117}, 9, 6, 7);   // upper box
-    draw_shadowed_box(g, {90, 160, 360, 256}, 1, 6, 7);  // lower box
-    g.set_text_style(font::small, 0, 6);
-    for (const PlacedText& line : exit_texts) draw_text_in(g, line.at, line.text, 11);
+    draw_shadowed_box(g, exit_upper_box, 9, 6, 7);
+    draw_shadowed_box(g, exit_lower_box, 1, 6, 7);
+    for (const PlacedText& line : exit_texts) draw_placed(g, line, 11);
 }
 
 }  // namespace

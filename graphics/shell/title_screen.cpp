@@ -25,31 +25,10 @@ void compose_title(GraphicsLayer& g) {
     g.flood_fill(0, 0, 1);
 
     // "Dungeons" and "Dragons" in white first, then both offset in blue.
-    draw_text_in(g, {216, 15}, "Dungeons", 15);
-    draw_text_in(g, {239, 62}, "Dragons", 15);
-    draw_text_in(g, {215, 15}, "Dungeons", 1);
-    draw_text_in(g, {238, 62}, "Dragons", 1);
+    for (const TitleText& t : title_texts) draw_placed(g, t.placed, t.colour);
+    draw_placed(g, title_edition_face.placed, title_edition_face.colour);
 
-    g.set_text_style(font::gothic, 0, 15);
-    draw_text_in(g, {159, 14}, "&", 1);
-    draw_text_in(g, {161, 15}, "&", 15);
-    draw_text_in(g, {160, 14}, "&", 15);
-    draw_text_in(g, {162, 15}, "&", 1);
-
-    g.set_text_style(font::sans_serif, 0, 5);
-    draw_text_in(g, {125, 150}, "Character Generator", 14);
-
-    g.set_text_style(font::sans_serif, 0, 2);
-    draw_text_in(g, {124, 18}, "Advanced", 1);
-    draw_text_in(g, {126, 20}, "Advanced", 1);
-    draw_text_in(g, {125, 19}, "Advanced", 15);
-    draw_text_in(g, {270, 220}, "Version " VELLAMOR_GRAPHICS_VERSION, 4);
-    draw_text_in(g, {250, 240}, "(EGA Graphics)", 4);
-    draw_text_in(g, {361, 126}, "2nd Edition", 14);
-    draw_text_in(g, {360, 125}, "2nd Edition", 4);
-
-    g.set_text_style(font::default8x8, 0, 1);
-    for (const PlacedText& line : title_credit) draw_text_in(g, line.at, line.text, 15);
+    for (const PlacedText& line : title_credit) draw_placed(g, line, 15);
 }
 
 }  // namespace
