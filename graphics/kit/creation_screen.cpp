@@ -1,4 +1,5 @@
 #include "graphics/kit/creation_screen.h"
+#include "platform/colours.h"
 
 namespace vellamor {
 
@@ -9,7 +10,7 @@ void draw_creation_frame(GraphicsLayer& g) {
     draw_shadowed_box(g, creation_title_box, menu_colour, 6, shadow_colour);
     draw_layered_text(g, creation_title, three_grey_layers, value_colour);
 
-    draw_shadowed_box(g, creation_version_box, 5, 6, shadow_colour);
+    draw_shadowed_box(g, creation_version_box, colours::magenta, 6, shadow_colour);
     for (const PlacedText& line : creation_version_lines)
         draw_layered_text(g, line, std::array{creation_version_layer}, value_colour);
 }

@@ -8,19 +8,20 @@
 #include <string_view>
 
 #include "rules/abilities.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "graphics/kit/screen_kit.h"
 #include "rules/version.h"
 
 namespace vellamor {
 
-constexpr int panel_colour = 1;   // blue, under every menu of the chain
-constexpr int shadow_colour = 3;  // shows black under the creation palette
-constexpr int menu_colour = 4;    // red menu boxes
-constexpr int label_colour = 11;
-constexpr int value_colour = 15;
-constexpr int unavailable_colour = 7;
-constexpr int highlight_colour = 9;
+constexpr int panel_colour = colours::blue;  // under every menu of the chain
+constexpr int shadow_colour = colours::cyan;  // shows black under the creation palette
+constexpr int menu_colour = colours::red;    // the menu boxes
+constexpr int label_colour = colours::light_cyan;
+constexpr int value_colour = colours::white;
+constexpr int unavailable_colour = colours::light_grey;
+constexpr int highlight_colour = colours::light_blue;
 
 // All text of the chain is in the small font at size 6, but its title.
 constexpr TextStyle creation_text{font::small, 6};

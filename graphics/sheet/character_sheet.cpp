@@ -1,4 +1,5 @@
 #include "graphics/sheet/character_sheet.h"
+#include "platform/colours.h"
 
 #include <array>
 #include <string>
@@ -59,10 +60,10 @@ void draw_after_label(GraphicsLayer& g, Point label_at, const char* label,
 }
 
 void draw_frame(GraphicsLayer& g, const CharacterRecord& r) {
-    draw_shadowed_box(g, sheet_frame, 1, 6, 3);
+    draw_shadowed_box(g, sheet_frame, colours::blue, 6, colours::cyan);
     draw_text_in(g, sheet_name_at, r.CharacterName, value_colour);
     set_text_style(g, sheet_text);
-    g.set_colour(7);
+    g.set_colour(colours::light_grey);
     for (int y : sheet_rules) g.line(25, y, 595, y);
 }
 
@@ -150,8 +151,8 @@ void draw_saves(GraphicsLayer& g, const CharacterRecord& r) {
 }
 
 void draw_command_box(GraphicsLayer& g) {
-    draw_shadowed_box(g, command_box, command_box_colour, 6, 3);
-    for (const PlacedText& t : command_texts) draw_text_in(g, t.at, t.text, 12);
+    draw_shadowed_box(g, command_box, command_box_colour, 6, colours::cyan);
+    for (const PlacedText& t : command_texts) draw_text_in(g, t.at, t.text, colours::light_red);
 }
 
 }  // namespace
@@ -161,7 +162,7 @@ void show_character_sheet(Platform& p) {
         read_character_record(p.files, Checking::checked, LoyaltyLines::as_text);
     GraphicsLayer& g = *p.graphics;
     g.set_graphics_mode();
-    set_background(g, 3);
+    set_background(g, colours::cyan);
     g.set_text_style(font::small, 0, 6);
     draw_frame(g, r);
     draw_header(g, r);

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "ui/menu_keys.h"
+#include "platform/colours.h"
 #include "graphics/kit/screen_kit.h"
 #include "graphics/shell/shell_screens.h"
 #include "graphics/shell/shell_texts.h"
@@ -15,19 +16,19 @@ constexpr std::array<MenuChoice, 3> menu_choices{
     MenuChoice::GeneralInformation, MenuChoice::CreateCharacter, MenuChoice::Glossary};
 static_assert(menu_choices.size() == menu_labels.size());
 constexpr int entry_count = static_cast<int>(menu_labels.size());
-constexpr int label_colour = 15;
-constexpr int highlight_colour = 4;
+constexpr int label_colour = colours::white;
+constexpr int highlight_colour = colours::red;
 
 void draw_label(GraphicsLayer& g, int entry, int colour) {
     draw_placed(g, menu_labels[static_cast<std::size_t>(entry - 1)], colour);
 }
 
 void draw_menu_screen(GraphicsLayer& g, RuleSet rules) {
-    set_background(g, 5);
-    draw_shadowed_box(g, main_menu_box, 1, 10, 5);
-    draw_shadowed_box(g, menu_credit_box, 4, 6, 5);
-    draw_shadowed_box(g, help_hint_box, 7, 6, 5);
-    draw_shadowed_box(g, exit_hint_box, 2, 6, 5);
+    set_background(g, colours::magenta);
+    draw_shadowed_box(g, main_menu_box, colours::blue, 10, colours::magenta);
+    draw_shadowed_box(g, menu_credit_box, colours::red, 6, colours::magenta);
+    draw_shadowed_box(g, help_hint_box, colours::light_grey, 6, colours::magenta);
+    draw_shadowed_box(g, exit_hint_box, colours::green, 6, colours::magenta);
 
     draw_placed(g, help_hint, 8);
     draw_placed(g, exit_hint, 14);

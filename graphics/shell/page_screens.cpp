@@ -1,5 +1,6 @@
 // The page frame and the two pages drawn in it: information and help.
 #include "graphics/kit/key_prompt.h"
+#include "platform/colours.h"
 #include "graphics/kit/screen_kit.h"
 #include "graphics/shell/shell_screens.h"
 #include "graphics/shell/shell_texts.h"
@@ -45,10 +46,10 @@ void show_page(Platform& p, const PlacedText& caption, const std::array<PlacedTe
 void draw_page_frame(Platform& p, const PlacedText& caption) {
     GraphicsLayer& g = *p.graphics;
     start_graphics(p);
-    set_background(g, 3);
-    draw_shadowed_box(g, body_box, 1, 10, 3);
-    draw_shadowed_box(g, page_caption_box, 4, 6, 3);
-    draw_shadowed_box(g, page_credit_box, 5, 6, 3);
+    set_background(g, colours::cyan);
+    draw_shadowed_box(g, body_box, colours::blue, 10, colours::cyan);
+    draw_shadowed_box(g, page_caption_box, colours::red, 6, colours::cyan);
+    draw_shadowed_box(g, page_credit_box, colours::magenta, 6, colours::cyan);
 
     draw_layered_text(g, caption, three_grey_layers, 15);
 
@@ -56,7 +57,7 @@ void draw_page_frame(Platform& p, const PlacedText& caption) {
         draw_placed(g, shifted(line, frame_credit_layer.x, frame_credit_layer.y), 8);
     for (const PlacedText& line : frame_credit) draw_placed(g, line, 15);
 
-    g.set_colour(11);
+    g.set_colour(colours::light_cyan);
     g.set_text_style(font::small, 0, 5);
 }
 

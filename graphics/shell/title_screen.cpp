@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "rules/version.h"
+#include "platform/colours.h"
 #include "graphics/kit/screen_kit.h"
 #include "graphics/shell/shell_screens.h"
 #include "graphics/shell/shell_texts.h"
@@ -18,10 +19,10 @@ constexpr int key_check_ms = 200;
 // on view; showing page 1 then puts the finished title up at once.
 void compose_title(GraphicsLayer& g) {
     g.set_text_style(font::gothic, 0, 7);
-    g.set_colour(1);
+    g.set_colour(colours::blue);
     g.set_drawing_page(1);
     // Nothing is drawn yet, so the hatch fills the whole page.
-    g.set_fill_style(fill::light_slash, 8);
+    g.set_fill_style(fill::light_slash, colours::dark_grey);
     g.flood_fill(0, 0, 1);
 
     // "Dungeons" and "Dragons" in white first, then both offset in blue.
