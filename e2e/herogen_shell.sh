@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drives herogen in a real X window under Xvfb: the title, the main menu and
 # the exit screen, checked by their pixels, and the exit status. Then runs it
-# with no display at all: the graphics failure message and status 0.
+# with no display at all: the graphics failure message on standard error and status 1.
 set -u
 bin=${1:?usage: herogen_shell.sh BUILD/bin}
 program="$bin/herogen"
@@ -137,14 +137,15 @@ for signal in TERM:143 INT:130; do
     [ "$status" -eq "${signal#*:}" ] || fail "exit status $status after SIG${signal%:*}"
 done
 
-# No display: the message on standard output and status 0.
-env -u DISPLAY -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY "$program" >"$work/nodisplay.out" 2>&1 </dev/null &
+# No display: the message on standard error, nothing on standard output, status 1.
+env -u DISPLAY -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY "$program" >"$work/nodisplay.out" 2>"$work/nodisplay.err" </dev/null &
 nodisplay=$!
 wait_for 10 bash -c "! kill -0 $nodisplay 2>/dev/null" || { kill "$nodisplay"; fail "no display: program kept running"; }
 wait "$nodisplay"
 status=$?
-grep -q "ERROR #2 Trying to initialize graphics!" "$work/nodisplay.out" ||
-    fail "no display: message missing: $(cat "$work/nodisplay.out")"
-[ "$status" -eq 0 ] || fail "no display: exit status $status"
+grep -qx "ERROR #2 Trying to initialize graphics!" "$work/nodisplay.err" ||
+    fail "no display: message missing on standard error: $(cat "$work/nodisplay.err")"
+[ -s "$work/nodisplay.out" ] && fail "no display: standard output not empty: $(cat "$work/nodisplay.out")"
+[ "$status" -eq 1 ] || fail "no display: exit status $status"
 
 echo "ok"

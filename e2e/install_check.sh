@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs into a temporary prefix and checks what lands there: the
-# programs, manual pages that render without warnings, a valid desktop
-# entry and the icons.
+# programs, manual pages that render without warnings, valid desktop
+# entries with their launcher, valid AppStream metadata, the icons and the
+# licence.
 set -u
 bin=${1:?usage: install_check.sh BUILD/bin}
 build=$(cd "$bin/.." && pwd)
-for tool in man desktop-file-validate groff; do
+for tool in man desktop-file-validate groff appstreamcli; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool missing"; exit 77; }
 done
 prefix=$(mktemp -d)
@@ -25,14 +26,25 @@ for page in herogen herogen-text vellamor; do
     [ -z "$warnings" ] || fail "man warns on $page.6: $warnings"
     MANWIDTH=80 man -l "$file" 2>/dev/null | grep -q "HEROGEN_PRINTER" || fail "$page.6 lacks the printer variable"
 done
-entry="$prefix/share/applications/vellamor.desktop"
-[ -f "$entry" ] || fail "no desktop entry"
-out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $out"
-[ -z "$out" ] || fail "desktop-file-validate: $out"
-grep -q "Exec=sh -c \"cd ~ && exec $prefix/games/herogen\"" "$entry" || fail "Exec line: $(grep Exec "$entry")"
+launcher="$prefix/libexec/vellamor/vellamor-start"
+[ -x "$launcher" ] || fail "no launcher in libexec/vellamor"
+for entry in org.vellamor.Vellamor:herogen:false org.vellamor.Vellamor.Text:herogen-text:true; do
+    IFS=: read -r id program terminal <<<"$entry"
+    file="$prefix/share/applications/$id.desktop"
+    [ -f "$file" ] || fail "no desktop entry $id"
+    out=$(desktop-file-validate "$file" 2>&1) || fail "desktop-file-validate $id: $out"
+    [ -z "$out" ] || fail "desktop-file-validate $id: $out"
+    grep -qx "Exec=\"$launcher\" $program" "$file" || fail "$id Exec line: $(grep Exec "$file")"
+    grep -qx "Terminal=$terminal" "$file" || fail "$id: not Terminal=$terminal"
+done
+metainfo="$prefix/share/metainfo/org.vellamor.Vellamor.metainfo.xml"
+[ -f "$metainfo" ] || fail "no AppStream metadata"
+out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
 [ -f "$prefix/share/icons/hicolor/scalable/apps/vellamor.svg" ] || fail "no scalable icon"
 for size in 16 32 48 64 128; do
     [ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/vellamor.png" ] || fail "no ${size}px icon"
 done
-[ -f "$prefix/share/doc/Vellamor/NOTICE" ] || fail "no NOTICE with the documentation"
+for doc in LICENSE NOTICE; do
+    [ -f "$prefix/share/doc/Vellamor/$doc" ] || fail "no $doc with the documentation"
+done
 echo "install check passed"

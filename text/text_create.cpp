@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "rules/version.h"
+#include "platform/colours.h"
 #include "rules/edition.h"
 #include "rules/races.h"
 #include "rules/records.h"
@@ -38,17 +39,17 @@ void draw_scores(Console& c, const Scores& scores) {
 namespace {
 
 void draw_start_screen(Console& c) {
-    draw_cell_box(c, 1, 1, 80, 25, 3);
-    draw_cell_box(c, 1, 1, 22, 3, 4);
-    write_at(c, 1, 2, "  Create a Character", 15, 4);
+    draw_cell_box(c, 1, 1, 80, 25, colours::cyan);
+    draw_cell_box(c, 1, 1, 22, 3, colours::red);
+    write_at(c, 1, 2, "  Create a Character", colours::white, colours::red);
     draw_box_shadow(c, 1, 1, 22, 3);
     draw_cell_box(c, 8, 6, 70, 22, panel_colour);
     draw_box_shadow(c, 8, 6, 70, 22);
-    draw_cell_box(c, 49, 2, 75, 6, 5);
+    draw_cell_box(c, 49, 2, 75, 6, colours::magenta);
     draw_box_shadow(c, 49, 2, 75, 6);
-    put(c, 51, 3, "Vellamor Version " VELLAMOR_TEXT_VERSION, 14, 5);
-    put(c, 51, 4, "By the Vellamor project", 14, 5);
-    put(c, 51, 5, "Written in GNU C++", 14, 5);
+    put(c, 51, 3, "Vellamor Version " VELLAMOR_TEXT_VERSION, colours::yellow, colours::magenta);
+    put(c, 51, 4, "By the Vellamor project", colours::yellow, colours::magenta);
+    put(c, 51, 5, "Written in GNU C++", colours::yellow, colours::magenta);
 }
 
 // Padded to 46 cells, so that the method screen covers the labels, scores
@@ -175,9 +176,9 @@ void finish_character(CreationChain& chain) {
     ch.name = read_character_name(p);
 
     Console& c = p.console;
-    draw_cell_box(c, 20, 21, 62, 23, 6);
+    draw_cell_box(c, 20, 21, 62, 23, colours::brown);
     draw_box_shadow(c, 20, 21, 62, 23);
-    put(c, 22, 22, "Press a key to go to the Character Menu", value_colour, 6);
+    put(c, 22, 22, "Press a key to go to the Character Menu", value_colour, colours::brown);
     read_whole_key(p.keyboard);
     run_character_menu(chain);
 }

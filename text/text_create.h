@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rules/records.h"
+#include "platform/colours.h"
 #include "rules/rule_set.h"
 #include "platform/platform.h"
 
@@ -37,8 +38,8 @@ int print_sheet(Platform& p);
 // reasons stand.
 constexpr int command_left = 57, command_top = 17, command_right = 78, command_bottom = 23;
 constexpr int command_row = command_bottom - command_top + 1;
-constexpr int command_background = 5;  // magenta
-constexpr int command_colour = 12;     // light red
+constexpr int command_background = colours::magenta;  // magenta
+constexpr int command_colour = colours::light_red;     // light red
 
 // Sets the command box's window and its colours.
 void enter_command_box(Console& c);

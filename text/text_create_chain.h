@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rules/abilities.h"
+#include "platform/colours.h"
 #include "rules/character.h"
 #include "rules/rule_set.h"
 #include "platform/platform.h"
@@ -27,11 +28,11 @@ struct CreationChain {
 };
 
 // The panel's colours: the working area of the creation screen.
-constexpr int panel_colour = 1;  // blue
-constexpr int label_colour = 11;  // light cyan
-constexpr int value_colour = 15;  // white
-constexpr int menu_colour = 4;    // red
-constexpr int highlight_colour = 3;  // cyan
+constexpr int panel_colour = colours::blue;  // blue
+constexpr int label_colour = colours::light_cyan;  // light cyan
+constexpr int value_colour = colours::white;  // white
+constexpr int menu_colour = colours::red;    // red
+constexpr int highlight_colour = colours::cyan;  // cyan
 
 // Text at a screen cell (the full screen window is set first).
 void put(Console& c, int column, int row, std::string_view text, int colour, int background,

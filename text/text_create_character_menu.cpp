@@ -2,6 +2,7 @@
 // abandon. The character stays in memory; the record is written afresh
 // before each module that reads it.
 #include "rules/character.h"
+#include "platform/colours.h"
 #include "rules/records.h"
 #include "text/cell_kit.h"
 #include "text/text_create.h"
@@ -15,7 +16,7 @@ class TextCharacterMenu : public CharacterMenuView {
   public:
     explicit TextCharacterMenu(Platform& p) : p_(p), c_(p.console) {}
     void show_sheet() override {
-        draw_cell_box(c_, 1, 1, Console::columns, Console::rows, 3);
+        draw_cell_box(c_, 1, 1, Console::columns, Console::rows, colours::cyan);
         show_character_sheet(p_);
     }
     CommandResult print() override {

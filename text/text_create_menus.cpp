@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "rules/classes.h"
+#include "platform/colours.h"
 #include "rules/edition.h"
 #include "ui/menu_cursor.h"
 #include "rules/races.h"
@@ -49,7 +50,7 @@ MenuResult run_race_menu(CreationChain& chain) {
         std::string& entry = chain.races[static_cast<std::size_t>(race - 1)];
         entry = race_display_name(entry, chain.rolled);
     }
-    put(c, 24, 14, "Press R to reroll", 4, panel_colour);
+    put(c, 24, 14, "Press R to reroll", colours::red, panel_colour);
     draw_cell_box(c, 24, 7, 33, 12, menu_colour);
     for (int race = 1; race <= race_count; ++race) draw_race_entry(chain, race, false);
     int cursor = first_available(chain.races);  // Human always is

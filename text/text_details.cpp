@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/menu_cursor.h"
+#include "platform/colours.h"
 #include "rules/records.h"
 #include "rules/details_rules.h"
 #include "text/cell_kit.h"
@@ -61,7 +62,7 @@ int details_step(Platform& p, RuleSet rules) {
     for (;;) {
         const KeyPress k = read_whole_key(p.keyboard);
         if (k.is(key::escape)) {
-            write_at(c, 18, 10, "    ", 15, panel);
+            write_at(c, 18, 10, "    ", colours::white, panel);
             return 1;
         }
         if (k.is(key::enter)) break;
@@ -77,8 +78,8 @@ int details_step(Platform& p, RuleSet rules) {
     draw_cell_box(c, 24, 8, 40, 17, panel);
     c.window(1, 1, Console::columns, Console::rows);
     reply.AlignmentName = entries[static_cast<std::size_t>(cursor - 1)];
-    write_at(c, 45, 10, "Align: ", 11, panel);
-    write_at(c, 52, 10, reply.AlignmentName, 15, panel);
+    write_at(c, 45, 10, "Align: ", colours::light_cyan, panel);
+    write_at(c, 52, 10, reply.AlignmentName, colours::white, panel);
     write_details_reply(p.files, reply, Checking::checked);
     return 0;
 }

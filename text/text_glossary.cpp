@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ui/menu_keys.h"
+#include "platform/colours.h"
 #include "rules/glossary_table.h"
 #include "platform/keyboard.h"
 #include "text/cell_kit.h"
@@ -48,7 +49,7 @@ int term_line(int row) { return row <= rows_per_list ? row : row - rows_per_list
 // A term white on blue, or on cyan where the highlight stands.
 void write_term(Console& c, const GlossaryCursor& at, bool highlighted) {
     write_at(c, term_column(at.row), term_line(at.row),
-             glossary_term(at.page, at.row, Edition::text), 15, highlighted ? 3 : 1, highlighted);
+             glossary_term(at.page, at.row, Edition::text), colours::white, highlighted ? 3 : 1, highlighted);
 }
 
 // One line character, "Definitions", and line characters to 61 cells.
@@ -59,8 +60,8 @@ std::string definitions_header() {
 }
 
 void draw_frame(Console& c) {
-    draw_cell_box(c, 1, 1, 80, 25, 3);
-    for (const PanelText& t : side_panel) write_at(c, 69, t.row, t.text, t.colour, 3);
+    draw_cell_box(c, 1, 1, 80, 25, colours::cyan);
+    for (const PanelText& t : side_panel) write_at(c, 69, t.row, t.text, t.colour, colours::cyan);
     draw_cell_shadow(c, 67, 2, 25, 25, 3, 67);
     c.window(2, 1, 66, 24);
     c.text_colour(15);
@@ -73,7 +74,7 @@ void draw_frame(Console& c) {
 // The terms are written with their trailing blanks, so a new page covers the old one.
 void draw_page(Console& c, int page) {
     for (int row = 1; row <= glossary_rows; ++row) write_term(c, {page, row}, false);
-    write_at(c, 1, 18, definitions_header(), 15, 4);
+    write_at(c, 1, 18, definitions_header(), colours::white, colours::red);
 }
 
 // Every definition line is written in full, blanks included, so nothing of
@@ -81,7 +82,7 @@ void draw_page(Console& c, int page) {
 void show_selection(Console& c, const GlossaryCursor& cursor) {
     write_term(c, cursor, true);
     for (int line = 1; line <= definition_lines; ++line) {
-        write_at(c, 1, 18 + line, glossary_definition(cursor.page, cursor.row, line), 15, 1);
+        write_at(c, 1, 18 + line, glossary_definition(cursor.page, cursor.row, line), colours::white, colours::blue);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "rules/version.h"
+#include "platform/colours.h"
 #include "ui/menu_keys.h"
 #include "platform/keyboard.h"
 #include "text/cell_kit.h"
@@ -30,7 +31,7 @@ void draw_entry(Console& c, int entry, bool highlighted) {
     const std::string text =
         std::string(highlighted ? "-> " : "   ") +
         std::string(menu_entries[static_cast<std::size_t>(entry - 1)].label);
-    write_at(c, 2, 2 * entry, text, highlighted ? 4 : 15, 1, highlighted);
+    write_at(c, 2, 2 * entry, text, highlighted ? 4 : 15, colours::blue, highlighted);
 }
 
 // The credit line of each rule set, at most 52 cells (columns 16 to 67); the
@@ -42,24 +43,24 @@ constexpr std::array<std::string_view, rule_set_count> menu_credits{
 static_assert(menu_credits[1].size() <= 52);
 
 void draw_menu_screen(Console& c, RuleSet rules) {
-    draw_cell_box(c, 1, 1, 80, 25, 5);
+    draw_cell_box(c, 1, 1, 80, 25, colours::magenta);
 
-    draw_cell_box(c, 1, 1, 21, 3, 7);
-    write_at(c, 1, 2, "  Press F1 for Help", 8, 7);
+    draw_cell_box(c, 1, 1, 21, 3, colours::light_grey);
+    write_at(c, 1, 2, "  Press F1 for Help", colours::dark_grey, colours::light_grey);
     draw_box_shadow(c, 1, 1, 21, 3);
 
-    draw_cell_box(c, 57, 2, 78, 4, 2);
-    write_at(c, 1, 2, "  Press ESC to Exit", 14, 2);
+    draw_cell_box(c, 57, 2, 78, 4, colours::green);
+    write_at(c, 1, 2, "  Press ESC to Exit", colours::yellow, colours::green);
     draw_box_shadow(c, 57, 2, 78, 4);
 
-    draw_cell_box(c, 13, 19, 67, 21, 4);
+    draw_cell_box(c, 13, 19, 67, 21, colours::red);
     draw_box_shadow(c, 13, 19, 67, 21);
     // A screen position: the shadow left the full screen window set.
-    write_at(c, 16, 20, menu_credits[rule_set_index(rules)], 3, 4);
+    write_at(c, 16, 20, menu_credits[rule_set_index(rules)], colours::cyan, colours::red);
 
-    draw_cell_box(c, 25, 7, 55, 16, 1);
+    draw_cell_box(c, 25, 7, 55, 16, colours::blue);
     for (int entry = 1; entry <= entry_count; ++entry) {
-        write_at(c, 5, 2 * entry, menu_entries[static_cast<std::size_t>(entry - 1)].label, 15, 1);
+        write_at(c, 5, 2 * entry, menu_entries[static_cast<std::size_t>(entry - 1)].label, colours::white, colours::blue);
     }
     draw_box_shadow(c, 25, 7, 55, 16);
     // Later writes are inside the menu window.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "rules/version.h"
+#include "platform/colours.h"
 #include "text/cell_kit.h"
 #include "text/text_screens.h"
 
@@ -54,31 +55,31 @@ template <std::size_t N>
 void show_page(Platform& p, std::string_view caption, const std::array<std::string_view, N>& body,
                int pause_ms) {
     Console& c = p.console;
-    draw_cell_box(c, 1, 1, 80, 25, 3);
+    draw_cell_box(c, 1, 1, 80, 25, colours::cyan);
 
-    draw_cell_box(c, 1, 1, 15, 3, 4);
-    draw_cell_box(c, 3, 4, 66, 22, 1);
-    draw_cell_box(c, 49, 2, 75, 6, 5);
+    draw_cell_box(c, 1, 1, 15, 3, colours::red);
+    draw_cell_box(c, 3, 4, 66, 22, colours::blue);
+    draw_cell_box(c, 49, 2, 75, 6, colours::magenta);
 
     draw_box_shadow(c, 49, 2, 75, 6);
     draw_box_shadow(c, 1, 1, 15, 3);
     // Rows 5 and 6 of the body's shadow column lie under the credit box.
     draw_cell_shadow(c, 67, 7, 23, 23, 4, 67);
 
-    write_at(c, 3, 2, caption, 15, 4);
-    write_at(c, 51, 3, "Vellamor Version " VELLAMOR_TEXT_VERSION, 15, 5);
-    write_at(c, 51, 4, "Copyright (c) 2026", 15, 5);
-    write_at(c, 51, 5, "by the Vellamor project", 15, 5);
+    write_at(c, 3, 2, caption, colours::white, colours::red);
+    write_at(c, 51, 3, "Vellamor Version " VELLAMOR_TEXT_VERSION, colours::white, colours::magenta);
+    write_at(c, 51, 4, "Copyright (c) 2026", colours::white, colours::magenta);
+    write_at(c, 51, 5, "by the Vellamor project", colours::white, colours::magenta);
 
     c.window(5, 5, 66, 22);
     // Each line is placed on its own row: a line that fills the window's
     // width would otherwise push the next one a row further down.
     for (std::size_t i = 0; i < body.size(); ++i) {
-        write_at(c, 1, static_cast<int>(i) + 1, body[i], 11, 1);
+        write_at(c, 1, static_cast<int>(i) + 1, body[i], colours::light_cyan, colours::blue);
     }
 
     c.window(1, 1, 80, 25);
-    write_at(c, 32, 25, "Press a key. . .", 9, 3);
+    write_at(c, 32, 25, "Press a key. . .", colours::light_blue, colours::cyan);
 
     p.keyboard.read_key();
     p.clock.delay_ms(pause_ms);

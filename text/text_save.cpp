@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rules/records.h"
+#include "platform/colours.h"
 #include "formats/saved_character.h"
 #include "rules/saving.h"
 #include "text/cell_kit.h"
@@ -11,8 +12,8 @@
 namespace vellamor::text {
 namespace {
 
-constexpr int prompt_colour = 15;  // white
-constexpr int field_background = 1;
+constexpr int prompt_colour = colours::white;  // white
+constexpr int field_background = colours::blue;
 constexpr int max_letters = 8;
 constexpr int saving_pause_ms = 500;
 

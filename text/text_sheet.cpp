@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "rules/records.h"
+#include "platform/colours.h"
 #include "rules/class_groups.h"
 #include "text/cell_kit.h"
 #include "text/text_create.h"
@@ -13,9 +14,9 @@
 namespace vellamor::text {
 namespace {
 
-constexpr int label_colour = 11;  // light cyan
-constexpr int value_colour = 15;  // white
-constexpr int sheet_background = 1;
+constexpr int label_colour = colours::light_cyan;  // light cyan
+constexpr int value_colour = colours::white;  // white
+constexpr int sheet_background = colours::blue;
 
 struct Label {
     int column, row;
@@ -71,7 +72,7 @@ void draw_frame(Console& c) {
 void draw_fixed_texts(Console& c, const CharacterRecord& r) {
     value(c, 5, 3, r.CharacterName);
     const std::string rule(separator_length, static_cast<char>(horizontal_line));
-    for (int row : separator_rows) write_at(c, 5, row, rule, 7, sheet_background);
+    for (int row : separator_rows) write_at(c, 5, row, rule, colours::light_grey, sheet_background);
     for (const Label& l : fixed_labels) label(c, l.column, l.row, l.text);
 
     if (r.ExceptionalStr > 0) {

@@ -1,5 +1,6 @@
 // The text edition's title screen: three shadowed boxes on cyan.
 #include "rules/version.h"
+#include "platform/colours.h"
 #include "text/cell_kit.h"
 #include "text/text_screens.h"
 
@@ -7,26 +8,26 @@ namespace vellamor::text {
 
 void show_title(Platform& p, int pause_ms) {
     Console& c = p.console;
-    draw_cell_box(c, 1, 1, 80, 25, 3);
+    draw_cell_box(c, 1, 1, 80, 25, colours::cyan);
 
-    draw_cell_box(c, 28, 4, 52, 8, 4);
+    draw_cell_box(c, 28, 4, 52, 8, colours::red);
     draw_box_shadow(c, 28, 4, 52, 8);
     c.window(30, 5, 52, 8);
-    write_at(c, 1, 1, "      Advanced", 15, 4);
-    write_at(c, 1, 2, "Dungeons and Dragons", 1, 4);
-    write_at(c, 1, 3, "    2nd Edition!", 12, 4);
+    write_at(c, 1, 1, "      Advanced", colours::white, colours::red);
+    write_at(c, 1, 2, "Dungeons and Dragons", colours::blue, colours::red);
+    write_at(c, 1, 3, "    2nd Edition!", colours::light_red, colours::red);
 
-    draw_cell_box(c, 29, 11, 51, 13, 5);
+    draw_cell_box(c, 29, 11, 51, 13, colours::magenta);
     draw_box_shadow(c, 29, 11, 51, 13);
     c.window(31, 12, 51, 13);
-    write_at(c, 1, 1, "Character Generator", 14, 5);
+    write_at(c, 1, 1, "Character Generator", colours::yellow, colours::magenta);
 
-    draw_cell_box(c, 27, 16, 53, 20, 1);
+    draw_cell_box(c, 27, 16, 53, 20, colours::blue);
     draw_box_shadow(c, 27, 16, 53, 20);
     c.window(29, 17, 53, 20);
-    write_at(c, 1, 1, "      Version " VELLAMOR_TEXT_VERSION, 12, 1);
+    write_at(c, 1, 1, "      Version " VELLAMOR_TEXT_VERSION, colours::light_red, colours::blue);
     // Centred under the version on the blue box.
-    write_at(c, 1, 3, "by the Vellamor project", 4, 1);
+    write_at(c, 1, 3, "by the Vellamor project", colours::red, colours::blue);
 
     c.window(1, 1, 80, 25);
     p.keyboard.read_key();

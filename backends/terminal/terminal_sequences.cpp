@@ -15,8 +15,10 @@ constexpr std::size_t longest_sequence = 32;
 // The keys that come as sequences, and the PC's scan codes for each alone
 // and with Shift, Ctrl or Alt (0: the PC has no code for it). Shift with a
 // grey cursor key gives the PC the plain key's code.
+// clang-format off
 enum class Named { up, down, right, left, home, end, page_up, page_down, insert, del,
                    f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, centre, back_tab };
+// clang-format on
 
 struct PcForms {
     int plain, shift, ctrl, alt;

@@ -1,4 +1,5 @@
 #include "graphics/creation/character_menu.h"
+#include "platform/colours.h"
 
 #include "graphics/kit/command_row.h"
 #include "graphics/kit/screen_kit.h"
@@ -22,12 +23,12 @@ class GraphicsCharacterMenu : public CharacterMenuView {
     CommandResult save() override { return save_character(p_); }
     void clear_note() override {
         clear_command_row(g_);
-        g_.set_colour(12);
+        g_.set_colour(colours::light_red);
     }
-    void ask_abandon() override { draw_text_in(g_, question_at, question, 13); }
+    void ask_abandon() override { draw_text_in(g_, question_at, question, colours::light_magenta); }
     void withdraw_question() override {
         draw_text_in(g_, question_at, question, command_box_colour);
-        g_.set_colour(12);
+        g_.set_colour(colours::light_red);
     }
 
   private:

@@ -12,34 +12,22 @@ namespace vellamor {
 
 namespace {
 
-constexpr Box class_box{140, 106, 530, 325};
-
-// Entries 1-15 in the left column, 16-29 in the right one, 14 pixels apart.
-Point entry_position(int code) {
-    if (code <= 15) return {145, 90 + 14 * code};
-    return {360, 90 + 14 * (code - 15)};
-}
-
 // This menu's shadow is not the usual one: its horizontal lines start under
 // the box's left edge.
 void draw_menu(GraphicsLayer& g) {
     g.set_colour(shadow_colour);
     for (int y = 326; y <= 332; ++y) g.line(141, y, 531, y);
     for (int x = 531; x <= 537; ++x) g.line(x, 112, x, 331);
-    draw_solid_box(g, class_box, menu_colour);
+    draw_solid_box(g, class_menu_box, menu_colour);
 }
 
 void draw_entry(GraphicsLayer& g, const std::vector<std::string>& list, int code, int colour) {
-    draw_text_in(g, entry_position(code), list[static_cast<std::size_t>(code - 1)], colour);
+    draw_text_in(g, class_entry_at(code), list[static_cast<std::size_t>(code - 1)], colour);
 }
 
-// The first row of entries stands at y 104, above the box's top edge at 106,
-// so the tops of its letters lie on the panel: they are drawn again in the
-// panel colour once the box is gone (before, their strokes would stop the fill).
-void erase_menu(GraphicsLayer& g, const std::vector<std::string>& list) {
+// The box and its shadow together; the entries' ink lies inside the box.
+void erase_menu(GraphicsLayer& g) {
     draw_solid_box(g, {140, 106, 537, 332}, panel_colour);
-    draw_entry(g, list, 1, panel_colour);
-    draw_entry(g, list, 16, panel_colour);
 }
 
 }  // namespace
@@ -69,7 +57,7 @@ int run_class_menu(Platform& p, ClassCursor& cursor, int race, const Scores& adj
     for (;;) {
         const KeyPress k = read_whole_key(p.keyboard);
         if (k.is(key::escape)) {
-            erase_menu(g, list);
+            erase_menu(g);
             cursor.remembered = true;
             cursor.remembered_race = race;
             return 0;
@@ -80,7 +68,7 @@ int run_class_menu(Platform& p, ClassCursor& cursor, int race, const Scores& adj
             cursor.code = step_cursor(list, cursor.code, step);
             draw_entry(g, list, cursor.code, highlight_colour);
         } else if (k.is(key::enter)) {
-            erase_menu(g, list);
+            erase_menu(g);
             return cursor.code;
         }
     }

@@ -4,8 +4,17 @@
 #include "rules/abilities.h"
 #include "rules/rule_set.h"
 #include "platform/platform.h"
+#include "graphics/kit/screen_kit.h"
 
 namespace vellamor {
+
+constexpr Box class_menu_box{140, 106, 530, 325};
+
+// Entries 1-15 in the left column, 16-29 in the right one, 14 pixels apart.
+constexpr Point class_entry_at(int code) {
+    if (code <= 15) return {145, 90 + 14 * code};
+    return {360, 90 + 14 * (code - 15)};
+}
 
 // The cursor outlives one visit: after an Escape it is remembered for the
 // race it was on, and a roll or reroll forgets it.

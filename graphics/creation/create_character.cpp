@@ -22,32 +22,11 @@ namespace vellamor {
 
 namespace {
 
-constexpr std::array<PlacedText, 9> method_texts{{
-    {{50, 60}, "Method of rolling the attributes:"},
-    {{50, 100}, "(You should ask your DM if you use any"},
-    {{50, 114}, " other than method 1.)"},
-    {{50, 140}, "1. Roll 3d6 once, and use the total amount."},
-    {{50, 155}, "2. Roll 3d6 twice, using the best of the two."},
-    {{50, 170}, "3. Roll 4d6 once, and discard the lowest."},
-    {{50, 185}, "4. Roll 3d6 twelve times, choose the best six."},
-    {{50, 200}, "5. Use my method, average rolls from 12 to 16."},
-    {{60, 230}, "Use which method :"},
-}};
-
-// The texts the details step leaves on the screen and those the chain puts beside them.
-constexpr Point race_name_at{110, 88};
-constexpr Point class_name_at{120, 73};
 
 constexpr std::size_t alignment_capacity = 50;
 
-struct Detail {
-    Point label_at;
-    const char* label;
-    Point value_at;
-};
-
 void draw_method_texts(GraphicsLayer& g, int colour) {
-    for (const PlacedText& t : method_texts) draw_text_in(g, t.at, t.text, colour);
+    for (const PlacedText& t : method_texts) draw_placed(g, t, colour);
 }
 
 // Step 2: returns the method 1-5, or 0 on Escape.
@@ -173,9 +152,8 @@ class CreationChain {
         c_.name = enter_name(p_);
         const CharacterRecord record = make_character_record(c_);
 
-        constexpr Box prompt_box{110, 280, 500, 320};
-        draw_shadowed_menu_box(g_, prompt_box, 6);
-        draw_text_in(g_, {115, 290}, "Press a key to go to the Character Menu", value_colour);
+        draw_shadowed_menu_box(g_, menu_prompt.holder, 6);
+        draw_placed(g_, menu_prompt, value_colour);
         read_whole_key(p_.keyboard);
 
         run_character_menu(p_, record);
@@ -183,32 +161,19 @@ class CreationChain {
 
     // Step 9.
     void show_details() {
-        const std::array<std::pair<Detail, int>, 7> values{{
-            {{{340, 140}, "Height:", {410, 140}}, c_.height},
-            {{{340, 155}, "Weight:", {410, 155}}, c_.weight},
-            {{{340, 170}, "Age:", {380, 170}}, c_.age},
-            {{{340, 185}, "Experience:", {450, 185}}, c_.experience},
-            {{{340, 200}, "Gp:", {370, 200}}, c_.details.Money},
-            {{{340, 215}, "HitPoints:", {440, 215}}, c_.details.HitPoints},
-            {{{50, 215}, "Level:", {115, 215}}, c_.level},
-        }};
-        for (const auto& [d, value] : values) {
-            draw_text_in(g_, d.label_at, d.label, label_colour);
-            draw_number(g_, d.value_at, value, value_colour);
-        }
-        draw_text_in(g_, {170, 110}, "SAVING THROWS", label_colour);
-        const std::array<std::pair<const char*, int>, 5> saves{{
-            {"P/P/D:", c_.details.SaveParalyzation},
-            {"R/S/W:", c_.details.SaveRodStaffWand},
-            {"Pe/Po:", c_.details.SavePetrification},
-            {"Breat:", c_.details.SaveBreath},
-            {"Spell:", c_.details.SaveSpell},
-        }};
-        for (std::size_t i = 0; i < saves.size(); ++i) {
-            const int y = 125 + 15 * static_cast<int>(i);
-            draw_text_in(g_, {190, y}, saves[i].first, label_colour);
-            draw_number(g_, {255, y}, saves[i].second, value_colour);
-        }
+        const auto draw_lines = [this](const auto& lines, const auto& values) {
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                draw_placed(g_, lines[i].label, label_colour);
+                draw_number(g_, lines[i].value_at, values[i], value_colour);
+            }
+        };
+        draw_lines(detail_lines,
+                   std::array<int, 7>{c_.height, c_.weight, c_.age, c_.experience, c_.details.Money,
+                              c_.details.HitPoints, c_.level});
+        draw_placed(g_, saving_throws_heading, label_colour);
+        draw_lines(save_lines, std::array<int, 5>{c_.details.SaveParalyzation, c_.details.SaveRodStaffWand,
+                                          c_.details.SavePetrification, c_.details.SaveBreath,
+                                          c_.details.SaveSpell});
     }
 
     Platform& p_;

@@ -7,11 +7,8 @@ namespace vellamor {
 
 namespace {
 
-constexpr Box name_box{200, 260, 480, 302};
-constexpr Box name_field{205, 280, 475, 298};
-
 void draw_cell(GraphicsLayer& g, int cell, char ch, int colour) {
-    draw_text_in(g, {200 + 10 * cell, 278}, std::string_view(&ch, 1), colour);
+    draw_text_in(g, name_cell_at(cell), std::string_view(&ch, 1), colour);
 }
 
 // Code 127 and the control codes (line breaks and the end-of-file byte 26
@@ -26,7 +23,7 @@ std::string enter_name(Platform& p) {
     GraphicsLayer& g = *p.graphics;
     draw_shadowed_menu_box(g, name_box, menu_colour);
     draw_solid_box(g, name_field, shadow_colour);
-    draw_text_in(g, {207, 262}, "Enter this character's name:", label_colour);
+    draw_placed(g, name_prompt, label_colour);
 
     std::string cells(name_cells + 1, ' ');  // cells[1] .. cells[26]
     int c = 1;
@@ -52,8 +49,8 @@ std::string enter_name(Platform& p) {
 
     std::string name = cells.substr(1, static_cast<std::size_t>(c - 1));
     erase_box_and_shadow(g, name_box);
-    draw_text_in(g, {50, 58}, "Name:", label_colour);
-    draw_text_in(g, {100, 58}, name, value_colour);
+    draw_placed(g, name_label, label_colour);
+    draw_text_in(g, name_at, name, value_colour);
     return name;
 }
 

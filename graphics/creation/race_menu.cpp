@@ -11,25 +11,17 @@ namespace vellamor {
 
 namespace {
 
-constexpr Box race_box{140, 100, 230, 190};
-constexpr Point reroll_hint{141, 200};
-constexpr const char* reroll_text = "Press R to reroll";
-
-Point entry_position(int race) {
-    return {145, 90 + 14 * race};
-}
-
 int entry_colour(const std::string& entry) {
     return entry_available(entry) ? value_colour : unavailable_colour;
 }
 
 void draw_entry(GraphicsLayer& g, const RaceList& races, int race, int colour) {
-    draw_text_in(g, entry_position(race), races[static_cast<std::size_t>(race - 1)], colour);
+    draw_text_in(g, race_entry_at(race), races[static_cast<std::size_t>(race - 1)], colour);
 }
 
 void erase_menu(GraphicsLayer& g) {
-    draw_text_in(g, reroll_hint, reroll_text, panel_colour);
-    draw_solid_box(g, {race_box.x1, race_box.y1, race_box.x2 + 7, race_box.y2 + 7}, panel_colour);
+    draw_placed(g, reroll_hint, panel_colour);
+    erase_box_and_shadow(g, race_menu_box);
 }
 
 }  // namespace
@@ -43,8 +35,8 @@ RaceList fresh_race_list() {
 
 RaceChoice run_race_menu(Platform& p, RaceList& races, const Scores& rolled) {
     GraphicsLayer& g = *p.graphics;
-    draw_shadowed_menu_box(g, race_box, menu_colour);
-    draw_text_in(g, reroll_hint, reroll_text, menu_colour);
+    draw_shadowed_menu_box(g, race_menu_box, menu_colour);
+    draw_placed(g, reroll_hint, menu_colour);
     for (std::string& entry : races) entry = race_display_name(entry, rolled);
     for (int r = 1; r <= race_count; ++r)
         draw_entry(g, races, r, entry_colour(races[static_cast<std::size_t>(r - 1)]));

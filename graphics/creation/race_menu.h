@@ -6,6 +6,7 @@
 
 #include "rules/abilities.h"
 #include "platform/platform.h"
+#include "graphics/kit/creation_screen.h"
 
 namespace vellamor {
 
@@ -13,6 +14,15 @@ namespace vellamor {
 // at every roll; drawing the menu stars the races the scores rule out.
 using RaceList = std::array<std::string, 6>;
 RaceList fresh_race_list();
+
+constexpr Box race_menu_box{140, 100, 230, 190};
+// Drawn in the box colour under the box, on the panel.
+constexpr PlacedText reroll_hint{{141, 200}, "Press R to reroll", creation_text, creation_panel};
+
+// Entry r (RaceCode) at (145, 90 + 14 r).
+constexpr Point race_entry_at(int race) {
+    return {145, 90 + 14 * race};
+}
 
 enum class RaceMenuResult { chosen, reroll, back };
 

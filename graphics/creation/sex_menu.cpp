@@ -7,19 +7,16 @@ namespace vellamor {
 
 namespace {
 
-constexpr Box sex_box{380, 130, 450, 175};
-constexpr Point sex_label{340, 125};
-
 void draw_entry(GraphicsLayer& g, int sex, int colour) {
-    draw_text_in(g, {385, 121 + 14 * sex}, sex_name(sex), colour);
+    draw_text_in(g, sex_entry_at(sex), sex_name(sex), colour);
 }
 
 }  // namespace
 
 int choose_sex(Platform& p) {
     GraphicsLayer& g = *p.graphics;
-    draw_text_in(g, sex_label, "Sex:", label_colour);
-    draw_shadowed_menu_box(g, sex_box, menu_colour);
+    draw_placed(g, sex_label, label_colour);
+    draw_shadowed_menu_box(g, sex_menu_box, menu_colour);
     draw_entry(g, 1, value_colour);
     draw_entry(g, 2, value_colour);
     int sex = 1;
@@ -32,12 +29,12 @@ int choose_sex(Platform& p) {
             sex = 3 - sex;
             draw_entry(g, sex, highlight_colour);
         } else if (k.is(key::enter)) {
-            erase_box_and_shadow(g, sex_box);
-            draw_text_in(g, {385, 125}, sex_name(sex), value_colour);
+            erase_box_and_shadow(g, sex_menu_box);
+            draw_text_in(g, chosen_sex_at, sex_name(sex), value_colour);
             return sex;
         } else if (k.is(key::escape)) {
-            erase_box_and_shadow(g, sex_box);
-            draw_text_in(g, sex_label, "Sex:", panel_colour);
+            erase_box_and_shadow(g, sex_menu_box);
+            draw_placed(g, sex_label, panel_colour);
             return 0;
         }
     }

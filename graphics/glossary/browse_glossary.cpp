@@ -1,69 +1,13 @@
 #include "ui/menu_keys.h"
 #include "graphics/glossary/browse_glossary.h"
 
-#include <array>
-#include <string_view>
-
 #include "rules/glossary_table.h"
-#include "graphics/kit/screen_kit.h"
 #include "graphics/kit/start_graphics.h"
 
 namespace vellamor {
 namespace {
 
-constexpr int shadow_index = 3;  // cyan's palette entry, swapped to black
-constexpr int blue = 1, red = 4, light_grey = 7, dark_grey = 8, light_blue = 9, white = 15;
-constexpr int term_size = 6;        // small font, terms and side panel
-constexpr int definition_size = 5;  // small font, definition lines
-
-struct PanelText {
-    int y;
-    std::string_view text;
-    int colour;
-};
-
-constexpr std::array<PanelText, 11> side_panel{{
-    {22, "Glossary", light_blue},
-    {38, "from the", light_blue},
-    {68, "2nd Edition", blue},
-    {84, "Player's", blue},
-    {100, "Handbook", blue},
-    {162, "Use PgUp,", light_grey},
-    {178, "PgDn, and", light_grey},
-    {194, "the arrow", light_grey},
-    {210, "keys.", light_grey},
-    {242, "Press ESC", light_grey},
-    {258, "to exit", light_grey},
-}};
-
-struct FramedBox {
-    Box box;
-    int colour;
-    int shadow_depth;
-};
-
-// Frame, left list, right list, definition box: each shadow lands before its box.
-constexpr std::array<FramedBox, 4> boxes{{
-    {{15, 5, 510, 345}, red, 10},
-    {{25, 15, 250, 265}, blue, 6},
-    {{270, 15, 495, 265}, blue, 6},
-    {{25, 275, 495, 336}, blue, 6},
-}};
-
-constexpr int rows_per_list = glossary_rows / 2;
-constexpr int left_list_x = 30, right_list_x = 275;
-constexpr int definition_x = 30;
-
-// Rows 1-17 stand down the left list, rows 18-34 down the right one, 14 px apart.
-constexpr Point term_position(int row) {
-    const bool left = row <= rows_per_list;
-    const int k = left ? row : row - rows_per_list;
-    return {left ? left_list_x : right_list_x, 14 * k + 6};
-}
-
-constexpr Point definition_position(int line) {
-    return {definition_x, 14 * line + 263};
-}
+using namespace glossary_layout;
 
 // The browser's state for one visit. The previous page and row name the
 // term whose definition is on the screen, so it can be erased exactly.
@@ -77,9 +21,10 @@ struct GlossaryCursor {
 void draw_side_panel(GraphicsLayer& g) {
     // All grey layers go down before any final text, so no text's shadow
     // ever covers a neighbour's face.
-    for (const PanelText& t : side_panel) draw_text_in(g, {535, t.y + 2}, t.text, dark_grey);
-    for (const PanelText& t : side_panel) draw_text_in(g, {534, t.y + 1}, t.text, dark_grey);
-    for (const PanelText& t : side_panel) draw_text_in(g, {533, t.y}, t.text, t.colour);
+    for (int d : {2, 1})
+        for (const PanelText& t : side_panel)
+            draw_text_in(g, {side_panel_x + d, t.y + d}, t.text, dark_grey);
+    for (const PanelText& t : side_panel) draw_text_in(g, {side_panel_x, t.y}, t.text, t.colour);
 }
 
 void draw_term(GraphicsLayer& g, int page, int row, int colour) {
@@ -98,12 +43,12 @@ void draw_definition(GraphicsLayer& g, int page, int row, int colour) {
 
 void show_selection(GraphicsLayer& g, GlossaryCursor& c) {
     draw_term(g, c.page, c.row, red);
-    g.set_text_style(font::small, 0, definition_size);
+    set_text_style(g, definition_text);
     draw_definition(g, c.previous_page, c.previous_row, blue);
     draw_definition(g, c.page, c.row, white);
     c.previous_page = c.page;
     c.previous_row = c.row;
-    g.set_text_style(font::small, 0, term_size);
+    set_text_style(g, term_text);
 }
 
 void step_row(GraphicsLayer& g, GlossaryCursor& c, int step) {
@@ -176,7 +121,7 @@ void browse_glossary(Platform& p) {
     GraphicsLayer& g = *p.graphics;
     set_background(g, shadow_index);
 
-    g.set_text_style(font::small, 0, term_size);
+    set_text_style(g, term_text);
     draw_side_panel(g);
     for (const FramedBox& b : boxes)
         draw_shadowed_box(g, b.box, b.colour, b.shadow_depth, shadow_index);

@@ -1,4 +1,5 @@
 #include "graphics/kit/command_row.h"
+#include "platform/colours.h"
 
 #include "graphics/kit/screen_kit.h"
 
@@ -20,7 +21,7 @@ void clear_command_row(GraphicsLayer& g) {
 void show_command_note(GraphicsLayer& g, std::string_view note) {
     clear_command_row(g);
     g.set_text_style(font::small, 0, 5);
-    draw_text_in(g, {475, 320}, note, 15);
+    draw_text_in(g, {475, 320}, note, colours::white);
 }
 
 }  // namespace vellamor

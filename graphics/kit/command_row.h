@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "platform/graphics.h"
+#include "platform/colours.h"
 
 namespace vellamor {
 
-constexpr int command_box_colour = 5;
+constexpr int command_box_colour = colours::magenta;
 
 // Fills the row inside the box with the box colour, removing whatever it shows.
 void clear_command_row(GraphicsLayer& g);

@@ -3,22 +3,53 @@
 // the score positions, and the boxes that the race, class, sex, name and
 // prompt steps draw and erase.
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "rules/abilities.h"
+#include "platform/colours.h"
 #include "platform/graphics.h"
 #include "graphics/kit/screen_kit.h"
+#include "rules/version.h"
 
 namespace vellamor {
 
-constexpr int panel_colour = 1;   // blue, under every menu of the chain
-constexpr int shadow_colour = 3;  // shows black under the creation palette
-constexpr int menu_colour = 4;    // red menu boxes
-constexpr int label_colour = 11;
-constexpr int value_colour = 15;
-constexpr int unavailable_colour = 7;
-constexpr int highlight_colour = 9;
+constexpr int panel_colour = colours::blue;  // under every menu of the chain
+constexpr int shadow_colour = colours::cyan;  // shows black under the creation palette
+constexpr int menu_colour = colours::red;    // the menu boxes
+constexpr int label_colour = colours::light_cyan;
+constexpr int value_colour = colours::white;
+constexpr int unavailable_colour = colours::light_grey;
+constexpr int highlight_colour = colours::light_blue;
+
+// All text of the chain is in the small font at size 6, but its title.
+constexpr TextStyle creation_text{font::small, 6};
+
+constexpr Box creation_panel{40, 50, 540, 335};
+constexpr Box creation_title_box{2, 2, 252, 40};
+constexpr Box creation_version_box{370, 15, 607, 92};
+constexpr PlacedText creation_title{
+    {16, 9}, "Create a Character", {font::small, 7}, creation_title_box};
+// The version box's lines, white over a dark grey layer two pixels right and one down; the
+// credits name who made the program and what it is built with.
+constexpr std::array<PlacedText, 3> creation_version_lines{{
+    {{383, 20}, "Vellamor Version " VELLAMOR_GRAPHICS_VERSION, creation_text, creation_version_box},
+    {{383, 43}, "By the Vellamor project", creation_text, creation_version_box},
+    {{383, 66}, built_with.version_box, creation_text, creation_version_box},
+}};
+constexpr Point creation_version_layer{2, 1};
+
+constexpr std::array<PlacedText, 8> ability_labels{{
+    {{50, 73}, "Class:", creation_text, creation_panel},
+    {{50, 88}, "Race:", creation_text, creation_panel},
+    {{50, 110}, "Str:", creation_text, creation_panel},
+    {{50, 125}, "Int:", creation_text, creation_panel},
+    {{50, 140}, "Wis:", creation_text, creation_panel},
+    {{50, 155}, "Dex:", creation_text, creation_panel},
+    {{50, 170}, "Con:", creation_text, creation_panel},
+    {{50, 185}, "Cha:", creation_text, creation_panel},
+}};
 
 // Where the details step writes the exceptional strength and the alignment,
 // which the chain erases again when it steps back.
@@ -33,7 +64,9 @@ void draw_creation_frame(GraphicsLayer& g);
 void draw_ability_labels(GraphicsLayer& g, int colour);
 
 // Where the score of an ability stands: (100,110) for Str down to (100,185) for Cha.
-Point score_position(Ability ability);
+constexpr Point score_position(Ability ability) {
+    return {100, 110 + 15 * static_cast<int>(ability)};
+}
 void draw_score(GraphicsLayer& g, Ability ability, int value, int colour);
 void draw_scores(GraphicsLayer& g, const Scores& scores, int colour);
 

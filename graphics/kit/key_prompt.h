@@ -2,10 +2,13 @@
 // The "Press a key. . ." prompt at the foot of the information, help and exit screens.
 
 #include "platform/graphics.h"
+#include "graphics/kit/screen_kit.h"
 
 namespace vellamor {
 
-// Sans-serif size 1: three dark grey layers, then the prompt in `colour` at (240, 320).
+constexpr PlacedText key_prompt{{240, 320}, "Press a key. . .", {font::sans_serif, 1}, whole_screen};
+
+// Under three dark grey layers, then in `colour`.
 void draw_key_prompt(GraphicsLayer& g, int colour);
 
 }  // namespace vellamor

@@ -1,4 +1,5 @@
 #include "graphics/kit/screen_kit.h"
+#include "platform/colours.h"
 
 namespace vellamor {
 
@@ -27,10 +28,27 @@ void draw_shadowed_box(GraphicsLayer& g, Box box, int colour, int depth, int sha
 
 void draw_layered_text(GraphicsLayer& g, std::string_view text,
                        std::initializer_list<Point> grey_layers, Point final_layer, int colour) {
-    g.set_colour(8);
+    g.set_colour(colours::dark_grey);
     for (Point p : grey_layers) g.draw_text(p.x, p.y, text);
     g.set_colour(colour);
     g.draw_text(final_layer.x, final_layer.y, text);
+}
+
+void set_text_style(GraphicsLayer& g, TextStyle style) {
+    g.set_text_style(style.font_number, 0, style.size);
+}
+
+void draw_placed(GraphicsLayer& g, const PlacedText& t, int colour) {
+    set_text_style(g, t.style);
+    draw_text_in(g, t.at, t.text, colour);
+}
+
+void draw_layered_text(GraphicsLayer& g, const PlacedText& t, std::span<const Point> offsets,
+                       int colour) {
+    set_text_style(g, t.style);
+    g.set_colour(colours::dark_grey);
+    for (Point d : offsets) g.draw_text(t.at.x + d.x, t.at.y + d.y, t.text);
+    draw_text_in(g, t.at, t.text, colour);
 }
 
 void draw_text_in(GraphicsLayer& g, Point at, std::string_view text, int colour) {

@@ -1,4 +1,5 @@
 #include "graphics/output/print_sheet.h"
+#include "platform/colours.h"
 
 #include "rules/records.h"
 #include "graphics/kit/command_row.h"
@@ -12,7 +13,7 @@ CommandResult print_sheet(Platform& p) {
     const CharacterRecord record =
         read_character_record(p.files, Checking::checked, LoyaltyLines::as_integers);
     g.set_text_style(font::small, 0, 5);
-    draw_text_in(g, {500, 320}, "Printing. . .", 15);
+    draw_text_in(g, {500, 320}, "Printing. . .", colours::white);
     p.clock.delay_ms(400);
     const int error = print_character_sheet(p.printer, record);
     draw_text_in(g, {500, 320}, "Printing. . .", command_box_colour);

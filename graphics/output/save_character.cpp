@@ -1,4 +1,5 @@
 #include "graphics/output/save_character.h"
+#include "platform/colours.h"
 
 #include <algorithm>
 #include <string>
@@ -96,7 +97,7 @@ CommandResult save_character(Platform& p) {
     const std::string name = read_file_name(p, field);
     field.draw(command_box_colour, command_box_colour);
 
-    draw_text_in(g, {500, prompt_y}, "Saving. . .", 15);
+    draw_text_in(g, {500, prompt_y}, "Saving. . .", colours::white);
     p.clock.delay_ms(500);
     SavedFile failed_at = SavedFile::record;
     if (const int error = save_character_documents(p.files, name, record, failed_at); error != 0) {

@@ -1,4 +1,5 @@
 #include "graphics/sheet/character_sheet.h"
+#include "platform/colours.h"
 
 #include <array>
 #include <string>
@@ -8,6 +9,7 @@
 #include "rules/records.h"
 #include "rules/class_groups.h"
 #include "graphics/kit/screen_kit.h"
+#include "graphics/kit/command_row.h"
 
 namespace vellamor {
 
@@ -58,25 +60,16 @@ void draw_after_label(GraphicsLayer& g, Point label_at, const char* label,
 }
 
 void draw_frame(GraphicsLayer& g, const CharacterRecord& r) {
-    draw_shadowed_box(g, {20, 20, 600, 330}, 1, 6, 3);
-    draw_text_in(g, {25, 25}, r.CharacterName, value_colour);
-    g.set_text_style(font::small, 0, 5);
-    g.set_colour(7);
-    for (int y : {50, 123, 226, 325}) g.line(25, y, 595, y);
+    draw_shadowed_box(g, sheet_frame, colours::blue, 6, colours::cyan);
+    draw_text_in(g, sheet_name_at, r.CharacterName, value_colour);
+    set_text_style(g, sheet_text);
+    g.set_colour(colours::light_grey);
+    for (int y : sheet_rules) g.line(25, y, 595, y);
 }
 
-constexpr std::array<PlacedText, 20> labels{{
-    {{25, 55}, "Class:"},         {{350, 55}, "Align:"},   {{25, 70}, "Race:"},
-    {{350, 70}, "Money:"},        {{25, 85}, "Sex:"},      {{350, 85}, "Height:"},
-    {{25, 100}, "Age:"},          {{350, 100}, "Weight:"}, {{25, 130}, "Str:"},
-    {{25, 230}, "SAVING THROWS"}, {{25, 145}, "Dex:"},     {{25, 245}, "P/P/D:"},
-    {{25, 160}, "Con:"},          {{25, 260}, "R/S/W:"},   {{25, 175}, "Int:"},
-    {{25, 275}, "P/P  :"},        {{25, 190}, "Wis:"},     {{25, 290}, "Breat:"},
-    {{25, 205}, "Cha:"},          {{25, 305}, "Spell:"},
-}};
 
 void draw_header(GraphicsLayer& g, const CharacterRecord& r) {
-    for (const PlacedText& l : labels) draw_text_in(g, l.at, l.text, label_colour);
+    for (const PlacedText& l : sheet_labels) draw_text_in(g, l.at, l.text, label_colour);
     draw_after_label(g, {25, 55}, "Class:", r.ClassName);
     draw_after_label(g, {350, 55}, "Align:", r.AlignmentName);
     draw_after_label(g, {25, 70}, "Race:", r.RaceName);
@@ -158,11 +151,8 @@ void draw_saves(GraphicsLayer& g, const CharacterRecord& r) {
 }
 
 void draw_command_box(GraphicsLayer& g) {
-    draw_shadowed_box(g, {470, 260, 620, 340}, 5, 6, 3);
-    g.set_colour(12);
-    g.draw_text(480, 270, "'P' to Print");
-    g.draw_text(480, 285, "'S' to Save/Quit");
-    g.draw_text(480, 300, "'A' to Abort");
+    draw_shadowed_box(g, command_box, command_box_colour, 6, colours::cyan);
+    for (const PlacedText& t : command_texts) draw_text_in(g, t.at, t.text, colours::light_red);
 }
 
 }  // namespace
@@ -172,7 +162,7 @@ void show_character_sheet(Platform& p) {
         read_character_record(p.files, Checking::checked, LoyaltyLines::as_text);
     GraphicsLayer& g = *p.graphics;
     g.set_graphics_mode();
-    set_background(g, 3);
+    set_background(g, colours::cyan);
     g.set_text_style(font::small, 0, 6);
     draw_frame(g, r);
     draw_header(g, r);

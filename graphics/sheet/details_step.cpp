@@ -13,10 +13,8 @@ namespace vellamor {
 
 namespace {
 
-constexpr Box alignment_box{170, 115, 320, 245};
-
 void draw_entry(GraphicsLayer& g, const std::vector<std::string>& list, int entry, int colour) {
-    draw_text_in(g, {175, 101 + 14 * entry}, list[static_cast<std::size_t>(entry - 1)], colour);
+    draw_text_in(g, alignment_entry_at(entry), list[static_cast<std::size_t>(entry - 1)], colour);
 }
 
 // The entries go first, in the box colour, then the box and its shadow.
@@ -39,7 +37,7 @@ std::int16_t details_step(Platform& p, RuleSet rules) {
     const auto alignments = alignment_list(request.ClassIndex, Edition::graphics, rules);
     const std::vector<std::string> list(alignments.begin(), alignments.end());
 
-    draw_shadowed_menu_box(g, alignment_box, menu_colour);
+    draw_shadowed_menu_box(g, alignment_menu_box, menu_colour);
     for (int i = 1; i <= alignment_count; ++i)
         draw_entry(g, list, i,
                    entry_available(list[static_cast<std::size_t>(i - 1)]) ? value_colour

@@ -6,8 +6,16 @@
 
 #include "rules/rule_set.h"
 #include "platform/platform.h"
+#include "graphics/kit/screen_kit.h"
 
 namespace vellamor {
+
+constexpr Box alignment_menu_box{170, 115, 320, 245};
+
+// Entry i (1-9), 14 pixels apart.
+constexpr Point alignment_entry_at(int entry) {
+    return {175, 101 + 14 * entry};
+}
 
 // Reads the DetailsRequest from "QELTEMP", shows the alignment menu on the
 // open creation screen and, when an alignment is chosen, writes the

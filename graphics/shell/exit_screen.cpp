@@ -1,4 +1,5 @@
 #include "graphics/kit/key_prompt.h"
+#include "platform/colours.h"
 #include "graphics/kit/screen_kit.h"
 #include "graphics/shell/shell_screens.h"
 #include "graphics/shell/shell_texts.h"
@@ -11,11 +12,10 @@ namespace {
 constexpr int flash_period_ms = 125;
 
 void draw_exit_screen(GraphicsLayer& g) {
-    set_background(g, 7);
-    draw_shadowed_box(g, {80, 40, 337, 117}, 9, 6, 7);   // upper box
-    draw_shadowed_box(g, {90, 160, 360, 256}, 1, 6, 7);  // lower box
-    g.set_text_style(font::small, 0, 6);
-    for (const PlacedText& line : exit_texts) draw_text_in(g, line.at, line.text, 11);
+    set_background(g, colours::light_grey);
+    draw_shadowed_box(g, exit_upper_box, colours::light_blue, 6, colours::light_grey);
+    draw_shadowed_box(g, exit_lower_box, colours::blue, 6, colours::light_grey);
+    for (const PlacedText& line : exit_texts) draw_placed(g, line, 11);
 }
 
 }  // namespace

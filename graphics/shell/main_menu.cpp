@@ -1,6 +1,7 @@
 #include <array>
 
 #include "ui/menu_keys.h"
+#include "platform/colours.h"
 #include "graphics/kit/screen_kit.h"
 #include "graphics/shell/shell_screens.h"
 #include "graphics/shell/shell_texts.h"
@@ -10,45 +11,32 @@ namespace vellamor {
 
 namespace {
 
-struct MenuEntry {
-    const char* label;
-    int entry_row;
-    MenuChoice choice;
-};
-
-constexpr std::array<MenuEntry, 3> menu_entries{{
-    {"General Information", 80, MenuChoice::GeneralInformation},
-    {"Create a Character", 115, MenuChoice::CreateCharacter},
-    {"Glossary", 150, MenuChoice::Glossary},
-}};
-constexpr int entry_count = static_cast<int>(menu_entries.size());
-constexpr int label_x = 215;
-constexpr int label_colour = 15;
-constexpr int highlight_colour = 4;
+// What each of `menu_labels` chooses.
+constexpr std::array<MenuChoice, 3> menu_choices{
+    MenuChoice::GeneralInformation, MenuChoice::CreateCharacter, MenuChoice::Glossary};
+static_assert(menu_choices.size() == menu_labels.size());
+constexpr int entry_count = static_cast<int>(menu_labels.size());
+constexpr int label_colour = colours::white;
+constexpr int highlight_colour = colours::red;
 
 void draw_label(GraphicsLayer& g, int entry, int colour) {
-    const MenuEntry& e = menu_entries[static_cast<std::size_t>(entry - 1)];
-    draw_text_in(g, {label_x, e.entry_row}, e.label, colour);
+    draw_placed(g, menu_labels[static_cast<std::size_t>(entry - 1)], colour);
 }
 
 void draw_menu_screen(GraphicsLayer& g, RuleSet rules) {
-    set_background(g, 5);
-    draw_shadowed_box(g, {195, 70, 445, 250}, 1, 10, 5);   // menu box
-    draw_shadowed_box(g, {70, 280, 570, 320}, 4, 6, 5);    // credit box
-    draw_shadowed_box(g, {9, 9, 186, 43}, 7, 6, 5);        // help hint box
-    draw_shadowed_box(g, {470, 19, 596, 53}, 2, 6, 5);     // exit hint box
+    set_background(g, colours::magenta);
+    draw_shadowed_box(g, main_menu_box, colours::blue, 10, colours::magenta);
+    draw_shadowed_box(g, menu_credit_box, colours::red, 6, colours::magenta);
+    draw_shadowed_box(g, help_hint_box, colours::light_grey, 6, colours::magenta);
+    draw_shadowed_box(g, exit_hint_box, colours::green, 6, colours::magenta);
 
-    g.set_text_style(font::triplex, 0, 1);
-    draw_text_in(g, {18, 12}, "Press F1 for Help", 8);
-    draw_text_in(g, {482, 23}, "ESC to Exit", 14);
+    draw_placed(g, help_hint, 8);
+    draw_placed(g, exit_hint, 14);
+    draw_layered_text(g, menu_credits[rule_set_index(rules)], menu_credit_layers, 11);
 
-    g.set_text_style(font::small, 0, 6);
-    draw_layered_text(g, menu_credits[rule_set_index(rules)], {{82, 293}, {81, 292}, {79, 290}}, {78, 290}, 11);
-
-    g.set_text_style(font::sans_serif, 0, 2);
-    g.set_colour(8);
-    for (const MenuEntry& e : menu_entries) g.draw_text(label_x + 2, e.entry_row, e.label);
-    for (const MenuEntry& e : menu_entries) g.draw_text(label_x + 1, e.entry_row, e.label);
+    // Both grey layers of every label go down before any white one.
+    for (int dx : {2, 1})
+        for (const PlacedText& label : menu_labels) draw_placed(g, shifted(label, dx, 0), 8);
     for (int entry = 1; entry <= entry_count; ++entry) draw_label(g, entry, label_colour);
 }
 
@@ -96,7 +84,7 @@ MenuChoice run_main_menu(Platform& p, RuleSet rules) {
         switch (code) {
             case key::escape: return leave(g, MenuChoice::Exit);
             case key::enter:
-                return leave(g, menu_entries[static_cast<std::size_t>(current - 1)].choice);
+                return leave(g, menu_choices[static_cast<std::size_t>(current - 1)]);
             default: break;
         }
     }

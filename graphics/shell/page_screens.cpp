@@ -1,5 +1,6 @@
 // The page frame and the two pages drawn in it: information and help.
 #include "graphics/kit/key_prompt.h"
+#include "platform/colours.h"
 #include "graphics/kit/screen_kit.h"
 #include "graphics/shell/shell_screens.h"
 #include "graphics/shell/shell_texts.h"
@@ -13,7 +14,7 @@ constexpr int flash_step_ms = 175;
 
 template <std::size_t N>
 void draw_body(GraphicsLayer& g, const std::array<PlacedText, N>& body) {
-    for (const PlacedText& line : body) g.draw_text(line.at.x, line.at.y, line.text);
+    for (const PlacedText& line : body) draw_placed(g, line, 11);
 }
 
 // The caption box (4), the credit box (5) and the prompt (14) flash until a
@@ -29,7 +30,7 @@ void flash_until_key(Platform& p) {
 }
 
 template <std::size_t N>
-void show_page(Platform& p, const char* caption, const std::array<PlacedText, N>& body,
+void show_page(Platform& p, const PlacedText& caption, const std::array<PlacedText, N>& body,
                int prompt_colour, int pause_ms) {
     draw_page_frame(p, caption);
     draw_body(*p.graphics, body);
@@ -42,31 +43,28 @@ void show_page(Platform& p, const char* caption, const std::array<PlacedText, N>
 
 }  // namespace
 
-void draw_page_frame(Platform& p, const char* caption) {
+void draw_page_frame(Platform& p, const PlacedText& caption) {
     GraphicsLayer& g = *p.graphics;
     start_graphics(p);
-    set_background(g, 3);
-    draw_shadowed_box(g, {40, 50, 540, 305}, 1, 10, 3);  // body box
-    draw_shadowed_box(g, {2, 2, 152, 40}, 4, 6, 3);      // caption box
-    draw_shadowed_box(g, {370, 15, 607, 92}, 5, 6, 3);   // credit box
+    set_background(g, colours::cyan);
+    draw_shadowed_box(g, body_box, colours::blue, 10, colours::cyan);
+    draw_shadowed_box(g, page_caption_box, colours::red, 6, colours::cyan);
+    draw_shadowed_box(g, page_credit_box, colours::magenta, 6, colours::cyan);
 
-    g.set_text_style(font::small, 0, 7);
-    draw_layered_text(g, caption, {{19, 11}, {18, 10}, {17, 9}}, {16, 9}, 15);
+    draw_layered_text(g, caption, three_grey_layers, 15);
 
-    g.set_text_style(font::small, 0, 6);
-    g.set_colour(8);
-    for (const PlacedText& line : frame_credit) g.draw_text(line.at.x + 2, line.at.y + 1, line.text);
-    g.set_colour(15);
-    for (const PlacedText& line : frame_credit) g.draw_text(line.at.x, line.at.y, line.text);
+    for (const PlacedText& line : frame_credit)
+        draw_placed(g, shifted(line, frame_credit_layer.x, frame_credit_layer.y), 8);
+    for (const PlacedText& line : frame_credit) draw_placed(g, line, 15);
 
-    g.set_colour(11);
+    g.set_colour(colours::light_cyan);
     g.set_text_style(font::small, 0, 5);
 }
 
 void show_information(Platform& p, int pause_ms) {
-    show_page(p, "Information", information_body, 14, pause_ms);
+    show_page(p, information_caption, information_body, 14, pause_ms);
 }
 
-void show_help(Platform& p, int pause_ms) { show_page(p, "Help Screen", help_body, 4, pause_ms); }
+void show_help(Platform& p, int pause_ms) { show_page(p, help_caption, help_body, 4, pause_ms); }
 
 }  // namespace vellamor

@@ -3,6 +3,7 @@
 
 #include "rules/rule_set.h"
 #include "platform/platform.h"
+#include "graphics/kit/screen_kit.h"
 #include "ui/menu_choice.h"
 
 namespace vellamor {
@@ -10,7 +11,7 @@ namespace vellamor {
 void show_title(Platform& p, int pause_ms);
 // The credit line says when the book rule set is on.
 MenuChoice run_main_menu(Platform& p, RuleSet rules = RuleSet::classic);
-void draw_page_frame(Platform& p, const char* caption);
+void draw_page_frame(Platform& p, const PlacedText& caption);
 void show_information(Platform& p, int pause_ms);
 void show_help(Platform& p, int pause_ms);
 [[noreturn]] void show_exit(Platform& p, int pause_ms);

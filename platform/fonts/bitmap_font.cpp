@@ -10,6 +10,7 @@ namespace vellamor {
 namespace {
 
 // Eight rows of eight cells per character, '#' for a pixel, from ' ' to '~'.
+// clang-format off
 constexpr std::string_view art[] = {
     /*   */ "........" "........" "........" "........" "........" "........" "........" "........",
     /* ! */ "...##..." "...##..." "...##..." "...##..." "...##..." "........" "...##..." "........",
@@ -107,6 +108,7 @@ constexpr std::string_view art[] = {
     /* } */ ".###...." "...##..." "...##..." "....###." "...##..." "...##..." ".###...." "........",
     /* ~ */ ".###.##." "##.###.." "........" "........" "........" "........" "........" "........",
 };
+// clang-format on
 constexpr int first_char = 32;
 constexpr int char_count = 95;
 static_assert(std::size(art) == char_count);

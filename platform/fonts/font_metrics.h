@@ -2,8 +2,9 @@
 // How big the fonts are drawn: every size constant of the graphics layer's
 // text lives here. A stroked font is drawn at one linear scale per font,
 // `px_per_unit_per_size` * size pixels per font unit, with the font's cap top
-// (font unit y = cap_top) on the text's y. The screens' tightest places
-// decide these numbers; the font tests hold them to those places.
+// (font unit y = cap_top) `ink_drop_px` pixels below the text's y. The
+// screens' tightest places decide these numbers; the font tests hold them to
+// those places.
 
 #include <array>
 #include "platform/graphics.h"
@@ -44,6 +45,35 @@ constexpr double sans_serif_size1_boost = 1.6;
 constexpr double stroke_scale(int font_number, int size) {
     const double linear = px_per_unit_per_size[static_cast<std::size_t>(font_number)] * size;
     return font_number == font::sans_serif && size == 1 ? linear * sans_serif_size1_boost : linear;
+}
+
+// How far below the text's y the cap top of a stroked font is drawn, in
+// pixels, added after scaling so the glyphs keep their shapes. The screens
+// put texts so close above the boxes that hold them that ink drawn from y
+// itself would poke out, and the strokes left on a box's edge would stay
+// after the text is erased:
+// - small 5: the save prompt's letters at y 320 in their field, whose edge is
+//   row 320 too; brackets and braces rise one pixel above the capitals.
+// - small 6: the name field (280-298) under the cells at y 278, which take
+//   any printable character, brackets and slashes rising two pixels above the
+//   capitals, need 5; the class menu's first row at y 104 over its box at
+//   106 needs 3. The race menu's last row (Human at y 174, in a box ending
+//   at 190) allows at most 6.
+// Every other font and size sits where its y puts it.
+struct InkDrop {
+    int font_number;
+    int size;
+    int drop_px;
+};
+constexpr std::array<InkDrop, 2> ink_drops{{
+    {font::small, 5, 2},
+    {font::small, 6, 5},
+}};
+
+constexpr int ink_drop_px(int font_number, int size) {
+    for (const InkDrop& d : ink_drops)
+        if (d.font_number == font_number && d.size == size) return d.drop_px;
+    return 0;
 }
 
 // The bitmap font: 8 x 8 pixels per character at size 1, each pixel size x size.

@@ -98,6 +98,7 @@ void GraphicsLayer::draw_bitmap_text(int x, int y, std::string_view text) {
 void GraphicsLayer::draw_stroke_text(int x, int y, std::string_view text) {
     const StrokeFont& f = stroke_font(font_);
     const double scale = stroke_scale(font_, text_size_);
+    const int cap_y = y + font_metrics::ink_drop_px(font_, text_size_);
     int pen_x = x;
     for (unsigned char ch : text) {
         const StrokeGlyph& g = stroke_glyph(f, ch);
@@ -111,7 +112,7 @@ void GraphicsLayer::draw_stroke_text(int x, int y, std::string_view text) {
                 continue;
             }
             const int px = pen_x + scaled(p.x - g.left, scale);
-            const int py = y + scaled(p.y - font_metrics::cap_top, scale);
+            const int py = cap_y + scaled(p.y - font_metrics::cap_top, scale);
             if (pen_down) {
                 line(last_x, last_y, px, py);
             } else if (i + 1 >= g.count || f.points[g.first + i + 1].x == pen_up) {

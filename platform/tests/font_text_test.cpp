@@ -6,6 +6,7 @@
 #include <climits>
 #include <string>
 
+#include "platform/fonts/font_metrics.h"
 #include "platform/fonts/stroke_font.h"
 #include "platform/graphics.h"
 
@@ -79,7 +80,8 @@ TEST_F(TextTest, TextStartsAtItsPlaceAndEndsWithinItsWidth) {
         const std::string_view text = "HEl";
         const Ink ink = draw(s.font_number, s.size, text, 20, 40);
         ASSERT_FALSE(ink.empty());
-        EXPECT_EQ(ink.top, 40);  // the capitals' top on y
+        // The capitals' top on y, or as far below it as the style's ink drop says.
+        EXPECT_EQ(ink.top, 40 + font_metrics::ink_drop_px(s.font_number, s.size));
         EXPECT_GE(ink.left, 20);
         EXPECT_LT(ink.left, 20 + width(s.font_number, s.size, "H"));
         EXPECT_LT(ink.right, 20 + width(s.font_number, s.size, text));
@@ -109,7 +111,7 @@ TEST_F(TextTest, SmallTextFitsItsLinePitch) {
         SCOPED_TRACE(testing::Message() << "size " << size);
         const Ink letters = draw(font::small, size, "Wgjpqy,ABCXYZ", 30, 50);
         EXPECT_LE(letters.height(), 14);
-        EXPECT_EQ(letters.top, 50);
+        EXPECT_EQ(letters.top, 50 + font_metrics::ink_drop_px(font::small, size));
     }
     // Size 5, 14 px apart: a bracket's top stays clear of the line above's descenders.
     const Ink above = draw(font::small, 5, "gjpqy", 30, 50);

@@ -14,10 +14,27 @@
 #include "platform/program_end.h"
 #include "platform/random.h"
 #include "backends/terminal/terminal.h"
+#include "programs/command_line.h"
 #include "text/text_screens.h"
 
-int main() {
+namespace {
+
+constexpr vellamor::ProgramUsage usage{"herogen-text",
+    "Usage: herogen-text [--help | --version]\n"
+    "Creates first-level characters for the AD&D 2nd Edition rules, in the\n"
+    "terminal (80 x 25 cells at least). Without arguments it starts; saved\n"
+    "characters and the working files go into the current directory.\n"
+    "\n"
+    "  --help     show this text and end\n"
+    "  --version  show the version and end\n"
+    "\n"
+    "The keys are in herogen-text(6).\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
     using namespace vellamor;
+    if (const auto status = answer_arguments(argc, argv, usage)) return *status;
     // A printer pipe whose reader has gone makes a write fail with its
     // reason instead of ending the run; the character stays on the screen.
     std::signal(SIGPIPE, SIG_IGN);

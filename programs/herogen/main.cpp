@@ -10,9 +10,26 @@
 #include "backends/sdl/sdl_backend.h"
 #include "backends/sdl/stop_signals.h"
 #include "graphics/shell/shell_screens.h"
+#include "programs/command_line.h"
 
-int main() {
+namespace {
+
+constexpr vellamor::ProgramUsage usage{"herogen",
+    "Usage: herogen [--help | --version]\n"
+    "Creates first-level characters for the AD&D 2nd Edition rules, in a window.\n"
+    "Without arguments it opens the window; saved characters and the working\n"
+    "files go into the current directory.\n"
+    "\n"
+    "  --help     show this text and end\n"
+    "  --version  show the version and end\n"
+    "\n"
+    "Without a display it ends with status 1. The keys are in herogen(6).\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
     using namespace vellamor;
+    if (const auto status = answer_arguments(argc, argv, usage)) return *status;
     watch_stop_signals();
     // The rule set is settled before the window opens, so that a refusal
     // leaves nothing behind.

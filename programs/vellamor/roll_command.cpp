@@ -1,6 +1,7 @@
 // vellamor roll: characters made by the rules of the interactive editions,
 // each a function of the seed, the choices and its place in the run.
 #include <chrono>
+#include <iostream>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -277,9 +278,13 @@ int roll_command(Arguments& args, std::ostream& out) {
     if (const std::string why = forbidden_choices(r.choices); !why.empty()) args.usage(why);
     if (r.has(Format::pdf) && !pdf_available())
         throw Failure{"--format pdf: the PDF sheet is not part of this build of vellamor"};
-    if (!r.seeded)
+    if (!r.seeded) {
+        // Said on standard error, so that a run worth keeping can be repeated.
         r.seed = static_cast<std::uint64_t>(
-            std::chrono::system_clock::now().time_since_epoch().count());
+                     std::chrono::system_clock::now().time_since_epoch().count()) %
+                 10'000'000'000'000'000'000ULL;
+        std::cerr << "vellamor: seeded from the clock; --seed " << r.seed << " repeats this run\n";
+    }
 
     RollOutput output(r, out);
     output.start();

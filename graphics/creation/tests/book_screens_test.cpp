@@ -7,6 +7,8 @@
 
 #include "tests/support/create_test_support.h"
 #include "tests/support/pixels.h"
+#include "tests/support/shell_test_kit.h"
+#include "graphics/creation/class_menu.h"
 #include "graphics/creation/create_character.h"
 #include "graphics/kit/creation_screen.h"
 #include "rules/races.h"
@@ -25,14 +27,12 @@ constexpr RuleSet both[] = {RuleSet::classic, RuleSet::book};
 
 // The letters' bodies of class entry `code` (1-15 in the left column).
 Box class_entry(int code) {
-    const int y = 90 + 14 * code;
-    return {145, y + 2, 300, y + 9};
+    return testing::letter_bodies(creation_text, class_entry_at(code), 300);
 }
 
 // The letters' bodies of alignment entry 1-9.
 Box alignment_entry(int entry) {
-    const int y = 101 + 14 * entry;
-    return {175, y + 2, 315, y + 9};
+    return testing::letter_bodies(creation_text, alignment_entry_at(entry), 315);
 }
 
 TEST(BookScreens, AnElfSeesTheAbjurerGreyed) {
@@ -96,7 +96,7 @@ TEST(BookScreens, ARangerSeesOnlyTheGoodAlignments) {
 }
 
 TEST(BookScreens, AMageWithStrength18GetsNoPercentile) {
-    constexpr Box percentile{130, 108, 168, 125};
+    const Box percentile = testing::line_area(creation_text, exceptional_at, 168);
     struct Case {
         int class_code;
         RuleSet rules;

@@ -9,6 +9,11 @@
 #include "graphics/creation/create_character.h"
 #include "ui/menu_cursor.h"
 #include "rules/races.h"
+#include "graphics/creation/class_menu.h"
+#include "graphics/creation/race_menu.h"
+#include "graphics/creation/sex_menu.h"
+#include "graphics/sheet/details_step.h"
+#include "tests/support/shell_test_kit.h"
 
 namespace vellamor {
 namespace {
@@ -46,9 +51,8 @@ std::vector<std::string> class_entries(int race, Scores scores) {
 int highlighted_class(const GraphicsLayer& g) {
     int found = 0;
     for (int code = 1; code <= class_count; ++code) {
-        const int x = code <= 15 ? 145 : 360;
-        const int y = 90 + 14 * (code <= 15 ? code : code - 15);
-        if (count_pixels(g, {x, y + 2, x + 160, y + 9}, 9) > 0) {  // the letters' bodies
+        const Point at = class_entry_at(code);
+        if (count_pixels(g, testing::letter_bodies(creation_text, at, at.x + 160), 9) > 0) {
             EXPECT_EQ(found, 0) << "two highlighted entries";
             found = code;
         }
@@ -56,13 +60,14 @@ int highlighted_class(const GraphicsLayer& g) {
     return found;
 }
 
-constexpr Box method_title{50, 60, 300, 74};
-constexpr Box race_box{140, 100, 230, 190};
-constexpr Box class_box_right{380, 200, 530, 325};  // outside the race menu's box
-constexpr Box alignment_box_corner{250, 200, 320, 245};
-constexpr Box sex_box{380, 130, 450, 175};
-constexpr Box race_name_area{110, 88, 200, 100};
-constexpr Box align_label_area{340, 110, 398, 122};
+const Box method_title = testing::line_area(creation_text, method_texts[0].at, 300);
+constexpr Box race_box = race_menu_box;
+// The class menu's box outside the race menu's box, and the alignment menu's outside the class menu's.
+constexpr Box class_box_right{380, 200, class_menu_box.x2, class_menu_box.y2};
+constexpr Box alignment_box_corner{250, 200, alignment_menu_box.x2, alignment_menu_box.y2};
+constexpr Box sex_box = sex_menu_box;
+const Box race_name_area = testing::line_area(creation_text, race_name_at, 200);
+const Box align_label_area = testing::line_area(creation_text, align_label_at, 398);
 
 // Scores where Dwarf is out and Elf is in: Enter takes the Elf.
 std::int64_t elf_roll_time() {
@@ -118,8 +123,11 @@ TEST(CreateMenus, ChoosingAClassLeavesNothingOfTheMenuOnThePanel) {
         HeadlessPlatform h;
         h.input.at(1230).key('5').type(keys);
         run_until_keys_run_out(h);
-        // The first row of entries reaches above the box; nothing of it may stay.
-        const Box above_box{238, 100, 540, 105};
+        // The first row stands just above the box's top edge, but its ink lies
+        // inside the box: nothing of it may stay above the box (right of the
+        // race name, which stays).
+        const Box above_box{238, class_entry_at(16).y - 4, class_menu_box.x2 + 7,
+                            class_menu_box.y1 - 1};
         const int area = (above_box.x2 - above_box.x1 + 1) * (above_box.y2 - above_box.y1 + 1);
         EXPECT_EQ(count_pixels(h.graphics, above_box, 1), area);
     }
@@ -174,7 +182,7 @@ TEST(CreateMenus, AHumanWithNoClassSeesEveryEntryGreyAndOnlyEscapeWorks) {
         h.input.at(t).key('1').extended(scan::up).key(key::enter);  // Up wraps to Human
         h.input.key(key::enter).extended(scan::down);
         run_until_keys_run_out(h);
-        const Box whole_class_box{141, 107, 529, 324};
+        const Box whole_class_box = testing::inner(class_menu_box);
         EXPECT_EQ(count_pixels(h.graphics, whole_class_box, 9), 0);
         EXPECT_EQ(count_pixels(h.graphics, whole_class_box, 15), 0);
         EXPECT_GT(count_pixels(h.graphics, whole_class_box, 7), 0);
@@ -203,24 +211,25 @@ TEST(CreateMenus, ADwarfsConOfEighteenShowsNineteenUntilTheClassMenuIsLeft) {
     });
     ASSERT_GE(t, 0);
     const Scores rolled = rolled_at(3, t);
-    const Box con_value{100, 168, 139, 184};
+    const Box con_value = testing::line_area(creation_text, score_position(Con), 139);
+    const Box race_area = testing::line_area(creation_text, race_name_at, 139);
     {
         SCOPED_TRACE("in the class menu");
         HeadlessPlatform h;
         h.input.at(t).key('3').key(key::enter);
         run_until_keys_run_out(h);
-        EXPECT_TRUE(shows_white(h.graphics, con_value, {100, 170}, "19"));
-        EXPECT_TRUE(shows_white(h.graphics, {110, 86, 139, 100}, {110, 88}, "Dwarf"));
+        EXPECT_TRUE(shows_white(h.graphics, con_value, score_position(Con), "19"));
+        EXPECT_TRUE(shows_white(h.graphics, race_area, race_name_at, "Dwarf"));
     }
     {
         SCOPED_TRACE("back in the race menu");
         HeadlessPlatform h;
         h.input.at(t).key('3').key(key::enter).key(key::escape);
         run_until_keys_run_out(h);
-        EXPECT_TRUE(shows_white(h.graphics, con_value, {100, 170}, "18"));
-        EXPECT_EQ(count_pixels(h.graphics, {110, 86, 139, 100}, 15), 0);  // the race name went
+        EXPECT_TRUE(shows_white(h.graphics, con_value, score_position(Con), "18"));
+        EXPECT_EQ(count_pixels(h.graphics, race_area, 15), 0);  // the race name went
         for (int r = Elf; r <= Halfling; ++r) {
-            const Box entry{145, 90 + 14 * r + 2, 229, 90 + 14 * r + 9};
+            const Box entry = testing::letter_bodies(creation_text, race_entry_at(r), 229);
             EXPECT_EQ(count_pixels(h.graphics, entry, 7) > 0, !race_available(r, rolled)) << r;
         }
     }
@@ -235,7 +244,7 @@ TEST(CreateMenus, RerollWithSmallRStartsTheRaceHighlightAtTheFirstAvailableRace)
     const Scores again = rolled_at(5, t + 700);
     int highlighted = 0;
     for (int r = 1; r <= race_count; ++r)
-        if (count_pixels(h.graphics, {145, 90 + 14 * r, 229, 90 + 14 * r + 13}, 9) > 0)
+        if (count_pixels(h.graphics, testing::line_area(creation_text, race_entry_at(r), 229), 9) > 0)
             highlighted = r;
     int first = 1;
     while (!race_available(first, again)) ++first;

@@ -4,26 +4,29 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "rules/glossary_table.h"
 #include "platform/headless/headless_platform.h"
+#include "tests/support/shell_test_kit.h"
 
 namespace vellamor {
 namespace {
 
 constexpr int blue = 1, red = 4, white = 15;
 
-// The area a row's term occupies in its list box: 14 px high from its place.
-struct Area {
-    int x1, y1, x2, y2;
-};
+using namespace glossary_layout;
+using Area = Box;
 
+// The area a row's term occupies in its list box: one 14 px line.
 Area term_area(int row) {
-    const bool left = row <= 17;
-    const int k = left ? row : row - 17;
-    const int x = left ? 30 : 275;
-    return {x, 14 * k + 6, left ? 249 : 494, 14 * k + 6 + 13};
+    return testing::line_area(term_text, term_position(row), term_list_box(row).x2 - 1);
+}
+
+// A definition line's area across the definition box.
+Area definition_area(int line) {
+    return testing::line_area(definition_text, definition_position(line), definition_box.x2 - 1);
 }
 
 int count_pixels(const GraphicsLayer& g, Area a, int colour) {
@@ -67,8 +70,7 @@ TEST(BrowseGlossary, OpensOnPageOneWithAbilityHighlightedAndDefined) {
         EXPECT_GT(count_pixels(v.g(), term_area(row), white), 0) << row;
     // "Ability" has four lines: each line's place holds white strokes.
     for (int line = 1; line <= 4; ++line) {
-        const int y = 14 * line + 263;
-        EXPECT_GT(count_pixels(v.g(), {30, y, 494, y + 12}, white), 0) << "line " << line;
+        EXPECT_GT(count_pixels(v.g(), definition_area(line), white), 0) << "line " << line;
     }
     EXPECT_EQ(v.h.console.bell_count(), 0);
 }
@@ -100,25 +102,34 @@ TEST(BrowseGlossary, DrawsFrameListsDefinitionBoxAndSidePanelOnCyan) {
     EXPECT_GT(count_pixels(v.g(), {533, 258, 639, 274}, 8), 0);
 }
 
-TEST(BrowseGlossary, EveryTermAndDefinitionLineFitsItsBox) {
-    HeadlessPlatform h;
-    GraphicsLayer& g = h.graphics;
-    g.open_graphics();
-    for (int page = 1; page <= 3; ++page)
-        for (int row = 1; row <= 34; ++row) {
-            SCOPED_TRACE(testing::Message() << "page " << page << " row " << row);
-            g.set_text_style(font::small, 0, 6);
-            const Area a = term_area(row);
-            EXPECT_LT(a.x1 + g.text_width(glossary_term(page, row, Edition::graphics)), a.x2 + 1);
-            g.set_text_style(font::small, 0, 5);
-            for (int line = 1; line <= 4; ++line)
-                EXPECT_LT(30 + g.text_width(glossary_definition(page, row, line)), 495) << line;
+// Measured by the pixels they cover: every term inside its list, every
+// definition line inside the definition box and clear of the next line, and
+// the side panel's texts with their grey layers right of the frame.
+TEST(BrowseGlossary, EveryTextStaysInsideItsBox) {
+    for (int page = 1; page <= glossary_pages; ++page)
+        for (int row = 1; row <= glossary_rows; ++row) {
+            SCOPED_TRACE(::testing::Message() << "page " << page << " row " << row);
+            const std::string term(glossary_term(page, row, Edition::graphics));
+            EXPECT_TRUE(testing::ink_inside_holder(
+                {term_position(row), term.c_str(), term_text, term_list_box(row)}));
+            Box above{0, 0, 0, -1};
+            for (int line = 1; line <= definition_lines; ++line) {
+                const std::string text(glossary_definition(page, row, line));
+                if (text.find_first_not_of(' ') == std::string::npos) continue;
+                const PlacedText t{definition_position(line), text.c_str(), definition_text,
+                                   definition_box};
+                EXPECT_TRUE(testing::ink_inside_holder(t));
+                const Box ink = testing::ink_box(t);
+                EXPECT_LT(above.y2, ink.y1) << "line " << line << " touches the line above";
+                above = ink;
+            }
         }
-    // Lines 14 px apart must not run into each other.
-    g.set_text_style(font::small, 0, 5);
-    EXPECT_LE(g.text_height(), 14);
-    g.set_text_style(font::small, 0, 6);
-    EXPECT_LE(g.text_height(), 14);
+    for (const PanelText& t : side_panel) {
+        const std::string text(t.text);
+        for (int d : {0, 1, 2})
+            EXPECT_TRUE(testing::ink_inside_holder(
+                {{side_panel_x + d, t.y + d}, text.c_str(), term_text, side_panel_area}));
+    }
 }
 
 TEST(BrowseGlossary, ArrowsStepThroughBothListsAndWrap) {
@@ -237,8 +248,9 @@ TEST(BrowseGlossary, AShortDefinitionLeavesNothingOfALongerOne) {
         press(in, scan::up);
     });
     EXPECT_EQ(highlighted_row(v.g()), 3);
-    EXPECT_GT(count_pixels(v.g(), {26, 277, 494, 290}, white), 0);
-    const Area below_line_1{26, 291, 494, 335};
+    EXPECT_GT(count_pixels(v.g(), definition_area(1), white), 0);
+    const Area below_line_1{definition_box.x1 + 1, definition_area(1).y2 + 1, definition_box.x2 - 1,
+                            definition_box.y2 - 1};
     const int pixels =
         (below_line_1.x2 - below_line_1.x1 + 1) * (below_line_1.y2 - below_line_1.y1 + 1);
     EXPECT_EQ(count_pixels(v.g(), below_line_1, blue), pixels);

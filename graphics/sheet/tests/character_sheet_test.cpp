@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "rules/character.h"
 #include "tests/support/create_test_support.h"
 #include "graphics/kit/start_graphics.h"
+#include "graphics/kit/creation_screen.h"
+#include "tests/support/shell_test_kit.h"
 
 namespace vellamor {
 namespace {
@@ -149,6 +152,43 @@ TEST(CharacterSheet, AMissingRecordEndsTheRunWithCodeTwo) {
     });
     ASSERT_TRUE(end.has_value());
     EXPECT_EQ(end->status, 2);
+}
+
+}  // namespace
+}  // namespace vellamor
+
+namespace vellamor {
+namespace {
+
+// Every text of the sheet stays inside the frame, between the rules of its
+// band and clear of the command box, for characters with the longest lines:
+// exceptional strength of 100, a wizard and priest's Int and Wis lines, and a
+// 25-letter name.
+TEST(CharacterSheet, EveryTextStaysInsideItsBand) {
+    for (const PlacedText& t : sheet_labels) EXPECT_TRUE(testing::ink_inside_holder(t));
+    for (const PlacedText& t : command_texts) EXPECT_TRUE(testing::ink_inside_holder(t));
+
+    Character c = sample_character();
+    c.details.ExceptionalStr = 100;
+    c.name = std::string(25, 'W');
+    HeadlessPlatform h;
+    show(h, make_character_record(c));
+    const Box inside_frame = testing::inner(sheet_frame);
+    const Box command_and_shadow{command_box.x1, command_box.y1, command_box.x2 + 7,
+                                 command_box.y2 + 7};
+    int strays = 0;
+    for (int y = 0; y < GraphicsLayer::height; ++y)
+        for (int x = 0; x < GraphicsLayer::width; ++x) {
+            const int colour = h.graphics.pixel(x, y);
+            if (colour != label_colour && colour != value_colour) continue;
+            const Box pixel{x, y, x, y};
+            const bool on_a_rule =
+                std::find(sheet_rules.begin(), sheet_rules.end(), y) != sheet_rules.end();
+            if (!testing::inside(pixel, inside_frame) || on_a_rule ||
+                testing::inside(pixel, command_and_shadow))
+                ++strays;
+        }
+    EXPECT_EQ(strays, 0);
 }
 
 }  // namespace

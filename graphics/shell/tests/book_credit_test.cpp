@@ -13,7 +13,7 @@ namespace {
 using testing::run_until_script_ends;
 
 TEST(BookCredit, TheMainMenuCreditEndsWithTheRuleSet) {
-    constexpr Box credit_box{71, 281, 569, 319};
+    const Box credit_box = testing::inner(menu_credit_box);
     for (RuleSet rules : {RuleSet::classic, RuleSet::book}) {
         SCOPED_TRACE(std::string(rule_set_name(rules)));
         HeadlessPlatform h;
@@ -23,9 +23,7 @@ TEST(BookCredit, TheMainMenuCreditEndsWithTheRuleSet) {
         HeadlessDisplay display;
         GraphicsLayer alone{display};
         alone.open_graphics();
-        alone.set_text_style(font::small, 0, 6);
-        alone.set_colour(11);
-        alone.draw_text(78, 290, menu_credits[rule_set_index(rules)]);
+        draw_placed(alone, menu_credits[rule_set_index(rules)], 11);
         int differing = 0, lit = 0;
         for (int y = credit_box.y1; y <= credit_box.y2; ++y)
             for (int x = credit_box.x1; x <= credit_box.x2; ++x) {
@@ -36,9 +34,8 @@ TEST(BookCredit, TheMainMenuCreditEndsWithTheRuleSet) {
         EXPECT_EQ(differing, 0);
         EXPECT_GT(lit, 0);
     }
-    EXPECT_EQ(std::string(menu_credits[rule_set_index(RuleSet::classic)]), menu_credit);
-    EXPECT_EQ(std::string(menu_credits[rule_set_index(RuleSet::book)]),
-              std::string(menu_credit) + " - rules: book");
+    const std::string classic = menu_credits[rule_set_index(RuleSet::classic)].text;
+    EXPECT_EQ(std::string(menu_credits[rule_set_index(RuleSet::book)].text), classic + " - rules: book");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/shell/shell_screens.h"
+#include "graphics/shell/shell_texts.h"
 #include "tests/support/shell_test_kit.h"
 
 namespace vellamor {
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageScreen, ::testing::Values(information, help)
 
 TEST(PageFrame, LeavesBodyStyleSet) {
     HeadlessPlatform h;
-    ASSERT_FALSE(h.run([](Platform& p) { draw_page_frame(p, "Information"); }));
+    ASSERT_FALSE(h.run([](Platform& p) { draw_page_frame(p, information_caption); }));
     GraphicsLayer& g = h.graphics;
     EXPECT_EQ(g.colour(), 11);
     const int width = g.text_width("Information");

@@ -55,8 +55,8 @@ TEST(RunProgram, NoGraphicsEndsAtTitle) {
     h.display.available = false;
     const auto end = h.run([](Platform& p) { run_program(p); });
     ASSERT_TRUE(end);
-    EXPECT_EQ(end->status, 0);
-    EXPECT_EQ(h.console.cell(1, 1).ch, 'E');
+    EXPECT_EQ(end->status, 1);
+    EXPECT_EQ(end->report, "ERROR #2 Trying to initialize graphics!");
 }
 
 }  // namespace

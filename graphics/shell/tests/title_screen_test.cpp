@@ -17,18 +17,17 @@ std::string console_row(const Console& c, int row) {
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
-TEST(TitleScreen, WithoutGraphicsLeavesMessageAndEndsWithStatusZero) {
+TEST(TitleScreen, WithoutGraphicsReportsTheFailureAndEndsWithStatusOne) {
     HeadlessPlatform h;
     h.display.available = false;
     h.console.write("left from before");
     h.input.key('x');
     const auto end = h.run([](Platform& p) { show_title(p, 2000); });
     ASSERT_TRUE(end);
-    EXPECT_EQ(end->status, 0);
-    EXPECT_TRUE(end->report.empty());
-    EXPECT_EQ(console_row(h.console, 1), "ERROR #2 Trying to initialize graphics!");
-    EXPECT_EQ(console_row(h.console, 2), "");
-    EXPECT_EQ(h.console.cursor_row(), 1);  // no line end after the message
+    EXPECT_EQ(end->status, 1);
+    EXPECT_EQ(end->report, "ERROR #2 Trying to initialize graphics!");
+    // The report goes to standard error; the cleared screen stays empty.
+    EXPECT_EQ(console_row(h.console, 1), "");
     EXPECT_FALSE(h.graphics.is_open());
     EXPECT_EQ(h.input.keys_left(), 1u);
 }

@@ -1,0 +1,26 @@
+#pragma once
+// The PC's sixteen colours by their names: the text edition's cell colours
+// and the graphics edition's palette indices as the default palette shows
+// them (a screen that swaps palette entries, as the drop shadows do, makes
+// an index show another colour).
+
+namespace vellamor::colours {
+
+constexpr int black = 0;
+constexpr int blue = 1;
+constexpr int green = 2;
+constexpr int cyan = 3;
+constexpr int red = 4;
+constexpr int magenta = 5;
+constexpr int brown = 6;
+constexpr int light_grey = 7;
+constexpr int dark_grey = 8;
+constexpr int light_blue = 9;
+constexpr int light_green = 10;
+constexpr int light_cyan = 11;
+constexpr int light_red = 12;
+constexpr int light_magenta = 13;
+constexpr int yellow = 14;
+constexpr int white = 15;
+
+}  // namespace vellamor::colours
