@@ -35,14 +35,17 @@ int main(int argc, char** argv) {
     present();
     for (SDL_Event event; SDL_WaitEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) break;
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) present();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
+            present();
         if (event.type != SDL_KEYDOWN) continue;
         // A highlight moves: one band of rows changes colour.
         for (int y = 0; y < 25; ++y)
-            for (int x = 220; x < 440; ++x) frame[static_cast<std::size_t>((80 + highlight * 35 + y) * 640 + x)] = 0xFF0000AA;
+            for (int x = 220; x < 440; ++x)
+                frame[static_cast<std::size_t>((80 + highlight * 35 + y) * 640 + x)] = 0xFF0000AA;
         highlight = (highlight + 1) % 3;
         for (int y = 0; y < 25; ++y)
-            for (int x = 220; x < 440; ++x) frame[static_cast<std::size_t>((80 + highlight * 35 + y) * 640 + x)] = 0xFFAA0000;
+            for (int x = 220; x < 440; ++x)
+                frame[static_cast<std::size_t>((80 + highlight * 35 + y) * 640 + x)] = 0xFFAA0000;
         present();
     }
     SDL_Quit();

@@ -79,7 +79,8 @@ void FramePainter::paint_span(int row, int left, int right, const GraphicsLayer:
             out[dx] = colours[source[source_column_[static_cast<std::size_t>(dx - area_.x)]] & 15];
     }
     const auto bytes = static_cast<std::size_t>(end - first) * sizeof(std::uint32_t);
-    for (int y = top + 1; y < bottom; ++y) std::memcpy(row_pixels(target, y) + first, out + first, bytes);
+    for (int y = top + 1; y < bottom; ++y)
+        std::memcpy(row_pixels(target, y) + first, out + first, bytes);
 }
 
 PixelRect FramePainter::paint_all(const GraphicsLayer::Page& page, const TargetColours& colours,
@@ -87,13 +88,15 @@ PixelRect FramePainter::paint_all(const GraphicsLayer::Page& page, const TargetC
     fit(target);
     constexpr std::uint32_t black = 0;
     const auto fill = [&](int x1, int y1, int x2, int y2) {
-        for (int y = y1; y < y2; ++y) std::fill(row_pixels(target, y) + x1, row_pixels(target, y) + x2, black);
+        for (int y = y1; y < y2; ++y)
+            std::fill(row_pixels(target, y) + x1, row_pixels(target, y) + x2, black);
     };
     fill(0, 0, target.width, area_.y);
     fill(0, area_.y + area_.height, target.width, target.height);
     fill(0, area_.y, area_.x, area_.y + area_.height);
     fill(area_.x + area_.width, area_.y, target.width, area_.y + area_.height);
-    for (int y = 0; y < raster_height; ++y) paint_span(y, 0, raster_width - 1, page, colours, target);
+    for (int y = 0; y < raster_height; ++y)
+        paint_span(y, 0, raster_width - 1, page, colours, target);
     return {0, 0, target.width, target.height};
 }
 

@@ -37,7 +37,7 @@ struct PixelTarget {
 using TargetColours = std::array<std::uint32_t, 16>;
 
 class FramePainter {
-public:
+  public:
     // Paints the whole window: the picture and the black border round it.
     // Returns the one rectangle to update.
     PixelRect paint_all(const GraphicsLayer::Page& page, const TargetColours& colours,
@@ -48,7 +48,7 @@ public:
                                          const GraphicsLayer::Page& page,
                                          const TargetColours& colours, const PixelTarget& target);
 
-private:
+  private:
     void fit(const PixelTarget& target);
     void paint_span(int row, int left, int right, const GraphicsLayer::Page& page,
                     const TargetColours& colours, const PixelTarget& target) const;

@@ -284,10 +284,12 @@ void GraphicsLayer::flood_fill(int x, int y, int border) {
         int left = closed_left
                        ? static_cast<int>(static_cast<const std::uint8_t*>(closed_left) - open) + 1
                        : border_left_of(sy, first) + 1;
-        const void* closed_right = std::memchr(open + sx, 0, static_cast<std::size_t>(last - sx + 1));
-        int right = closed_right
-                        ? static_cast<int>(static_cast<const std::uint8_t*>(closed_right) - open) - 1
-                        : border_right_from(sy, last + 1) - 1;
+        const void* closed_right =
+            std::memchr(open + sx, 0, static_cast<std::size_t>(last - sx + 1));
+        int right =
+            closed_right
+                ? static_cast<int>(static_cast<const std::uint8_t*>(closed_right) - open) - 1
+                : border_right_from(sy, last + 1) - 1;
         take(sy, left, right);
         paint(sy, left, right);
         // One seed for each run of open pixels in the rows above and below.

@@ -34,7 +34,7 @@ constexpr int light_slash = 3;
 // What shows the raster. The window (or its stand-in) is made at the first
 // open and kept for the run.
 class Display {
-public:
+  public:
     virtual ~Display() = default;
     // Makes the display ready for graphics; false when there is no display.
     virtual bool open() = 0;
@@ -44,14 +44,14 @@ public:
 
 // A Display that shows nothing; `available` decides whether open succeeds.
 class HeadlessDisplay : public Display {
-public:
+  public:
     bool open() override { return available; }
     void close() override {}
     bool available = true;
 };
 
 class GraphicsLayer {
-public:
+  public:
     static constexpr int width = 640;
     static constexpr int height = 350;
     using Page = std::array<std::uint8_t, width * height>;
@@ -108,7 +108,7 @@ public:
     // The RGB (0xRRGGBB) of an EGA colour value 0-63.
     static std::uint32_t ega_rgb(int value);
 
-private:
+  private:
     void put_pixel(int x, int y, int colour);
     void reset_settings();
     void clear_page(int page);

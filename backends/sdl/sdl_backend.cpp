@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <ctime>
 
-#include "platform/cp437.h"
-#include "platform/program_end.h"
 #include "backends/sdl/sdl_keys.h"
 #include "backends/sdl/stop_signals.h"
 #include "backends/sdl/x11_key_releases.h"
+#include "platform/cp437.h"
+#include "platform/program_end.h"
 
 namespace vellamor {
 
@@ -51,8 +51,9 @@ WindowSize fitting_window_size() {
         const int h = picture_height * scale;
         if (3 * w <= 2 * usable.w && 3 * h <= 2 * usable.h) return {w, h};
     }
-    const int room = usable.h > picture_height + decoration_allowance ? usable.h - decoration_allowance
-                                                                     : usable.h;
+    const int room = usable.h > picture_height + decoration_allowance
+                         ? usable.h - decoration_allowance
+                         : usable.h;
     if (picture_width <= usable.w && picture_height <= room) return {picture_width, picture_height};
     if (GraphicsLayer::width <= usable.w && GraphicsLayer::height <= room)
         return {GraphicsLayer::width, GraphicsLayer::height};
@@ -67,14 +68,26 @@ void for_each_code_point(const char* text, Sink sink) {
     while (*s != 0) {
         char32_t cp = *s;
         int extra = 0;
-        if (cp >= 0xF0) { cp &= 0x07; extra = 3; }
-        else if (cp >= 0xE0) { cp &= 0x0F; extra = 2; }
-        else if (cp >= 0xC0) { cp &= 0x1F; extra = 1; }
-        else if (cp >= 0x80) { ++s; continue; }
+        if (cp >= 0xF0) {
+            cp &= 0x07;
+            extra = 3;
+        } else if (cp >= 0xE0) {
+            cp &= 0x0F;
+            extra = 2;
+        } else if (cp >= 0xC0) {
+            cp &= 0x1F;
+            extra = 1;
+        } else if (cp >= 0x80) {
+            ++s;
+            continue;
+        }
         ++s;
         bool valid = true;
         for (int i = 0; i < extra; ++i, ++s) {
-            if ((*s & 0xC0) != 0x80) { valid = false; break; }
+            if ((*s & 0xC0) != 0x80) {
+                valid = false;
+                break;
+            }
             cp = (cp << 6) | (*s & 0x3F);
         }
         if (valid) sink(cp);
@@ -83,7 +96,9 @@ void for_each_code_point(const char* text, Sink sink) {
 
 }  // namespace
 
-SdlBackend::~SdlBackend() { shut_down(); }
+SdlBackend::~SdlBackend() {
+    shut_down();
+}
 
 void SdlBackend::shut_down() {
     forget_stop_event();
@@ -135,9 +150,9 @@ bool SdlBackend::make_window() {
     if (window_ != nullptr) return true;
     if (!start_video()) return false;
     const WindowSize size = fitting_window_size();
-    window_ = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               size.width, size.height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                         size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr || !fetch_surface()) {
         if (window_ != nullptr) SDL_DestroyWindow(window_);
         window_ = nullptr;
@@ -189,7 +204,8 @@ void SdlBackend::present_if_changed() {
     if (!raster_shown) {
         // Text mode: the blank screen.
         for (int y = 0; y < target.height; ++y)
-            std::fill_n(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, target.width, 0u);
+            std::fill_n(target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, target.width,
+                        0u);
         rects.push_back({0, 0, target.width, target.height});
     } else {
         TargetColours colours{};
@@ -222,7 +238,9 @@ void SdlBackend::update_window(const std::vector<PixelRect>& rects) {
     SDL_UpdateWindowSurfaceRects(window_, sdl_rects.data(), static_cast<int>(sdl_rects.size()));
 }
 
-void SdlBackend::queue_key(int code) { keys_.push_back(code); }
+void SdlBackend::queue_key(int code) {
+    keys_.push_back(code);
+}
 
 void SdlBackend::queue_extended(int scan_code) {
     keys_.push_back(0);
@@ -234,16 +252,21 @@ int SdlBackend::take_input(void* backend, SDL_Event* event) {
     if (event->type == stop_event_type()) return 1;
     auto* self = static_cast<SdlBackend*>(backend);
     switch (event->type) {
-        case SDL_QUIT: self->close_requested_ = true; return 1;
+        case SDL_QUIT:
+            self->close_requested_ = true;
+            return 1;
         case SDL_WINDOWEVENT:
             if (event->window.event == SDL_WINDOWEVENT_CLOSE) self->close_requested_ = true;
             return 1;
         case SDL_SYSWMEVENT:
         case SDL_KEYDOWN:
-        case SDL_TEXTINPUT: break;
+        case SDL_TEXTINPUT:
+            break;
         case SDL_KEYUP:
-        case SDL_TEXTEDITING: return 0;
-        default: return 1;
+        case SDL_TEXTEDITING:
+            return 0;
+        default:
+            return 1;
     }
     self->translate(*event);
     // One input event stays queued so that a wait for events wakes up.
@@ -291,7 +314,8 @@ void SdlBackend::translate(const SDL_Event& event) {
             });
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -302,7 +326,8 @@ void SdlBackend::handle(const SDL_Event& event) {
             end_program(0);
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: end_program(0);
+                case SDL_WINDOWEVENT_CLOSE:
+                    end_program(0);
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
                     surface_ = nullptr;  // fetched again at its new size
@@ -310,13 +335,18 @@ void SdlBackend::handle(const SDL_Event& event) {
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_RESTORED: needs_whole_ = true; break;
-                default: break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    needs_whole_ = true;
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_SYSWMEVENT:
         case SDL_KEYDOWN:
-        case SDL_TEXTINPUT: input_wake_queued_ = false; break;  // taken as it arrived
+        case SDL_TEXTINPUT:
+            input_wake_queued_ = false;
+            break;  // taken as it arrived
         default:
             if (event.type == stop_event_type()) end_if_stopped();
             break;
@@ -324,7 +354,8 @@ void SdlBackend::handle(const SDL_Event& event) {
 }
 
 void SdlBackend::end_if_stopped() {
-    if (const int signal_number = stop_signal(); signal_number != 0) end_program(128 + signal_number);
+    if (const int signal_number = stop_signal(); signal_number != 0)
+        end_program(128 + signal_number);
     if (close_requested_) end_program(0);
 }
 
@@ -345,7 +376,8 @@ void SdlBackend::drain_events() {
 
 void SdlBackend::drain_events_now_and_then() {
     end_if_stopped();
-    if (window_ != nullptr && SDL_GetTicks64() - last_drain_ms_ >= drain_interval_ms) drain_events();
+    if (window_ != nullptr && SDL_GetTicks64() - last_drain_ms_ >= drain_interval_ms)
+        drain_events();
 }
 
 int SdlBackend::read_key() {
@@ -366,8 +398,10 @@ int SdlBackend::read_key() {
 bool SdlBackend::key_pressed() {
     end_if_stopped();
     if (window_ != nullptr) {
-        if (keys_.empty()) drain_events();
-        else drain_events_now_and_then();
+        if (keys_.empty())
+            drain_events();
+        else
+            drain_events_now_and_then();
         present_if_changed();
     }
     return !keys_.empty();
@@ -423,8 +457,10 @@ void SdlBackend::bell() {
         if (saved_stderr >= 0 && null_fd >= 0) ::dup2(saved_stderr, STDERR_FILENO);
         if (null_fd >= 0) ::close(null_fd);
         if (saved_stderr >= 0) ::close(saved_stderr);
-        if (audio_device_ == 0) audio_failed_ = true;
-        else SDL_PauseAudioDevice(audio_device_, 0);
+        if (audio_device_ == 0)
+            audio_failed_ = true;
+        else
+            SDL_PauseAudioDevice(audio_device_, 0);
     }
     if (audio_device_ == 0) {
         std::fputs("\a", stderr);
@@ -437,7 +473,8 @@ void SdlBackend::bell() {
     std::vector<Sint16> wave(samples);
     constexpr int half_period = beep_rate / beep_hz / 2;
     for (int i = 0; i < samples; ++i)
-        wave[static_cast<std::size_t>(i)] = (i / half_period) % 2 == 0 ? beep_amplitude : -beep_amplitude;
+        wave[static_cast<std::size_t>(i)] =
+            (i / half_period) % 2 == 0 ? beep_amplitude : -beep_amplitude;
     SDL_QueueAudio(audio_device_, wave.data(), static_cast<Uint32>(wave.size() * sizeof(Sint16)));
 }
 

@@ -23,7 +23,7 @@ union SDL_Event;
 namespace vellamor {
 
 class SdlBackend : public Display, public Keyboard, public Clock, public ConsoleSink {
-public:
+  public:
     SdlBackend() = default;
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
@@ -53,7 +53,7 @@ public:
     void bell() override;
     void text_written(std::string_view cp437) override;
 
-private:
+  private:
     bool start_video();
     bool make_window();
     // SDL's event filter: keys become key codes as they arrive, however

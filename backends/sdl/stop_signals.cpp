@@ -47,7 +47,9 @@ void watch_stop_signals() {
     }).detach();
 }
 
-int stop_signal() { return received.load(std::memory_order_relaxed); }
+int stop_signal() {
+    return received.load(std::memory_order_relaxed);
+}
 
 void register_stop_event() {
     if (wake_type.load() != 0) return;
@@ -55,7 +57,9 @@ void register_stop_event() {
     if (type != static_cast<Uint32>(-1)) wake_type.store(type);
 }
 
-unsigned stop_event_type() { return wake_type.load(); }
+unsigned stop_event_type() {
+    return wake_type.load();
+}
 
 void forget_stop_event() {
     const std::lock_guard<std::mutex> lock(waking);

@@ -36,7 +36,9 @@ bool key_press_modifiers(const SDL_Event& event, Uint16& mod) {
 #else
 
 void stop_key_releases(SDL_Window*) {}
-bool key_press_modifiers(const SDL_Event&, Uint16&) { return false; }
+bool key_press_modifiers(const SDL_Event&, Uint16&) {
+    return false;
+}
 
 #endif
 

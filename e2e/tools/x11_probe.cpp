@@ -14,9 +14,9 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
+#include <dirent.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
-#include <dirent.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -38,7 +38,8 @@ std::int64_t now_ns() {
 }
 
 void sleep_ms(double ms) {
-    const timespec t{static_cast<time_t>(ms / 1000), static_cast<long>(static_cast<std::int64_t>(ms * 1e6) % 1'000'000'000)};
+    const timespec t{static_cast<time_t>(ms / 1000),
+                     static_cast<long>(static_cast<std::int64_t>(ms * 1e6) % 1'000'000'000)};
     nanosleep(&t, nullptr);
 }
 
@@ -49,15 +50,17 @@ void sleep_ms(double ms) {
 
 // A window's pixels fetched through shared memory.
 class Grabber {
-public:
+  public:
     Grabber(Display* display, Window window) : display_(display), window_(window) {
         XWindowAttributes a{};
         if (!XGetWindowAttributes(display, window, &a)) fail("no such window");
         if (!XShmQueryExtension(display)) fail("no shared memory extension");
-        image_ = XShmCreateImage(display, a.visual, static_cast<unsigned>(a.depth), ZPixmap, nullptr, &shm_,
-                                 static_cast<unsigned>(a.width), static_cast<unsigned>(a.height));
-        shm_.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image_->bytes_per_line * image_->height),
-                            IPC_CREAT | 0600);
+        image_ =
+            XShmCreateImage(display, a.visual, static_cast<unsigned>(a.depth), ZPixmap, nullptr,
+                            &shm_, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height));
+        shm_.shmid =
+            shmget(IPC_PRIVATE, static_cast<std::size_t>(image_->bytes_per_line * image_->height),
+                   IPC_CREAT | 0600);
         shm_.shmaddr = image_->data = static_cast<char*>(shmat(shm_.shmid, nullptr, 0));
         shm_.readOnly = False;
         XShmAttach(display, &shm_);
@@ -83,7 +86,7 @@ public:
         return false;
     }
 
-private:
+  private:
     Display* display_;
     Window window_;
     XShmSegmentInfo shm_{};
@@ -138,7 +141,9 @@ Window find_named(Display* display, Window parent, const char* name) {
     return found;
 }
 
-int ignore_errors(Display*, XErrorEvent*) { return 0; }
+int ignore_errors(Display*, XErrorEvent*) {
+    return 0;
+}
 
 }  // namespace
 

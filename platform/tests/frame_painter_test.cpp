@@ -1,12 +1,13 @@
 // The window's picture painted change by change must equal a full repaint
 // after any drawing and palette changes, and every pixel that changed must
 // lie in a rectangle handed to the window system.
+#include "platform/frame_painter.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/frame_painter.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
 
@@ -18,7 +19,8 @@ constexpr int h = GraphicsLayer::height;
 
 TargetColours colours_of(const GraphicsLayer& g) {
     TargetColours c{};
-    for (std::size_t i = 0; i < c.size(); ++i) c[i] = 0xFF000000u | GraphicsLayer::ega_rgb(g.palette()[i]);
+    for (std::size_t i = 0; i < c.size(); ++i)
+        c[i] = 0xFF000000u | GraphicsLayer::ega_rgb(g.palette()[i]);
     return c;
 }
 
@@ -28,7 +30,9 @@ struct Window {
           target{pixels.data(), width + 3, width, height} {}
     std::vector<std::uint32_t> pixels;
     PixelTarget target;
-    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * target.pitch + x)]; }
+    std::uint32_t at(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y * target.pitch + x)];
+    }
 };
 
 void random_drawing(GraphicsLayer& g, Random& random) {
@@ -36,10 +40,23 @@ void random_drawing(GraphicsLayer& g, Random& random) {
     const auto ry = [&] { return random.random_below(h + 40) - 20; };
     g.set_colour(random.random_below(16));
     switch (random.random_below(12)) {
-        case 0: case 1: g.line(rx(), ry(), rx(), ry()); break;
-        case 2: { const int y = ry(); g.line(rx(), y, rx(), y); break; }
-        case 3: { const int x = rx(); g.line(x, ry(), x, ry()); break; }
-        case 4: g.rectangle(rx(), ry(), rx(), ry()); break;
+        case 0:
+        case 1:
+            g.line(rx(), ry(), rx(), ry());
+            break;
+        case 2: {
+            const int y = ry();
+            g.line(rx(), y, rx(), y);
+            break;
+        }
+        case 3: {
+            const int x = rx();
+            g.line(x, ry(), x, ry());
+            break;
+        }
+        case 4:
+            g.rectangle(rx(), ry(), rx(), ry());
+            break;
         case 5:
             g.set_fill_style(random.random_below(2) == 0 ? fill::solid : fill::light_slash,
                              random.random_below(16));
@@ -49,9 +66,16 @@ void random_drawing(GraphicsLayer& g, Random& random) {
             g.set_text_style(random.random_below(5), 0, 1 + random.random_below(3));
             g.draw_text(rx(), ry(), "Fighter/Mage");
             break;
-        case 7: case 8: g.set_palette(random.random_below(16), random.random_below(64)); break;
-        case 9: g.set_drawing_page(random.random_below(2)); break;
-        case 10: g.set_shown_page(random.random_below(2)); break;
+        case 7:
+        case 8:
+            g.set_palette(random.random_below(16), random.random_below(64));
+            break;
+        case 9:
+            g.set_drawing_page(random.random_below(2));
+            break;
+        case 10:
+            g.set_shown_page(random.random_below(2));
+            break;
         default:
             if (random.random_below(8) == 0) g.set_graphics_mode();
             break;
@@ -59,7 +83,9 @@ void random_drawing(GraphicsLayer& g, Random& random) {
 }
 
 TEST(FramePainter, ChangesPaintedOneByOneEqualAFullRepaint) {
-    struct Size { int width, height; };
+    struct Size {
+        int width, height;
+    };
     // Whole-number scales, stretched rows, letterboxing both ways, the
     // raster unscaled, and shrunk below its size.
     for (const Size size : {Size{1280, 960}, Size{640, 480}, Size{1001, 777}, Size{1280, 400},
@@ -90,7 +116,8 @@ TEST(FramePainter, ChangesPaintedOneByOneEqualAFullRepaint) {
                     if (step.pixels[i] == before[i]) continue;
                     bool inside = false;
                     for (const PixelRect& r : rects)
-                        inside = inside || (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height);
+                        inside = inside ||
+                                 (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height);
                     outside_rects += !inside;
                 }
             }
@@ -115,7 +142,8 @@ TEST(FramePainter, AHighlightMoveRepaintsOnlyItsRows) {
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_LT(rects[0].width * rects[0].height, 1280 * 960 / 8);
     // Nothing drawn: nothing to update.
-    EXPECT_TRUE(painter.paint_changes(g.take_changes(), g.page(0), colours_of(g), window.target).empty());
+    EXPECT_TRUE(
+        painter.paint_changes(g.take_changes(), g.page(0), colours_of(g), window.target).empty());
 }
 
 TEST(FramePainter, APaletteChangeRepaintsThePixelsOfThatEntry) {
@@ -138,7 +166,10 @@ TEST(FramePainter, APaletteChangeRepaintsThePixelsOfThatEntry) {
 }
 
 TEST(PictureArea, KeepsTheShapeAndFitsTheWindow) {
-    struct Case { int width, height; PixelRect area; };
+    struct Case {
+        int width, height;
+        PixelRect area;
+    };
     for (const Case c : {Case{1280, 960, {0, 0, 1280, 960}}, Case{1280, 1024, {0, 32, 1280, 960}},
                          Case{1600, 960, {160, 0, 1280, 960}}, Case{700, 400, {30, 25, 640, 350}},
                          Case{320, 200, {27, 0, 266, 200}}, Case{0, 0, {0, 0, 0, 0}}}) {

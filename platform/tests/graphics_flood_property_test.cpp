@@ -53,8 +53,8 @@ TEST(FloodFillProperty, FillsExactlyTheBorderedRegion) {
         for (int shape = 0; shape < (maze ? 400 : 25); ++shape) {
             g.set_colour(random.random_below(3) == 0 || maze ? border : random.random_below(16));
             const int x1 = random.random_below(w), y1 = random.random_below(h);
-            const int x2 = maze ? std::min(w - 1, x1 + random.random_below(reach))
-                                : random.random_below(w);
+            const int x2 =
+                maze ? std::min(w - 1, x1 + random.random_below(reach)) : random.random_below(w);
             const int y2 = maze ? std::min(h - 1, y1 + random.random_below(reach / 2))
                                 : random.random_below(h);
             if (random.random_below(2) == 0) {
