@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "bench/creation_keys.h"
-#include "platform/headless/headless_platform.h"
 #include "graphics/shell/shell_screens.h"
+#include "platform/headless/headless_platform.h"
 #include "text/text_screens.h"
 
 namespace vellamor {
@@ -24,8 +24,10 @@ void run_whole_creation(benchmark::State& state, bool graphics) {
         state.ResumeTiming();
 
         const auto end = h->run([graphics](Platform& p) {
-            if (graphics) run_program(p);
-            else text::run_program(p);
+            if (graphics)
+                run_program(p);
+            else
+                text::run_program(p);
         });
 
         state.PauseTiming();
@@ -34,15 +36,20 @@ void run_whole_creation(benchmark::State& state, bool graphics) {
         h.reset();
         state.ResumeTiming();
         if (!end || end->status != 0 || !saved || !printed) {
-            state.SkipWithError("the run did not end on the exit screen with a saved, printed character");
+            state.SkipWithError(
+                "the run did not end on the exit screen with a saved, printed character");
             break;
         }
     }
     state.counters["keys"] = keys;
 }
 
-void BM_CreationRunGraphics(benchmark::State& state) { run_whole_creation(state, true); }
-void BM_CreationRunText(benchmark::State& state) { run_whole_creation(state, false); }
+void BM_CreationRunGraphics(benchmark::State& state) {
+    run_whole_creation(state, true);
+}
+void BM_CreationRunText(benchmark::State& state) {
+    run_whole_creation(state, false);
+}
 
 BENCHMARK(BM_CreationRunGraphics)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CreationRunText)->Unit(benchmark::kMicrosecond);

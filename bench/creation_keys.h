@@ -11,19 +11,19 @@ namespace vellamor::bench {
 // keys a user presses for it. The graphics edition's exit screen waits
 // for one key more; the text edition's ends by itself.
 inline int queue_creation_run(ScriptedInput& input, bool graphics) {
-    input.key(' ');                          // title
-    input.extended(scan::down);              // main menu: "Create a Character"
+    input.key(' ');              // title
+    input.extended(scan::down);  // main menu: "Create a Character"
     input.key(key::enter);
-    input.key('5');                          // method 5
-    input.key(key::enter);                   // race
-    input.key(key::enter);                   // class
-    input.key(key::enter);                   // alignment
-    input.key(key::enter);                   // sex
-    input.type("Tom").key(key::enter);       // name
-    input.key(' ');                          // to the character menu
-    input.key('p');                          // print
+    input.key('5');                               // method 5
+    input.key(key::enter);                        // race
+    input.key(key::enter);                        // class
+    input.key(key::enter);                        // alignment
+    input.key(key::enter);                        // sex
+    input.type("Tom").key(key::enter);            // name
+    input.key(' ');                               // to the character menu
+    input.key('p');                               // print
     input.key('s').type("HERO").key(key::enter);  // save, back to the main menu
-    input.key(key::escape);                  // exit screen
+    input.key(key::escape);                       // exit screen
     int keys = 21;
     if (graphics) {
         input.key(' ');

@@ -76,13 +76,17 @@ std::string unescape(const std::string& in) {
             continue;
         }
         const char c = in[++i];
-        if (c == 'r') out += '\r';
-        else if (c == 'n') out += '\n';
-        else if (c == 'e') out += '\x1b';
+        if (c == 'r')
+            out += '\r';
+        else if (c == 'n')
+            out += '\n';
+        else if (c == 'e')
+            out += '\x1b';
         else if (c == 'x' && i + 2 < in.size()) {
             out += static_cast<char>(std::stoi(in.substr(i + 1, 2), nullptr, 16));
             i += 2;
-        } else out += c;
+        } else
+            out += c;
     }
     return out;
 }
@@ -141,7 +145,8 @@ int main(int argc, char** argv) {
         } else if (step == "save") {
             std::ofstream(arg(), std::ios::binary) << since_mark;
         } else if (step == "time") {
-            const auto ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+            const auto ms =
+                std::chrono::duration<double, std::milli>(Clock::now() - started).count();
             std::printf("%s: %.1f ms\n", arg().c_str(), ms);
         } else if (step == "idle") {
             const std::string name = arg();
@@ -158,7 +163,8 @@ int main(int argc, char** argv) {
             rusage usage{};
             for (int tries = 0; tries < 100; ++tries) {
                 if (::wait4(child, &status, WNOHANG, &usage) == child) {
-                    std::printf("peak-memory: %.1f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+                    std::printf("peak-memory: %.1f MiB\n",
+                                static_cast<double>(usage.ru_maxrss) / 1024.0);
                     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
                 }
                 pump(100);

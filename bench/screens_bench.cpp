@@ -9,13 +9,13 @@
 
 // The sheet benchmark draws the tests' sample character: a multi-class
 // priest and wizard, so every optional row is shown.
-#include "tests/support/create_test_support.h"
+#include "graphics/glossary/browse_glossary.h"
+#include "graphics/kit/start_graphics.h"
+#include "graphics/sheet/character_sheet.h"
+#include "platform/headless/headless_platform.h"
 #include "rules/character.h"
 #include "rules/records.h"
-#include "graphics/glossary/browse_glossary.h"
-#include "platform/headless/headless_platform.h"
-#include "graphics/sheet/character_sheet.h"
-#include "graphics/kit/start_graphics.h"
+#include "tests/support/create_test_support.h"
 
 namespace vellamor {
 namespace {
@@ -53,8 +53,10 @@ void BM_GlossaryPageTurn(benchmark::State& state) {
     auto h = std::make_unique<HeadlessPlatform>(true);
     for (auto _ : state) {
         state.PauseTiming();
-        for (int i = 0; i < turns / 2; ++i) h->input.extended(i % 2 == 0 ? scan::page_down : scan::page_up);
-        for (int i = 0; i < turns / 2; ++i) h->input.extended(i % 2 == 0 ? scan::page_down : scan::page_up);
+        for (int i = 0; i < turns / 2; ++i)
+            h->input.extended(i % 2 == 0 ? scan::page_down : scan::page_up);
+        for (int i = 0; i < turns / 2; ++i)
+            h->input.extended(i % 2 == 0 ? scan::page_down : scan::page_up);
         h->input.key(key::escape);
         state.ResumeTiming();
         browse_glossary(h->platform);
@@ -75,8 +77,12 @@ void flood_whole_raster(benchmark::State& state, int pattern) {
         benchmark::DoNotOptimize(g->pixel(639, 349));
     }
 }
-void BM_FloodFillSolid(benchmark::State& state) { flood_whole_raster(state, fill::solid); }
-void BM_FloodFillSlash(benchmark::State& state) { flood_whole_raster(state, fill::light_slash); }
+void BM_FloodFillSolid(benchmark::State& state) {
+    flood_whole_raster(state, fill::solid);
+}
+void BM_FloodFillSlash(benchmark::State& state) {
+    flood_whole_raster(state, fill::light_slash);
+}
 BENCHMARK(BM_FloodFillSolid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FloodFillSlash)->Unit(benchmark::kMicrosecond);
 

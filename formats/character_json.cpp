@@ -116,7 +116,8 @@ constexpr Path path_of(std::string_view group) {
 
 class Writer {
   public:
-    Writer(std::string& out, JsonLayout layout) : out_(out), indented_(layout == JsonLayout::indented) {}
+    Writer(std::string& out, JsonLayout layout)
+        : out_(out), indented_(layout == JsonLayout::indented) {}
 
     void close() {
         --depth_;
@@ -229,7 +230,8 @@ void append_character_json(std::string& out, const CharacterRecord& record, Json
         // Close the groups this field is not in, then open the ones it is.
         int same = 0;
         while (same < open.depth && same < p.depth &&
-               open.level[static_cast<std::size_t>(same)] == p.level[static_cast<std::size_t>(same)])
+               open.level[static_cast<std::size_t>(same)] ==
+                   p.level[static_cast<std::size_t>(same)])
             ++same;
         for (int d = open.depth; d > same; --d) w.close();
         for (int d = same; d < p.depth; ++d) w.object(p.level[static_cast<std::size_t>(d)]);

@@ -30,17 +30,20 @@ struct Colour {
     double r, g, b;
 };
 constexpr Colour ink{0.0, 0.0, 0.0};
-constexpr Colour caption_ink{0.15, 0.25, 0.45};   // the captions' blue
+constexpr Colour caption_ink{0.15, 0.25, 0.45};  // the captions' blue
 constexpr Colour rule_ink{0.45, 0.52, 0.65};
-constexpr Colour band{0.88, 0.91, 0.96};          // behind the section headings
+constexpr Colour band{0.88, 0.91, 0.96};  // behind the section headings
 
-void use(cairo_t* cr, Colour c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+void use(cairo_t* cr, Colour c) {
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+}
 
 // Text in one of the program's stroked fonts, as vector strokes: `cap`
 // points from the cap top at `y` to the base line.
 class StrokedText {
-public:
-    StrokedText(const StrokeFont& font, double cap) : font_(font), scale_(cap / font_metrics::cap_height) {}
+  public:
+    StrokedText(const StrokeFont& font, double cap)
+        : font_(font), scale_(cap / font_metrics::cap_height) {}
 
     double width(std::string_view text) const {
         double w = 0;
@@ -90,7 +93,7 @@ public:
         return StrokedText(font_, scale_ * font_metrics::cap_height * room / w);
     }
 
-private:
+  private:
     const StrokeGlyph& glyph(unsigned char ch) const {
         if (ch < StrokeFont::first_char || ch >= StrokeFont::first_char + StrokeFont::glyph_count)
             ch = ' ';

@@ -12,19 +12,20 @@ std::string text(std::string_view cp437) {
     return cp437_to_utf8(cp437);
 }
 
-std::string number(int value) { return std::to_string(value); }
+std::string number(int value) {
+    return std::to_string(value);
+}
 
-std::string with_unit(int value, const char* unit) { return number(value) + " " + unit; }
+std::string with_unit(int value, const char* unit) {
+    return number(value) + " " + unit;
+}
 
 }  // namespace
 
 std::vector<Field> identity_fields(const CharacterRecord& r) {
-    return {{"Race", text(r.RaceName)},
-            {"Class", text(r.ClassName)},
-            {"Alignment", text(r.AlignmentName)},
-            {"Sex", text(r.SexName)},
-            {"Level", number(r.Level)},
-            {"Experience", number(r.Experience)},
+    return {{"Race", text(r.RaceName)},           {"Class", text(r.ClassName)},
+            {"Alignment", text(r.AlignmentName)}, {"Sex", text(r.SexName)},
+            {"Level", number(r.Level)},           {"Experience", number(r.Experience)},
             {"Hit Points", number(r.HitPoints)}};
 }
 

@@ -35,8 +35,12 @@ void Console::go_to(int column, int row) {
     ++version_;
 }
 
-void Console::text_colour(int colour) { fg_ = static_cast<std::uint8_t>(colour & 15); }
-void Console::text_background(int colour) { bg_ = static_cast<std::uint8_t>(colour & 7); }
+void Console::text_colour(int colour) {
+    fg_ = static_cast<std::uint8_t>(colour & 15);
+}
+void Console::text_background(int colour) {
+    bg_ = static_cast<std::uint8_t>(colour & 7);
+}
 
 void Console::scroll_up() {
     for (int y = win_y1_; y < win_y2_; ++y)
@@ -61,7 +65,9 @@ void Console::new_line() {
 
 void Console::put(std::uint8_t ch) {
     switch (ch) {
-        case 7: bell(); return;
+        case 7:
+            bell();
+            return;
         case 8:
             if (cur_x_ > 0) --cur_x_;
             return;
@@ -72,8 +78,11 @@ void Console::put(std::uint8_t ch) {
                 ++cur_y_;
             }
             return;
-        case 13: cur_x_ = 0; return;
-        default: break;
+        case 13:
+            cur_x_ = 0;
+            return;
+        default:
+            break;
     }
     at(win_x1_ + cur_x_, win_y1_ + cur_y_) = Cell{ch, fg_, bg_};
     marks_[index(win_x1_ + cur_x_, win_y1_ + cur_y_)] = highlight_;
@@ -102,7 +111,9 @@ void Console::write_int(int value, int width) {
     write(digits);
 }
 
-void Console::write_line_end() { write("\r\n"); }
+void Console::write_line_end() {
+    write("\r\n");
+}
 
 void Console::bell() {
     ++bells_;

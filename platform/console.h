@@ -23,7 +23,7 @@ struct Cell {
 // edition, which has no cell presenter) the texts written, to echo them on
 // the terminal.
 class ConsoleSink {
-public:
+  public:
     virtual ~ConsoleSink() = default;
     virtual void bell() = 0;
     virtual void text_written(std::string_view cp437) { (void)cp437; }
@@ -31,7 +31,7 @@ public:
 };
 
 class Console {
-public:
+  public:
     static constexpr int columns = 80;
     static constexpr int rows = 25;
 
@@ -66,7 +66,7 @@ public:
     bool highlighted(int column, int row) const;
     int cursor_column() const { return win_x1_ + cur_x_ + 1; }  // screen column
     int cursor_row() const { return win_y1_ + cur_y_ + 1; }     // screen row
-    int where_x() const { return cur_x_ + 1; }               // in the window
+    int where_x() const { return cur_x_ + 1; }                  // in the window
     int where_y() const { return cur_y_ + 1; }
     int foreground() const { return fg_; }
     int background() const { return bg_; }
@@ -75,7 +75,7 @@ public:
     std::uint64_t version() const { return version_; }
     void set_sink(ConsoleSink* sink) { sink_ = sink; }
 
-private:
+  private:
     void put(std::uint8_t ch);
     void new_line();
     void scroll_up();

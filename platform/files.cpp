@@ -15,22 +15,29 @@ namespace vellamor {
 namespace io_error {
 int from_errno(int e) {
     switch (e) {
-        case 0: return ok;
-        case ENOENT: return file_missing;
-        case ENOTDIR: return path_missing;
+        case 0:
+            return ok;
+        case ENOENT:
+            return file_missing;
+        case ENOTDIR:
+            return path_missing;
         case EACCES:
         case EPERM:
         case EISDIR:
         case ELOOP:
         case EEXIST:
         case ENAMETOOLONG:
-        case EINVAL: return access_denied;
+        case EINVAL:
+            return access_denied;
         case ENOSPC:
         case EDQUOT:
         case EFBIG:
-        case EIO: return disk_write_error;
-        case EROFS: return write_protected;
-        default: return not_ready;
+        case EIO:
+            return disk_write_error;
+        case EROFS:
+            return write_protected;
+        default:
+            return not_ready;
     }
 }
 }  // namespace io_error
@@ -69,8 +76,10 @@ int DirectoryFiles::read_file_at_most(const std::string& name, std::string& byte
         }
         if (n == 0) break;
         // A file that grows while it is read is cut off at the limit too.
-        if (static_cast<std::size_t>(n) > limit - bytes.size()) error = io_error::disk_read_error;
-        else bytes.append(buffer, static_cast<std::size_t>(n));
+        if (static_cast<std::size_t>(n) > limit - bytes.size())
+            error = io_error::disk_read_error;
+        else
+            bytes.append(buffer, static_cast<std::size_t>(n));
     }
     if (::close(fd) != 0 && error == io_error::ok) error = io_error::from_errno(errno);
     if (error != io_error::ok) bytes.clear();

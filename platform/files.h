@@ -22,7 +22,7 @@ struct FileToWrite {
 };
 
 class Files {
-public:
+  public:
     virtual ~Files() = default;
     // Reads the whole file into `bytes`; anything but a plain file is refused.
     virtual int read_file(const std::string& name, std::string& bytes) = 0;
@@ -64,14 +64,14 @@ public:
     // Every way out of the programs calls it.
     void remove_working_files();
 
-private:
+  private:
     void remove_if_still_written(const std::string& name, const std::string& written);
     std::map<std::string, std::string> working_;
 };
 
 // Files in a directory of the real file system.
 class DirectoryFiles : public Files {
-public:
+  public:
     explicit DirectoryFiles(std::string directory = ".");
     int read_file(const std::string& name, std::string& bytes) override;
     int write_file(const std::string& name, std::string_view bytes) override;
@@ -86,7 +86,7 @@ public:
 
     const std::string& directory() const { return directory_; }
 
-private:
+  private:
     std::string path(const std::string& name) const;
     std::string directory_;
 };

@@ -29,14 +29,19 @@ struct Destination {
 int creation_error(int e) {
     switch (e) {
         case EACCES:
-        case EPERM: return io_error::folder_read_only;
+        case EPERM:
+            return io_error::folder_read_only;
         case ENOENT:
-        case ENOTDIR: return io_error::path_missing;
-        case EISDIR: return io_error::folder_in_the_way;
+        case ENOTDIR:
+            return io_error::path_missing;
+        case EISDIR:
+            return io_error::folder_in_the_way;
         case ENAMETOOLONG:
         case EINVAL:
-        case EILSEQ: return io_error::name_refused;
-        default: return io_error::from_errno(e);
+        case EILSEQ:
+            return io_error::name_refused;
+        default:
+            return io_error::from_errno(e);
     }
 }
 
@@ -89,10 +94,13 @@ int rename_error(int e) {
     switch (e) {
         case EISDIR:
         case ENOTEMPTY:
-        case EEXIST: return io_error::folder_in_the_way;
+        case EEXIST:
+            return io_error::folder_in_the_way;
         case EACCES:
-        case EPERM: return io_error::access_denied;
-        default: return creation_error(e);
+        case EPERM:
+            return io_error::access_denied;
+        default:
+            return creation_error(e);
     }
 }
 

@@ -7,7 +7,7 @@ namespace vellamor::io_error {
 constexpr int ok = 0;
 constexpr int file_missing = 2;
 constexpr int path_missing = 3;
-constexpr int access_denied = 5;  // for a file: it is read-only to us
+constexpr int access_denied = 5;      // for a file: it is read-only to us
 constexpr int disk_read_error = 100;  // not a plain file, or larger than its reader takes
 constexpr int disk_write_error = 101;
 constexpr int not_a_number = 106;

@@ -25,7 +25,7 @@ constexpr int f11 = 133, f12 = 134;
 }  // namespace scan
 
 class Keyboard {
-public:
+  public:
     virtual ~Keyboard() = default;
     // Waits for a key and returns its code, 1-255 for a key with a character;
     // a key without one returns 0 and then its scan code on the next call.
@@ -40,7 +40,7 @@ struct TimeOfDay {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Waits `ms` milliseconds; keys typed meanwhile are kept for later reads.
     virtual void delay_ms(int ms) = 0;

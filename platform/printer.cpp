@@ -19,17 +19,23 @@ constexpr int retry_pause_ms = 10;
 
 int printer_error(int e) {
     switch (e) {
-        case ENOSPC: return io_error::out_of_paper;
-        case EIO: return io_error::device_write_fault;
-        case EPIPE: return io_error::printer_gone;
+        case ENOSPC:
+            return io_error::out_of_paper;
+        case EIO:
+            return io_error::device_write_fault;
+        case EPIPE:
+            return io_error::printer_gone;
         case ENOENT:
         case ENXIO:
         case ENODEV:
         case EAGAIN:
-        case EBUSY: return io_error::not_ready;
+        case EBUSY:
+            return io_error::not_ready;
         case EACCES:
-        case EPERM: return io_error::access_denied;
-        default: return io_error::device_write_fault;
+        case EPERM:
+            return io_error::access_denied;
+        default:
+            return io_error::device_write_fault;
     }
 }
 }  // namespace
@@ -70,8 +76,7 @@ int DevicePrinter::write_bytes(std::string_view bytes) {
         const auto waited = duration_cast<milliseconds>(steady_clock::now() - last_progress);
         if (waited.count() >= stalled_printer_ms) return io_error::not_ready;
         pollfd ready{fd_, POLLOUT, 0};
-        const int polled =
-            ::poll(&ready, 1, stalled_printer_ms - static_cast<int>(waited.count()));
+        const int polled = ::poll(&ready, 1, stalled_printer_ms - static_cast<int>(waited.count()));
         if (polled < 0 && errno != EINTR) return printer_error(errno);
         if (polled > 0) {
             if ((ready.revents & POLLOUT) == 0) return io_error::printer_gone;

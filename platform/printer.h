@@ -9,7 +9,7 @@
 namespace vellamor {
 
 class Printer {
-public:
+  public:
     virtual ~Printer() = default;
     // Starts one printout, named `title_utf8` where the printer keeps a queue
     // of jobs. Returns 0 or an io_error code.
@@ -37,7 +37,7 @@ public:
 // (printer_gone). A printer that could not be opened, or whose pipe was
 // left, is opened again at the next print.
 class DevicePrinter : public Printer {
-public:
+  public:
     static constexpr const char* parallel_port = "/dev/lp0";
     explicit DevicePrinter(const std::string& path);
     ~DevicePrinter() override;
@@ -45,7 +45,7 @@ public:
     DevicePrinter& operator=(const DevicePrinter&) = delete;
     int write_line(std::string_view line) override;
 
-private:
+  private:
     void open_device();
     int write_bytes(std::string_view bytes);
 
@@ -57,7 +57,7 @@ private:
 
 // Keeps every byte sent, for tests; `fail_with` makes the next writes fail.
 class CapturedPrinter : public Printer {
-public:
+  public:
     int begin_job(std::string_view title_utf8) override;
     int write_line(std::string_view line) override;
     std::string bytes;

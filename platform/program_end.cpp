@@ -6,22 +6,36 @@
 
 namespace vellamor {
 
-void end_program(int status, std::string report) { throw ProgramEnd{status, std::move(report)}; }
+void end_program(int status, std::string report) {
+    throw ProgramEnd{status, std::move(report)};
+}
 
 const char* io_error_reason(int code) {
     switch (code) {
-        case io_error::file_missing: return "File not found";
-        case io_error::path_missing: return "Path not found";
-        case io_error::access_denied: return "File access denied";
-        case io_error::disk_write_error: return "Disk write error";
-        case io_error::not_a_number: return "Invalid numeric format";
-        case io_error::write_protected: return "Disk is write-protected";
-        case io_error::not_ready: return "Drive not ready";
-        case io_error::out_of_paper: return "Printer out of paper";
-        case io_error::device_write_fault: return "Device write fault";
-        case io_error::device_read_fault: return "Device read fault";
-        case io_error::hardware_failure: return "Hardware failure";
-        default: return "Input/output error";
+        case io_error::file_missing:
+            return "File not found";
+        case io_error::path_missing:
+            return "Path not found";
+        case io_error::access_denied:
+            return "File access denied";
+        case io_error::disk_write_error:
+            return "Disk write error";
+        case io_error::not_a_number:
+            return "Invalid numeric format";
+        case io_error::write_protected:
+            return "Disk is write-protected";
+        case io_error::not_ready:
+            return "Drive not ready";
+        case io_error::out_of_paper:
+            return "Printer out of paper";
+        case io_error::device_write_fault:
+            return "Device write fault";
+        case io_error::device_read_fault:
+            return "Device read fault";
+        case io_error::hardware_failure:
+            return "Hardware failure";
+        default:
+            return "Input/output error";
     }
 }
 

@@ -22,7 +22,9 @@ int Random::random_below(int n) {
     return static_cast<int>(value % range);
 }
 
-void Random::seed_with(std::uint64_t seed) { state_ = seed; }
+void Random::seed_with(std::uint64_t seed) {
+    state_ = seed;
+}
 
 void Random::fix_seed(std::uint64_t seed) {
     seed_with(seed);

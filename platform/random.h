@@ -15,7 +15,7 @@
 namespace vellamor {
 
 class Random {
-public:
+  public:
     Random() = default;
     explicit Random(std::uint64_t seed) { seed_with(seed); }
 
@@ -28,7 +28,7 @@ public:
     // the clock keeps it going instead of starting it anew.
     void fix_seed(std::uint64_t seed);
 
-private:
+  private:
     std::uint64_t next();
     std::uint64_t state_ = 0x853c49e6748fea9bULL;
     bool seed_fixed_ = false;

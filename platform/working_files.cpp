@@ -2,7 +2,6 @@
 // reads and sets of files over the four basic operations, and the working
 // files kept in memory beside the disk.
 #include "platform/files.h"
-
 #include "platform/io_error.h"
 
 namespace vellamor {

@@ -27,7 +27,8 @@ struct AbilitySet {
     std::array<AbilityRoll, 6> roll{};  // indexed by Ability
     Scores scores() const {
         Scores s{};
-        for (int i = 0; i < 6; ++i) s[static_cast<std::size_t>(i)] = roll[static_cast<std::size_t>(i)].score;
+        for (int i = 0; i < 6; ++i)
+            s[static_cast<std::size_t>(i)] = roll[static_cast<std::size_t>(i)].score;
         return s;
     }
 };

@@ -1,12 +1,14 @@
 #include "rules/character.h"
 
-#include "rules/races.h"
 #include "rules/ability_tables.h"
+#include "rules/races.h"
 
 namespace vellamor {
 
 namespace {
-std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
+std::int16_t i16(int v) {
+    return static_cast<std::int16_t>(v);
+}
 }  // namespace
 
 const char* sex_name(int sex) {

@@ -4,25 +4,25 @@
 
 #include <string>
 
-#include "rules/abilities.h"
-#include "rules/records.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
+#include "rules/abilities.h"
+#include "rules/records.h"
 
 namespace vellamor {
 
 struct Character {
-    Scores scores{};          // adjusted, Str, Int, Wis, Dex, Con, Cha
-    int race = 0;             // RaceCode
-    std::string race_name;    // as the edition keeps it (text: blank-filled to 8)
-    int class_code = 0;       // ClassCode
-    std::string class_name;   // as the edition keeps it (text: blank-filled to 19)
-    DetailsReply details;     // from the details step
-    int sex = 1;              // 1 male, 2 female
-    std::string sex_name;     // "Male  " or "Female"
+    Scores scores{};         // adjusted, Str, Int, Wis, Dex, Con, Cha
+    int race = 0;            // RaceCode
+    std::string race_name;   // as the edition keeps it (text: blank-filled to 8)
+    int class_code = 0;      // ClassCode
+    std::string class_name;  // as the edition keeps it (text: blank-filled to 19)
+    DetailsReply details;    // from the details step
+    int sex = 1;             // 1 male, 2 female
+    std::string sex_name;    // "Male  " or "Female"
     int level = 1, experience = 0;
     int height = 0, weight = 0, age = 0;
-    std::string name;         // the character's name
+    std::string name;  // the character's name
 };
 
 // "Male  " and "Female", SexIndex 1 and 2.

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "rules/classes.h"
-#include "rules/races.h"
 #include "rules/details_rules.h"
+#include "rules/races.h"
 
 namespace vellamor {
 
@@ -52,8 +52,7 @@ int find_race(std::string_view typed) {
 }
 
 int find_class(std::string_view typed) {
-    return find_by_name(typed, class_count,
-                        [](int c) { return class_name(c, Edition::graphics); });
+    return find_by_name(typed, class_count, [](int c) { return class_name(c, Edition::graphics); });
 }
 
 int find_alignment(std::string_view typed) {

@@ -8,11 +8,11 @@
 
 namespace vellamor {
 
-int find_race(std::string_view typed);       // 1-6, "Dwarf" ... "Human"
-int find_class(std::string_view typed);      // 1-29, "Fighter" ... "Bard"
+int find_race(std::string_view typed);   // 1-6, "Dwarf" ... "Human"
+int find_class(std::string_view typed);  // 1-29, "Fighter" ... "Bard"
 // 1-9, "Lawful Good" ... "Chaotic Evil", also the usual two letters
 // ("LG", "CN"; "N" and "TN" for True Neutral).
 int find_alignment(std::string_view typed);
-int find_sex(std::string_view typed);        // 1 "male" or "m", 2 "female" or "f"
+int find_sex(std::string_view typed);  // 1 "male" or "m", 2 "female" or "f"
 
 }  // namespace vellamor

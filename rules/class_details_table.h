@@ -100,7 +100,7 @@ struct AlignmentChange {
 constexpr std::uint16_t good_only = LN | LE | TN | NE | CN | CE;
 constexpr std::uint16_t true_neutral_only = LG | LN | LE | NG | NE | CG | CN | CE;
 constexpr std::array<AlignmentChange, 7> book_alignment_changes{{
-    { 6, true_neutral_only},  // Fighter/Druid
+    {6, true_neutral_only},   // Fighter/Druid
     {10, good_only},          // Ranger
     {12, LG},                 // Mage/Thief
     {21, LG},                 // Illusionist/Thief
@@ -154,8 +154,7 @@ static_assert(exceptional_strength_rows(RuleSet::classic) == 29);
 static_assert(exceptional_strength_rows(RuleSet::book) == 11);
 
 // The row of class 1-29 in a rule set, or nullptr for a code outside the list.
-constexpr const ClassDetails* find_class_details(int class_code,
-                                                 RuleSet rules = RuleSet::classic) {
+constexpr const ClassDetails* find_class_details(int class_code, RuleSet rules = RuleSet::classic) {
     if (class_code < 1 || class_code > static_cast<int>(class_details_table.size())) return nullptr;
     return &class_details_tables[rule_set_index(rules)][static_cast<std::size_t>(class_code - 1)];
 }

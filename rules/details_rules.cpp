@@ -61,7 +61,7 @@ bool class_permits_alignment(int class_code, int alignment, RuleSet rules) {
 }
 
 std::array<std::string, alignment_count> alignment_list(int class_code, Edition edition,
-                                                       RuleSet rules) {
+                                                        RuleSet rules) {
     std::array<std::string, alignment_count> list;
     for (int a = 1; a <= alignment_count; ++a) {
         std::string entry = alignment_name(a);
@@ -91,8 +91,8 @@ DetailsReply roll_details(const DetailsRequest& request, Random& random, RuleSet
     int sum = 0;
     for (int i = 0; i < row->hit_dice.count; ++i)
         sum += roll_hit_die(row->hit_dice.group[static_cast<std::size_t>(i)], rules, random);
-    const int hit_points = sum / row->hit_dice.count +
-                           con_hit_points(request.Constitution, row->con_bonus, rules);
+    const int hit_points =
+        sum / row->hit_dice.count + con_hit_points(request.Constitution, row->con_bonus, rules);
     reply.HitPoints = small(std::max(hit_points, least_hit_points));
 
     reply.SaveParalyzation = small(row->saves[0]);

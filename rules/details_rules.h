@@ -6,10 +6,10 @@
 #include <array>
 #include <string>
 
+#include "platform/random.h"
 #include "rules/edition.h"
 #include "rules/records.h"
 #include "rules/rule_set.h"
-#include "platform/random.h"
 
 namespace vellamor {
 
@@ -25,7 +25,7 @@ bool class_permits_alignment(int class_code, int alignment, RuleSet rules = Rule
 // Good") where the class forbids it. In the text edition each entry is
 // blank-filled to 15 characters.
 std::array<std::string, alignment_count> alignment_list(int class_code, Edition edition,
-                                                       RuleSet rules = RuleSet::classic);
+                                                        RuleSet rules = RuleSet::classic);
 
 // 0, or 1 + R100 (1-100, 100 standing for 18/00) when Strength is 18 and the
 // race is not Halfling. Whether the class may have it at all is the rule

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "rules/rule_set.h"
 #include "rules/ability_row.h"
 #include "rules/class_details_table.h"
+#include "rules/rule_set.h"
 
 namespace vellamor {
 
@@ -23,8 +23,8 @@ using GroupDice = std::array<HitDie, 4>;
 // plain d10, d8, d6 and d4.
 inline constexpr std::array<GroupDice, rule_set_count> hit_dice_tables{{
     //  warrior   priest    rogue     wizard
-    {{{4, 7}, {2, 7}, {2, 5}, {2, 3}}},      // classic: 4-10, 2-8, 2-6, 2-4
-    {{{1, 10}, {1, 8}, {1, 6}, {1, 4}}},     // book: 1d10, 1d8, 1d6, 1d4
+    {{{4, 7}, {2, 7}, {2, 5}, {2, 3}}},   // classic: 4-10, 2-8, 2-6, 2-4
+    {{{1, 10}, {1, 8}, {1, 6}, {1, 4}}},  // book: 1d10, 1d8, 1d6, 1d4
 }};
 
 constexpr HitDie hit_die(ClassGroup group, RuleSet rules) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/random.h"
 #include "rules/abilities.h"
 #include "rules/edition.h"
-#include "platform/random.h"
 
 namespace vellamor {
 

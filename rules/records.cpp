@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "rules/line_reader.h"
 #include "platform/io_error.h"
 #include "platform/program_end.h"
+#include "rules/line_reader.h"
 
 namespace vellamor {
 
@@ -324,21 +324,18 @@ std::optional<RecordFault> find_record_fault(std::string_view bytes) {
         int value, first, last;
         const char* what;
     };
-    for (const Bounds& b : {Bounds{34, r.ExceptionalStr, 0, 100, "exceptional strength"},
-                            Bounds{42, r.RaceIndex, 1, 6, "race code"},
-                            Bounds{43, r.ClassIndex, 1, 29, "class code"},
-                            Bounds{44, r.SexIndex, 1, 2, "sex code"},
-                            Bounds{46, r.Strength, 2, 19, "Strength"},
-                            Bounds{47, r.Intelligence, 2, 19, "Intelligence"},
-                            Bounds{48, r.Wisdom, 2, 19, "Wisdom"},
-                            Bounds{49, r.Dexterity, 2, 19, "Dexterity"},
-                            Bounds{50, r.Constitution, 2, 19, "Constitution"},
-                            Bounds{51, r.Charisma, 2, 19, "Charisma"}}) {
+    for (const Bounds& b :
+         {Bounds{34, r.ExceptionalStr, 0, 100, "exceptional strength"},
+          Bounds{42, r.RaceIndex, 1, 6, "race code"}, Bounds{43, r.ClassIndex, 1, 29, "class code"},
+          Bounds{44, r.SexIndex, 1, 2, "sex code"}, Bounds{46, r.Strength, 2, 19, "Strength"},
+          Bounds{47, r.Intelligence, 2, 19, "Intelligence"}, Bounds{48, r.Wisdom, 2, 19, "Wisdom"},
+          Bounds{49, r.Dexterity, 2, 19, "Dexterity"},
+          Bounds{50, r.Constitution, 2, 19, "Constitution"},
+          Bounds{51, r.Charisma, 2, 19, "Charisma"}}) {
         if (b.value < b.first || b.value > b.last)
-            return RecordFault{b.line, std::string("the ") + b.what + " " +
-                                           std::to_string(b.value) + " is not " +
-                                           std::to_string(b.first) + " to " +
-                                           std::to_string(b.last)};
+            return RecordFault{
+                b.line, std::string("the ") + b.what + " " + std::to_string(b.value) + " is not " +
+                            std::to_string(b.first) + " to " + std::to_string(b.last)};
     }
     return std::nullopt;
 }

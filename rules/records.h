@@ -42,28 +42,28 @@ struct DetailsReply {
 
 // Lines 1 to 52, in order.
 struct CharacterRecord {
-    std::int16_t Level = 1, Experience = 0, Height = 0, Weight = 0, Age = 0;  // 1-5
-    std::string StrHitDam, StrOpenDoors;                                      // 6-7
-    std::int16_t StrWeightAllow = 0, StrMaxPress = 0, StrBendBars = 0;        // 8-10
+    std::int16_t Level = 1, Experience = 0, Height = 0, Weight = 0, Age = 0;                // 1-5
+    std::string StrHitDam, StrOpenDoors;                                                    // 6-7
+    std::int16_t StrWeightAllow = 0, StrMaxPress = 0, StrBendBars = 0;                      // 8-10
     std::int16_t IntLanguages = 0, IntSpellLevel = 0, IntLearnSpell = 0, IntMaxSpells = 0;  // 11-14
-    std::string IntImmunity;                                                   // 15
-    std::int16_t WisMagicAdj = 0, WisSpellFailure = 0;                         // 16-17
-    std::string WisBonusSpells;                                                // 18
-    std::string DexReactionAdj, DexDefensiveAdj;                               // 19-20
-    std::string ConHpAdj, ConPoisonSave;                                       // 21-22
-    std::int16_t ConSystemShock = 0, ConResurrection = 0, ChaHenchmen = 0;     // 23-25
-    std::string ChaLoyaltyBase, ChaReactionAdj;                                // 26-27
-    std::string SexName, AlignmentName;                                        // 28-29
-    std::int16_t HitPoints = 0, Money = 0, WeaponProfs = 0, NonweaponProfs = 0;  // 30-33
-    std::int16_t ExceptionalStr = 0;                                           // 34
-    std::int16_t SaveParalyzation = 0, SaveRodStaffWand = 0, SavePetrification = 0,
-                 SaveBreath = 0, SaveSpell = 0;                                // 35-39
-    std::string ClassName, RaceName;                                           // 40-41
-    std::int16_t RaceIndex = 0, ClassIndex = 0, SexIndex = 0;                  // 42-44
-    std::int16_t Reserved = 0;                                                 // 45
+    std::string IntImmunity;                                                                // 15
+    std::int16_t WisMagicAdj = 0, WisSpellFailure = 0;                                      // 16-17
+    std::string WisBonusSpells;                                                             // 18
+    std::string DexReactionAdj, DexDefensiveAdj;                                            // 19-20
+    std::string ConHpAdj, ConPoisonSave;                                                    // 21-22
+    std::int16_t ConSystemShock = 0, ConResurrection = 0, ChaHenchmen = 0;                  // 23-25
+    std::string ChaLoyaltyBase, ChaReactionAdj;                                             // 26-27
+    std::string SexName, AlignmentName;                                                     // 28-29
+    std::int16_t HitPoints = 0, Money = 0, WeaponProfs = 0, NonweaponProfs = 0;             // 30-33
+    std::int16_t ExceptionalStr = 0;                                                        // 34
+    std::int16_t SaveParalyzation = 0, SaveRodStaffWand = 0, SavePetrification = 0, SaveBreath = 0,
+                 SaveSpell = 0;                                // 35-39
+    std::string ClassName, RaceName;                           // 40-41
+    std::int16_t RaceIndex = 0, ClassIndex = 0, SexIndex = 0;  // 42-44
+    std::int16_t Reserved = 0;                                 // 45
     std::int16_t Strength = 0, Intelligence = 0, Wisdom = 0, Dexterity = 0, Constitution = 0,
-                 Charisma = 0;                                                 // 46-51
-    std::string CharacterName;                                                 // 52
+                 Charisma = 0;  // 46-51
+    std::string CharacterName;  // 52
 };
 
 // The bytes of each layout, exactly as written to its file.
@@ -83,8 +83,9 @@ void write_character_record(Files& files, const CharacterRecord& record, Checkin
 // deletes "QELTEMP" and read_character_record deletes "QELTEMP.DAT" after
 // reading. A file written in this run reads as written, whatever became of
 // it on the disk; only one that this run did not write can fail, and then
-// `checking` decides: the run-time report, or zeros and empty texts. `alignment_capacity` is the length the caller holds for the
-// alignment name (50 in the graphics edition, 255 in the text edition).
+// `checking` decides: the run-time report, or zeros and empty texts. `alignment_capacity` is the
+// length the caller holds for the alignment name (50 in the graphics edition, 255 in the text
+// edition).
 DetailsRequest read_details_request(Files& files, Checking checking);
 DetailsReply read_details_reply(Files& files, Checking checking, std::size_t alignment_capacity);
 CharacterRecord read_character_record(Files& files, Checking checking, LoyaltyLines loyalty);
@@ -93,7 +94,8 @@ CharacterRecord read_character_record(Files& files, Checking checking, LoyaltyLi
 // `error` is set to io_error::not_a_number on a line that is not a number
 // (the value then reads 0) and left alone otherwise.
 DetailsRequest parse_details_request(std::string_view bytes, int& error);
-DetailsReply parse_details_reply(std::string_view bytes, std::size_t alignment_capacity, int& error);
+DetailsReply parse_details_reply(std::string_view bytes, std::size_t alignment_capacity,
+                                 int& error);
 CharacterRecord parse_character_record(std::string_view bytes, LoyaltyLines loyalty, int& error);
 
 // A saved record from outside (a file a user names) is checked strictly

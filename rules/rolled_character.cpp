@@ -3,9 +3,9 @@
 #include <array>
 
 #include "rules/classes.h"
+#include "rules/details_rules.h"
 #include "rules/races.h"
 #include "rules/rolling.h"
-#include "rules/details_rules.h"
 
 namespace vellamor {
 
@@ -90,12 +90,11 @@ std::string exhausted(const CharacterChoices& ch) {
     std::string why = "no roll in " + std::to_string(ch.roll_limit) + " by method " +
                       std::to_string(ch.method) + " gave scores for " + a_or_an(wanted);
     if (ch.race != 0)
-        why += "; the " + race_name(ch.race, Edition::graphics) +
-               " needs rolled scores of " + race_ranges_text(ch.race);
+        why += "; the " + race_name(ch.race, Edition::graphics) + " needs rolled scores of " +
+               race_ranges_text(ch.race);
     if (ch.class_code != 0)
-        why += "; the " + class_name(ch.class_code, Edition::graphics) +
-               " needs at least " + class_minimums_text(ch.class_code) +
-               " after the racial adjustment";
+        why += "; the " + class_name(ch.class_code, Edition::graphics) + " needs at least " +
+               class_minimums_text(ch.class_code) + " after the racial adjustment";
     if (ch.class_code == 0 && ch.alignment != 0)
         why += " with a class that may be " + alignment_name(ch.alignment);
     return why;

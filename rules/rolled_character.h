@@ -8,20 +8,20 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/random.h"
 #include "rules/character.h"
 #include "rules/rule_set.h"
-#include "platform/random.h"
 
 namespace vellamor {
 
 struct CharacterChoices {
-    int method = 1;          // rolling method 1-5
-    int race = 0;            // RaceCode, or 0 for any race the scores allow
-    int class_code = 0;      // ClassCode, or 0 for any class race and scores allow
-    int alignment = 0;       // 1-9, or 0 for any the class permits
-    int sex = 0;             // 1 male, 2 female, or 0 for either
-    std::string name;        // code page 437
-    int roll_limit = 100000; // rolls tried before the choices are refused
+    int method = 1;                    // rolling method 1-5
+    int race = 0;                      // RaceCode, or 0 for any race the scores allow
+    int class_code = 0;                // ClassCode, or 0 for any class race and scores allow
+    int alignment = 0;                 // 1-9, or 0 for any the class permits
+    int sex = 0;                       // 1 male, 2 female, or 0 for either
+    std::string name;                  // code page 437
+    int roll_limit = 100000;           // rolls tried before the choices are refused
     RuleSet rules = RuleSet::classic;  // the rule set the character is made by
 };
 

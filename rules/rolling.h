@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "rules/abilities.h"
 #include "platform/random.h"
+#include "rules/abilities.h"
 
 namespace vellamor {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "rules/sheet_text.h"
 #include "platform/cp437.h"
 #include "platform/io_error.h"
+#include "rules/sheet_text.h"
 
 namespace vellamor {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "rules/records.h"
 #include "platform/files.h"
 #include "platform/printer.h"
+#include "rules/records.h"
 
 namespace vellamor {
 

@@ -47,14 +47,12 @@ struct AbilityCaptions {
     const char* fail;
 };
 
-constexpr AbilityCaptions saved_captions{"  Hit/Dam:", " Weight:", " Press:",  " Open:",
-                                         " Bend:",     "  React:", "  HpAdj:", "  Lang:",
-                                         " SpLevel:",  " Immun:",  "  MagAdj:", " Bonus:",
-                                         " Fail:"};
-constexpr AbilityCaptions printed_captions{"   Hit/Dam:", "  Weight:", "  Press:",   "  Open:",
-                                           "  Bend:",     "   React:", "   HpAdj:",  "   Lang:",
-                                           "  SpLevel:",  "  Immun:",  "   MagAdj:", "  Bonus:",
-                                           "  Fail:"};
+constexpr AbilityCaptions saved_captions{
+    "  Hit/Dam:", " Weight:",  " Press:", " Open:",    " Bend:",  "  React:", "  HpAdj:",
+    "  Lang:",    " SpLevel:", " Immun:", "  MagAdj:", " Bonus:", " Fail:"};
+constexpr AbilityCaptions printed_captions{
+    "   Hit/Dam:", "  Weight:",  "  Press:", "  Open:",    "  Bend:",  "   React:", "   HpAdj:",
+    "   Lang:",    "  SpLevel:", "  Immun:", "   MagAdj:", "  Bonus:", "  Fail:"};
 
 // Str, Dex, Con, Int, Wis and Cha, in that order.
 std::vector<std::string> ability_lines(const CharacterRecord& r, const AbilityCaptions& c) {
@@ -70,9 +68,10 @@ std::vector<std::string> ability_lines(const CharacterRecord& r, const AbilityCa
             ? "Int:" + number(r.Intelligence, 2) + c.lang + number(r.IntLanguages) + c.sp_level +
                   number(r.IntSpellLevel) + "  Learn Spell:" + number(r.IntLearnSpell, 2) +
                   "  Max Spells:" + number(r.IntMaxSpells) + "  Immun:" + r.IntImmunity
-            : "Int:" + number(r.Intelligence, 2) + c.lang + number(r.IntLanguages) +
-                  c.short_immun + r.IntImmunity;
-    const std::string wisdom_head = "Wis:" + number(r.Wisdom, 2) + c.mag_adj + number(r.WisMagicAdj);
+            : "Int:" + number(r.Intelligence, 2) + c.lang + number(r.IntLanguages) + c.short_immun +
+                  r.IntImmunity;
+    const std::string wisdom_head =
+        "Wis:" + number(r.Wisdom, 2) + c.mag_adj + number(r.WisMagicAdj);
     const std::string wisdom =
         is_priest_class(r.ClassIndex)
             ? wisdom_head + c.bonus + r.WisBonusSpells + c.fail + number(r.WisSpellFailure)

@@ -29,8 +29,7 @@ struct BuiltWith {
 constexpr BuiltWith built_with{
     "C++ and WebAssembly",
     {"compiled to WebAssembly with Emscripten and Clang, the",
-     "compiler of the LLVM Project; the web browser gives it its",
-     "window, keyboard and sound."},
+     "compiler of the LLVM Project; the web browser gives it its", "window, keyboard and sound."},
     {"Written in C++, compiled with", "Emscripten and Clang to run", "in your web browser."},
 };
 #else

@@ -20,9 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Layer {
-    std::string folder;               // a source folder and everything below it
-    std::vector<std::string> uses;    // the layers it may include, besides its own
-    bool machine_free = false;        // no system headers that reach the machine
+    std::string folder;             // a source folder and everything below it
+    std::vector<std::string> uses;  // the layers it may include, besides its own
+    bool machine_free = false;      // no system headers that reach the machine
 };
 
 // Lower layers first. A folder's tests/ may use what the folder may, the
@@ -108,7 +108,8 @@ struct SourceFile {
 std::vector<std::string> check_layers(const std::vector<SourceFile>& files) {
     std::vector<std::string> problems;
     const std::regex quoted(R"(#\s*include\s*"([^"]+)\")");
-    const std::regex machine(R"(#\s*include\s*<(SDL|SDL2/|curses|ncurses|unistd|fcntl|sys/|fstream|filesystem|cstdio|emscripten|cups/))");
+    const std::regex machine(
+        R"(#\s*include\s*<(SDL|SDL2/|curses|ncurses|unistd|fcntl|sys/|fstream|filesystem|cstdio|emscripten|cups/))");
     std::map<std::string, std::set<std::string>> graph;  // folder -> folders it includes
 
     for (const SourceFile& f : files) {

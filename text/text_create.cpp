@@ -2,21 +2,22 @@
 // from the method of rolling to the character menu. The details step, the
 // sheet, saving and printing are modules of their own that receive the
 // character through the interchange files.
+#include "text/text_create.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "rules/version.h"
 #include "platform/colours.h"
 #include "rules/edition.h"
 #include "rules/races.h"
 #include "rules/records.h"
 #include "rules/rolling.h"
+#include "rules/version.h"
 #include "text/cell_kit.h"
-#include "text/text_create.h"
 #include "text/text_create_chain.h"
-#include "ui/menu_keys.h"
 #include "text/text_screens.h"
+#include "ui/menu_keys.h"
 
 namespace vellamor::text {
 
@@ -207,15 +208,23 @@ void create_character_by(Platform& p, RuleSet rules) {
                 break;
             case Step::race:
                 switch (run_race_menu(chain)) {
-                    case MenuResult::chosen: step = Step::class_menu; break;
-                    case MenuResult::back: step = Step::method; break;
-                    case MenuResult::reroll: step = Step::roll; break;
+                    case MenuResult::chosen:
+                        step = Step::class_menu;
+                        break;
+                    case MenuResult::back:
+                        step = Step::method;
+                        break;
+                    case MenuResult::reroll:
+                        step = Step::roll;
+                        break;
                 }
                 break;
             case Step::class_menu:
                 step = run_class_menu(chain) == MenuResult::chosen ? Step::details : Step::race;
                 break;
-            case Step::details: step = run_details(chain) ? Step::sex : Step::class_menu; break;
+            case Step::details:
+                step = run_details(chain) ? Step::sex : Step::class_menu;
+                break;
             case Step::sex:
                 if (run_sex_choice(chain) == MenuResult::chosen) {
                     finish_character(chain);

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "rules/records.h"
 #include "platform/colours.h"
-#include "rules/rule_set.h"
 #include "platform/platform.h"
+#include "rules/records.h"
+#include "rules/rule_set.h"
 
 namespace vellamor::text {
 
@@ -39,7 +39,7 @@ int print_sheet(Platform& p);
 constexpr int command_left = 57, command_top = 17, command_right = 78, command_bottom = 23;
 constexpr int command_row = command_bottom - command_top + 1;
 constexpr int command_background = colours::magenta;  // magenta
-constexpr int command_colour = colours::light_red;     // light red
+constexpr int command_colour = colours::light_red;    // light red
 
 // Sets the command box's window and its colours.
 void enter_command_box(Console& c);

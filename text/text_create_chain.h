@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "rules/abilities.h"
 #include "platform/colours.h"
+#include "platform/platform.h"
+#include "rules/abilities.h"
 #include "rules/character.h"
 #include "rules/rule_set.h"
-#include "platform/platform.h"
 
 namespace vellamor::text {
 
@@ -28,11 +28,11 @@ struct CreationChain {
 };
 
 // The panel's colours: the working area of the creation screen.
-constexpr int panel_colour = colours::blue;  // blue
+constexpr int panel_colour = colours::blue;        // blue
 constexpr int label_colour = colours::light_cyan;  // light cyan
-constexpr int value_colour = colours::white;  // white
-constexpr int menu_colour = colours::red;    // red
-constexpr int highlight_colour = colours::cyan;  // cyan
+constexpr int value_colour = colours::white;       // white
+constexpr int menu_colour = colours::red;          // red
+constexpr int highlight_colour = colours::cyan;    // cyan
 
 // Text at a screen cell (the full screen window is set first).
 void put(Console& c, int column, int row, std::string_view text, int colour, int background,

@@ -1,8 +1,8 @@
 // The character menu of the text edition: the sheet, then print, save or
 // abandon. The character stays in memory; the record is written afresh
 // before each module that reads it.
-#include "rules/character.h"
 #include "platform/colours.h"
+#include "rules/character.h"
 #include "rules/records.h"
 #include "text/cell_kit.h"
 #include "text/text_create.h"

@@ -2,14 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "rules/classes.h"
 #include "platform/colours.h"
+#include "rules/classes.h"
 #include "rules/edition.h"
-#include "ui/menu_cursor.h"
 #include "rules/races.h"
 #include "text/cell_kit.h"
 #include "text/text_create.h"
 #include "text/text_create_chain.h"
+#include "ui/menu_cursor.h"
 #include "ui/menu_keys.h"
 
 namespace vellamor::text {
@@ -24,16 +24,16 @@ void draw_menu_entry(Console& c, int column, int row, const std::string& text, b
 
 // Race code i at (25, 6 + i).
 void draw_race_entry(CreationChain& chain, int race, bool highlighted) {
-    draw_menu_entry(chain.p.console, 25, 6 + race,
-                    chain.races[static_cast<std::size_t>(race - 1)], highlighted);
+    draw_menu_entry(chain.p.console, 25, 6 + race, chain.races[static_cast<std::size_t>(race - 1)],
+                    highlighted);
 }
 
 // Codes 1-15 in the first column from row 7, codes 16-29 in the second.
 void draw_class_entry(CreationChain& chain, int code, bool highlighted) {
     const int column = code <= 15 ? 26 : 47;
     const int row = code <= 15 ? 6 + code : code - 9;
-    draw_menu_entry(chain.p.console, column, row,
-                    chain.classes[static_cast<std::size_t>(code - 1)], highlighted);
+    draw_menu_entry(chain.p.console, column, row, chain.classes[static_cast<std::size_t>(code - 1)],
+                    highlighted);
 }
 
 void leave_class_menu(Console& c) {
@@ -85,9 +85,8 @@ MenuResult run_class_menu(CreationChain& chain) {
     Character& ch = chain.character;
     chain.classes.clear();
     for (int code = 1; code <= class_count; ++code) {
-        chain.classes.push_back(
-            class_display_name(class_name(code, Edition::text), code, ch.race, ch.scores,
-                               chain.rules));
+        chain.classes.push_back(class_display_name(class_name(code, Edition::text), code, ch.race,
+                                                   ch.scores, chain.rules));
     }
     draw_cell_box(c, 24, 7, 66, 21, menu_colour);
     for (int code = 1; code <= class_count; ++code) draw_class_entry(chain, code, false);

@@ -14,7 +14,9 @@ constexpr int field_row = 20;
 
 // The name is one line of a text file: no control code (line breaks and the
 // end-of-file byte among them) nor DEL may enter it.
-bool storable(KeyPress k) { return !k.extended && k.code >= 32 && k.code != 127; }
+bool storable(KeyPress k) {
+    return !k.extended && k.code >= 32 && k.code != 127;
+}
 
 }  // namespace
 

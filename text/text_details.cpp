@@ -3,20 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "ui/menu_cursor.h"
 #include "platform/colours.h"
-#include "rules/records.h"
 #include "rules/details_rules.h"
+#include "rules/records.h"
 #include "text/cell_kit.h"
 #include "text/text_create.h"
+#include "ui/menu_cursor.h"
 #include "ui/menu_keys.h"
 
 namespace vellamor::text {
 namespace {
 
-constexpr int panel = 1;       // blue
-constexpr int menu_box = 4;    // red
-constexpr int highlight = 3;   // cyan
+constexpr int panel = 1;      // blue
+constexpr int menu_box = 4;   // red
+constexpr int highlight = 3;  // cyan
 constexpr int menu_column = 25;
 constexpr int menu_first_row = 8;  // entry i stands on row 7 + i
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "ui/menu_keys.h"
 #include "platform/colours.h"
-#include "rules/glossary_table.h"
 #include "platform/keyboard.h"
+#include "rules/glossary_table.h"
 #include "text/cell_kit.h"
 #include "text/text_screens.h"
+#include "ui/menu_keys.h"
 
 namespace vellamor::text {
 namespace {
@@ -43,13 +43,18 @@ struct GlossaryCursor {
 };
 
 // Places inside the glossary window: the left list at column 2, the right at 33.
-int term_column(int row) { return row <= rows_per_list ? 2 : 33; }
-int term_line(int row) { return row <= rows_per_list ? row : row - rows_per_list; }
+int term_column(int row) {
+    return row <= rows_per_list ? 2 : 33;
+}
+int term_line(int row) {
+    return row <= rows_per_list ? row : row - rows_per_list;
+}
 
 // A term white on blue, or on cyan where the highlight stands.
 void write_term(Console& c, const GlossaryCursor& at, bool highlighted) {
     write_at(c, term_column(at.row), term_line(at.row),
-             glossary_term(at.page, at.row, Edition::text), colours::white, highlighted ? 3 : 1, highlighted);
+             glossary_term(at.page, at.row, Edition::text), colours::white, highlighted ? 3 : 1,
+             highlighted);
 }
 
 // One line character, "Definitions", and line characters to 61 cells.
@@ -82,7 +87,8 @@ void draw_page(Console& c, int page) {
 void show_selection(Console& c, const GlossaryCursor& cursor) {
     write_term(c, cursor, true);
     for (int line = 1; line <= definition_lines; ++line) {
-        write_at(c, 1, 18 + line, glossary_definition(cursor.page, cursor.row, line), colours::white, colours::blue);
+        write_at(c, 1, 18 + line, glossary_definition(cursor.page, cursor.row, line),
+                 colours::white, colours::blue);
     }
 }
 
@@ -113,14 +119,25 @@ void browse_glossary(Platform& p) {
     for (;;) {
         const int code = p.keyboard.read_key();
         switch (code) {
-            case key::escape: return;
+            case key::escape:
+                return;
             case 0:
                 switch (p.keyboard.read_key()) {
-                    case scan::page_up: turn_to(cursor.page - 1); break;
-                    case scan::page_down: turn_to(cursor.page + 1); break;
-                    case scan::up: step(-1); break;
-                    case scan::down: step(+1); break;
-                    default: show_selection(c, cursor); break;
+                    case scan::page_up:
+                        turn_to(cursor.page - 1);
+                        break;
+                    case scan::page_down:
+                        turn_to(cursor.page + 1);
+                        break;
+                    case scan::up:
+                        step(-1);
+                        break;
+                    case scan::down:
+                        step(+1);
+                        break;
+                    default:
+                        show_selection(c, cursor);
+                        break;
                 }
                 break;
             default:

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "rules/version.h"
 #include "platform/colours.h"
-#include "ui/menu_keys.h"
 #include "platform/keyboard.h"
+#include "rules/version.h"
 #include "text/cell_kit.h"
 #include "text/text_screens.h"
+#include "ui/menu_keys.h"
 
 namespace vellamor::text {
 namespace {
@@ -28,9 +28,8 @@ constexpr int entry_count = static_cast<int>(menu_entries.size());
 
 // Entry n (1-based) stands on row 2n of the menu window.
 void draw_entry(Console& c, int entry, bool highlighted) {
-    const std::string text =
-        std::string(highlighted ? "-> " : "   ") +
-        std::string(menu_entries[static_cast<std::size_t>(entry - 1)].label);
+    const std::string text = std::string(highlighted ? "-> " : "   ") +
+                             std::string(menu_entries[static_cast<std::size_t>(entry - 1)].label);
     write_at(c, 2, 2 * entry, text, highlighted ? 4 : 15, colours::blue, highlighted);
 }
 
@@ -60,7 +59,8 @@ void draw_menu_screen(Console& c, RuleSet rules) {
 
     draw_cell_box(c, 25, 7, 55, 16, colours::blue);
     for (int entry = 1; entry <= entry_count; ++entry) {
-        write_at(c, 5, 2 * entry, menu_entries[static_cast<std::size_t>(entry - 1)].label, colours::white, colours::blue);
+        write_at(c, 5, 2 * entry, menu_entries[static_cast<std::size_t>(entry - 1)].label,
+                 colours::white, colours::blue);
     }
     draw_box_shadow(c, 25, 7, 55, 16);
     // Later writes are inside the menu window.
@@ -88,12 +88,22 @@ MenuChoice run_main_menu(Platform& p, RuleSet rules) {
         if (code == 0) {
             code = p.keyboard.read_key();
             switch (code) {
-                case scan::f1: return MenuChoice::Help;
-                case scan::up: up(); continue;
-                case scan::down: down(); continue;
-                case scan::home: move_to(1); continue;
-                case scan::end: move_to(entry_count); continue;
-                default: break;  // tested below as an ordinary code
+                case scan::f1:
+                    return MenuChoice::Help;
+                case scan::up:
+                    up();
+                    continue;
+                case scan::down:
+                    down();
+                    continue;
+                case scan::home:
+                    move_to(1);
+                    continue;
+                case scan::end:
+                    move_to(entry_count);
+                    continue;
+                default:
+                    break;  // tested below as an ordinary code
             }
         }
         if (const int step = character_step(code)) {
@@ -101,9 +111,12 @@ MenuChoice run_main_menu(Platform& p, RuleSet rules) {
             continue;
         }
         switch (code) {
-            case key::escape: return MenuChoice::Exit;
-            case key::enter: return menu_entries[static_cast<std::size_t>(current - 1)].choice;
-            default: break;
+            case key::escape:
+                return MenuChoice::Exit;
+            case key::enter:
+                return menu_entries[static_cast<std::size_t>(current - 1)].choice;
+            default:
+                break;
         }
     }
 }

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "rules/version.h"
 #include "platform/colours.h"
+#include "rules/version.h"
 #include "text/cell_kit.h"
 #include "text/text_screens.h"
 
@@ -91,6 +91,8 @@ void show_information(Platform& p, int pause_ms) {
     show_page(p, "Information", information_lines, pause_ms);
 }
 
-void show_help(Platform& p, int pause_ms) { show_page(p, "Help Screen", help_lines, pause_ms); }
+void show_help(Platform& p, int pause_ms) {
+    show_page(p, "Help Screen", help_lines, pause_ms);
+}
 
 }  // namespace vellamor::text

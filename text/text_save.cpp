@@ -2,9 +2,9 @@
 // the command box, then NAME.DAT and NAME.CHR.
 #include <string>
 
-#include "rules/records.h"
-#include "platform/colours.h"
 #include "formats/saved_character.h"
+#include "platform/colours.h"
+#include "rules/records.h"
 #include "rules/saving.h"
 #include "text/cell_kit.h"
 #include "text/text_create.h"
@@ -18,7 +18,9 @@ constexpr int max_letters = 8;
 constexpr int saving_pause_ms = 500;
 
 // Letter k (1-8) of the name stands in window column k + 11.
-int letter_column(int position) { return position + 11; }
+int letter_column(int position) {
+    return position + 11;
+}
 
 std::string read_file_name(Platform& p) {
     Console& c = p.console;
@@ -49,8 +51,8 @@ std::string read_file_name(Platform& p) {
             if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
             if (code < 'A' || code == 127) continue;
             const char letter = static_cast<char>(code);
-            write_at(c, letter_column(position), command_row, std::string(1, letter),
-                     prompt_colour, field_background);
+            write_at(c, letter_column(position), command_row, std::string(1, letter), prompt_colour,
+                     field_background);
             name.push_back(letter);
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The text edition's screens.
 
-#include "rules/rule_set.h"
 #include "platform/platform.h"
+#include "rules/rule_set.h"
 #include "ui/menu_choice.h"
 
 namespace vellamor::text {

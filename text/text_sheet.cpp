@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "rules/records.h"
 #include "platform/colours.h"
 #include "rules/class_groups.h"
+#include "rules/records.h"
 #include "text/cell_kit.h"
 #include "text/text_create.h"
 
@@ -15,7 +15,7 @@ namespace vellamor::text {
 namespace {
 
 constexpr int label_colour = colours::light_cyan;  // light cyan
-constexpr int value_colour = colours::white;  // white
+constexpr int value_colour = colours::white;       // white
 constexpr int sheet_background = colours::blue;
 
 struct Label {

@@ -1,6 +1,6 @@
 // The text edition's title screen: three shadowed boxes on cyan.
-#include "rules/version.h"
 #include "platform/colours.h"
+#include "rules/version.h"
 #include "text/cell_kit.h"
 #include "text/text_screens.h"
 

@@ -34,8 +34,12 @@ CharacterMenuEnd run_character_menu(Platform& p, const CharacterRecord& record,
         }
         write_character_record(p.files, record, Checking::checked);
         switch (command) {
-            case Command::sheet: view.show_sheet(); break;
-            case Command::print: note_shown = view.print() == CommandResult::failed; break;
+            case Command::sheet:
+                view.show_sheet();
+                break;
+            case Command::print:
+                note_shown = view.print() == CommandResult::failed;
+                break;
             case Command::save:
                 if (view.save() == CommandResult::done) return CharacterMenuEnd::saved;
                 note_shown = true;

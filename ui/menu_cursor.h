@@ -8,7 +8,9 @@
 
 namespace vellamor {
 
-inline bool entry_available(const std::string& entry) { return entry.empty() || entry[0] != '*'; }
+inline bool entry_available(const std::string& entry) {
+    return entry.empty() || entry[0] != '*';
+}
 
 // Entries are numbered from 1 (entries[0] is entry 1). Steps at least once
 // from `from` in `direction` (+1 or -1), wrapping, until an available entry;

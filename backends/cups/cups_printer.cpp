@@ -64,7 +64,9 @@ int queue_refusal(std::string_view state, std::string_view state_reasons,
 
 CupsPrinter::CupsPrinter(std::string queue) : queue_(std::move(queue)) {}
 
-bool CupsPrinter::has_default_destination() { return find_destination({}) != nullptr; }
+bool CupsPrinter::has_default_destination() {
+    return find_destination({}) != nullptr;
+}
 
 int CupsPrinter::fail(int code, std::string reason) {
     reason_ = std::move(reason);
@@ -88,12 +90,13 @@ int CupsPrinter::end_job() {
     const Destination dest = find_destination(queue_);
     if (dest == nullptr) {
         if (!server_answers()) return fail(io_error::not_ready, "No print server");
-        return fail(io_error::not_ready, queue_.empty() ? "No default printer" : "No such print queue");
+        return fail(io_error::not_ready,
+                    queue_.empty() ? "No default printer" : "No such print queue");
     }
     std::string reason;
-    if (const int refused = queue_refusal(option(*dest, "printer-state"),
-                                          option(*dest, "printer-state-reasons"),
-                                          option(*dest, "printer-is-accepting-jobs"), reason);
+    if (const int refused =
+            queue_refusal(option(*dest, "printer-state"), option(*dest, "printer-state-reasons"),
+                          option(*dest, "printer-is-accepting-jobs"), reason);
         refused != io_error::ok)
         return fail(refused, reason);
 

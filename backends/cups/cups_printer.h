@@ -10,7 +10,7 @@
 namespace vellamor {
 
 class CupsPrinter : public Printer {
-public:
+  public:
     // `queue`: the destination's name, or empty for the user's default destination.
     explicit CupsPrinter(std::string queue);
 
@@ -26,7 +26,7 @@ public:
     int end_job() override;
     std::string failure_reason() const override { return reason_; }
 
-private:
+  private:
     int fail(int code, std::string reason);
 
     std::string queue_;

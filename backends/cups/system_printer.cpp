@@ -31,7 +31,8 @@ int SystemPrinter::begin_job(std::string_view title_utf8) {
     } else if (CupsPrinter::has_default_destination()) {
         current_ = &default_destination_;
     } else if (parallel_ != nullptr || ::access(DevicePrinter::parallel_port, F_OK) == 0) {
-        if (parallel_ == nullptr) parallel_ = std::make_unique<DevicePrinter>(DevicePrinter::parallel_port);
+        if (parallel_ == nullptr)
+            parallel_ = std::make_unique<DevicePrinter>(DevicePrinter::parallel_port);
         current_ = parallel_.get();
     } else {
         current_ = nullptr;

@@ -14,7 +14,7 @@
 namespace vellamor {
 
 class SystemPrinter : public Printer {
-public:
+  public:
     // `chosen`: the value of HEROGEN_PRINTER (empty when unset). A file or
     // device is opened here, once for the run; the default destination is
     // looked for at each printout, so a print server started later is found.
@@ -27,11 +27,11 @@ public:
     int end_job() override;
     std::string failure_reason() const override;
 
-private:
-    std::unique_ptr<Printer> fixed_;       // what HEROGEN_PRINTER names
+  private:
+    std::unique_ptr<Printer> fixed_;  // what HEROGEN_PRINTER names
     CupsPrinter default_destination_{""};
-    std::unique_ptr<Printer> parallel_;    // /dev/lp0, opened when first needed
-    Printer* current_ = nullptr;           // the printer of the printout under way
+    std::unique_ptr<Printer> parallel_;  // /dev/lp0, opened when first needed
+    Printer* current_ = nullptr;         // the printer of the printout under way
 };
 
 }  // namespace vellamor

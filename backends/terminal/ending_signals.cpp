@@ -45,7 +45,9 @@ extern "C" void note_ending(int signal_number) {
     ::_exit(128 + noted_signal);
 }
 
-extern "C" void note_resize(int) { resized = 1; }
+extern "C" void note_resize(int) {
+    resized = 1;
+}
 
 }  // namespace
 
@@ -86,7 +88,9 @@ void give_back() {
     saved.restore_length = 0;
 }
 
-int pending() { return noted_signal; }
+int pending() {
+    return noted_signal;
+}
 
 bool take_resized() {
     if (resized == 0) return false;
@@ -106,7 +110,8 @@ int wait(pollfd* fds, int count, int timeout_ms) {
     int ready = -1;
     if (noted_signal == 0 && resized == 0) {
         timespec limit{timeout_ms / 1000, static_cast<long>(timeout_ms % 1000) * 1000000L};
-        ready = ::ppoll(fds, static_cast<nfds_t>(count), timeout_ms < 0 ? nullptr : &limit, &before);
+        ready =
+            ::ppoll(fds, static_cast<nfds_t>(count), timeout_ms < 0 ? nullptr : &limit, &before);
     }
     sigprocmask(SIG_SETMASK, &before, nullptr);
     return ready;

@@ -17,10 +17,10 @@
 #include <ctime>
 #include <cwchar>
 
-#include "platform/program_end.h"
 #include "backends/terminal/ending_signals.h"
 #include "backends/terminal/terminal_keys.h"
 #include "backends/terminal/terminal_type.h"
+#include "platform/program_end.h"
 
 // Last, so that its macros cannot touch the declarations above.
 #define NCURSES_WIDECHAR 1
@@ -29,13 +29,17 @@
 namespace vellamor {
 namespace {
 
-bool codeset_is_utf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
+bool codeset_is_utf8() {
+    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
 
 // How long the bytes after an ESC may take to come and still be one key
 // with it (an Alt combination or a sequence); a lone ESC is Escape after it.
 constexpr auto escape_delay = std::chrono::milliseconds(25);
 
-bool terminal_too_small() { return LINES < Console::rows || COLS < Console::columns; }
+bool terminal_too_small() {
+    return LINES < Console::rows || COLS < Console::columns;
+}
 
 std::string terminal_name() {
     const char* term = std::getenv("TERM");
@@ -50,7 +54,9 @@ bool colours_refused() {
 
 }  // namespace
 
-Terminal::Terminal(Console& console) : console_(console) { console_.set_sink(this); }
+Terminal::Terminal(Console& console) : console_(console) {
+    console_.set_sink(this);
+}
 
 Terminal::~Terminal() {
     stop();
@@ -71,7 +77,8 @@ std::string Terminal::start() {
     const TerminalType type = look_up_terminal_type();
     if (!type.found) return "cannot use the terminal type \"" + term + "\"";
     if (!type.places_cursor)
-        return "the terminal type \"" + term + "\" cannot place the cursor, so no screen can be drawn";
+        return "the terminal type \"" + term +
+               "\" cannot place the cursor, so no screen can be drawn";
 
     // Before the screen is set up, so that curses leaves these signals to us.
     ending_signals::take_over(type.restore);
@@ -306,8 +313,10 @@ void Terminal::paint_changes() {
     for (int row = 1; row <= Console::rows; ++row) {
         for (int column = 1; column <= Console::columns; ++column) {
             const Cell& cell = console_.cell(column, row);
-            Cell& shown = shown_[static_cast<std::size_t>((row - 1) * Console::columns + column - 1)];
-            const std::size_t at = static_cast<std::size_t>((row - 1) * Console::columns + column - 1);
+            Cell& shown =
+                shown_[static_cast<std::size_t>((row - 1) * Console::columns + column - 1)];
+            const std::size_t at =
+                static_cast<std::size_t>((row - 1) * Console::columns + column - 1);
             const bool marked = console_.highlighted(column, row);
             if (shown_valid_ && shown == cell && shown_marks_[at] == marked) continue;
             shown = cell;

@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/keyboard.h"
 #include "backends/terminal/terminal_colours.h"
 #include "backends/terminal/terminal_sequences.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
 
 struct screen;  // the curses terminal
 
 namespace vellamor {
 
 class Terminal : public Keyboard, public Clock, public ConsoleSink {
-public:
+  public:
     // Becomes the console's sink; the terminal is not touched until `start`.
     explicit Terminal(Console& console);
     ~Terminal() override;
@@ -48,7 +48,7 @@ public:
 
     void bell() override;
 
-private:
+  private:
     // Brings the terminal up to date with the console, or shows a notice
     // while the terminal is smaller than the console.
     void present();

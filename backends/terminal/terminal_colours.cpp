@@ -10,8 +10,8 @@ namespace {
 // Nearest entries of the 256-colour palette (6 x 6 x 6 cube from 16, grey
 // ramp from 232) to 000000 0000AA 00AA00 00AAAA AA0000 AA00AA AA5500 AAAAAA
 // 555555 5555FF 55FF55 55FFFF FF5555 FF55FF FFFF55 FFFFFF.
-constexpr std::array<int, 16> xterm256_entries{16,  19,  34,  37,  124, 127, 130, 248,
-                                               240, 63,  83,  87,  203, 207, 227, 231};
+constexpr std::array<int, 16> xterm256_entries{16,  19, 34, 37, 124, 127, 130, 248,
+                                               240, 63, 83, 87, 203, 207, 227, 231};
 
 int swap_red_blue(int colour) {
     return (colour & ~5) | ((colour & 1) << 2) | ((colour & 4) >> 2);
@@ -46,10 +46,13 @@ void append_sgr(std::string& out, const Cell& cell, ColourDepth depth) {
 int terminal_colour(int pc_colour, ColourDepth depth) {
     pc_colour &= 15;
     switch (depth) {
-        case ColourDepth::xterm256: return xterm256_entries[static_cast<std::size_t>(pc_colour)];
-        case ColourDepth::sixteen: return swap_red_blue(pc_colour);
+        case ColourDepth::xterm256:
+            return xterm256_entries[static_cast<std::size_t>(pc_colour)];
+        case ColourDepth::sixteen:
+            return swap_red_blue(pc_colour);
         case ColourDepth::eight:
-        case ColourDepth::none: break;
+        case ColourDepth::none:
+            break;
     }
     return swap_red_blue(pc_colour & 7);
 }

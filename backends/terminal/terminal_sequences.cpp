@@ -55,17 +55,26 @@ static_assert(pc_forms.size() == static_cast<std::size_t>(Named::back_tab) + 1);
 // Modifier bits as terminals count them: the parameter is 1 + these.
 constexpr int shift_bit = 1, alt_bit = 2, ctrl_bit = 4;
 
-PcKey extended(int scan_code) { return scan_code == 0 ? PcKey{} : PcKey{2, {0, scan_code}}; }
-PcKey one(int code) { return {1, {code, 0}}; }
+PcKey extended(int scan_code) {
+    return scan_code == 0 ? PcKey{} : PcKey{2, {0, scan_code}};
+}
+PcKey one(int code) {
+    return {1, {code, 0}};
+}
 
 PcKey pc_key(Named key, int modifiers) {
     const PcForms& forms = pc_forms[static_cast<std::size_t>(key)];
     switch (modifiers) {
-        case 0: return extended(forms.plain);
-        case shift_bit: return extended(forms.shift);
-        case ctrl_bit: return extended(forms.ctrl);
-        case alt_bit: return extended(forms.alt);
-        default: return {};  // several modifiers, or Meta: the PC has no such key
+        case 0:
+            return extended(forms.plain);
+        case shift_bit:
+            return extended(forms.shift);
+        case ctrl_bit:
+            return extended(forms.ctrl);
+        case alt_bit:
+            return extended(forms.alt);
+        default:
+            return {};  // several modifiers, or Meta: the PC has no such key
     }
 }
 
@@ -106,47 +115,94 @@ std::array<int, 2> numbers(std::string_view parameters, bool& plain) {
     return n;
 }
 
-int modifiers_of(int parameter) { return parameter > 1 ? parameter - 1 : 0; }
+int modifiers_of(int parameter) {
+    return parameter > 1 ? parameter - 1 : 0;
+}
 
 // The keys of "ESC [ n ~" (VT220 and most others; rxvt ends with ^ $ @ for
 // its Ctrl and Shift forms).
 bool tilde_key(int n, Named& key) {
     switch (n) {
         case 1:
-        case 7: key = Named::home; return true;
-        case 2: key = Named::insert; return true;
-        case 3: key = Named::del; return true;
+        case 7:
+            key = Named::home;
+            return true;
+        case 2:
+            key = Named::insert;
+            return true;
+        case 3:
+            key = Named::del;
+            return true;
         case 4:
-        case 8: key = Named::end; return true;
-        case 5: key = Named::page_up; return true;
-        case 6: key = Named::page_down; return true;
-        case 23: key = Named::f11; return true;
-        case 24: key = Named::f12; return true;
-        default: break;
+        case 8:
+            key = Named::end;
+            return true;
+        case 5:
+            key = Named::page_up;
+            return true;
+        case 6:
+            key = Named::page_down;
+            return true;
+        case 23:
+            key = Named::f11;
+            return true;
+        case 24:
+            key = Named::f12;
+            return true;
+        default:
+            break;
     }
-    if (n >= 11 && n <= 15) key = static_cast<Named>(static_cast<int>(Named::f1) + n - 11);
-    else if (n >= 17 && n <= 21) key = static_cast<Named>(static_cast<int>(Named::f6) + n - 17);
-    else return false;
+    if (n >= 11 && n <= 15)
+        key = static_cast<Named>(static_cast<int>(Named::f1) + n - 11);
+    else if (n >= 17 && n <= 21)
+        key = static_cast<Named>(static_cast<int>(Named::f6) + n - 17);
+    else
+        return false;
     return true;
 }
 
 // The keys of a final letter ("ESC [ A", "ESC O P", "ESC [ 1 ; 5 D").
 bool letter_key(char final_byte, Named& key) {
     switch (final_byte) {
-        case 'A': key = Named::up; return true;
-        case 'B': key = Named::down; return true;
-        case 'C': key = Named::right; return true;
-        case 'D': key = Named::left; return true;
-        case 'H': key = Named::home; return true;
-        case 'F': key = Named::end; return true;
+        case 'A':
+            key = Named::up;
+            return true;
+        case 'B':
+            key = Named::down;
+            return true;
+        case 'C':
+            key = Named::right;
+            return true;
+        case 'D':
+            key = Named::left;
+            return true;
+        case 'H':
+            key = Named::home;
+            return true;
+        case 'F':
+            key = Named::end;
+            return true;
         case 'E':
-        case 'G': key = Named::centre; return true;
-        case 'P': key = Named::f1; return true;
-        case 'Q': key = Named::f2; return true;
-        case 'R': key = Named::f3; return true;
-        case 'S': key = Named::f4; return true;
-        case 'Z': key = Named::back_tab; return true;
-        default: return false;
+        case 'G':
+            key = Named::centre;
+            return true;
+        case 'P':
+            key = Named::f1;
+            return true;
+        case 'Q':
+            key = Named::f2;
+            return true;
+        case 'R':
+            key = Named::f3;
+            return true;
+        case 'S':
+            key = Named::f4;
+            return true;
+        case 'Z':
+            key = Named::back_tab;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -198,9 +254,15 @@ PcKey single_shift_key(std::string_view parameters, char final_byte, int extra) 
     return pc_key(key, modifiers);
 }
 
-bool is_final(unsigned char c) { return c >= 0x40 && c <= 0x7E; }
-bool is_parameter(unsigned char c) { return c >= 0x30 && c <= 0x3F; }
-bool is_intermediate(unsigned char c) { return c >= 0x20 && c <= 0x2F; }
+bool is_final(unsigned char c) {
+    return c >= 0x40 && c <= 0x7E;
+}
+bool is_parameter(unsigned char c) {
+    return c >= 0x30 && c <= 0x3F;
+}
+bool is_intermediate(unsigned char c) {
+    return c >= 0x20 && c <= 0x2F;
+}
 
 // Bytes of a UTF-8 character from its first byte (0: not a first byte).
 std::size_t utf8_length(unsigned char lead) {
@@ -260,9 +322,10 @@ KeyDecoder::Step KeyDecoder::next_escape_sequence(std::string_view bytes, bool a
     if (control_sequence && bytes[i] == '[') {  // the Linux console's F1-F5: "ESC [ [ A"
         if (i + 1 == bytes.size()) return {};
         const char f = bytes[i + 1];
-        const PcKey key = f >= 'A' && f <= 'E'
-                              ? pc_key(static_cast<Named>(static_cast<int>(Named::f1) + f - 'A'), extra)
-                              : PcKey{};
+        const PcKey key =
+            f >= 'A' && f <= 'E'
+                ? pc_key(static_cast<Named>(static_cast<int>(Named::f1) + f - 'A'), extra)
+                : PcKey{};
         return {Step::complete, i + 2, key};
     }
     while (i < bytes.size() && is_parameter(static_cast<unsigned char>(bytes[i]))) ++i;
@@ -327,7 +390,8 @@ void KeyDecoder::resolve(std::vector<int>& codes) {
             }
             return;
         }
-        for (int i = 0; i < step.key.count; ++i) codes.push_back(step.key.codes[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < step.key.count; ++i)
+            codes.push_back(step.key.codes[static_cast<std::size_t>(i)]);
         pending_.erase(0, step.length);
     }
 }
@@ -351,7 +415,8 @@ void KeyDecoder::time_out(std::vector<int>& codes) {
         std::size_t length = 0;
         bool longer = false;
         if (const PcKey* named = added_match(pending_, length, longer); named != nullptr) {
-            for (int i = 0; i < named->count; ++i) codes.push_back(named->codes[static_cast<std::size_t>(i)]);
+            for (int i = 0; i < named->count; ++i)
+                codes.push_back(named->codes[static_cast<std::size_t>(i)]);
             pending_.erase(0, length);
             resolve(codes);
             continue;
@@ -363,7 +428,8 @@ void KeyDecoder::time_out(std::vector<int>& codes) {
         } else if (pending_.size() == 2 && pending_[0] == escape_byte) {
             // "ESC [" and "ESC O" are Alt-[ and Alt-O when nothing follows.
             const PcKey alt = alt_character(static_cast<unsigned char>(pending_[1]));
-            for (int i = 0; i < alt.count; ++i) codes.push_back(alt.codes[static_cast<std::size_t>(i)]);
+            for (int i = 0; i < alt.count; ++i)
+                codes.push_back(alt.codes[static_cast<std::size_t>(i)]);
         }
         pending_.clear();
     }

@@ -17,7 +17,7 @@
 namespace vellamor {
 
 class KeyDecoder {
-public:
+  public:
     // `utf8`: characters come in UTF-8; else each byte is one (Latin-1).
     explicit KeyDecoder(bool utf8 = true) : utf8_(utf8) {}
 
@@ -35,7 +35,7 @@ public:
     // rest of a cut-off sequence is dropped.
     void time_out(std::vector<int>& codes);
 
-private:
+  private:
     struct Step {
         enum Kind { incomplete, complete } kind = incomplete;
         std::size_t length = 0;  // bytes taken, when complete

@@ -38,7 +38,8 @@ TerminalType look_up_terminal_type() {
     type.found = true;
     // A printing terminal ("hc") cannot show a screen even where it could move.
     type.places_cursor = !capability("cup").empty() && tigetflag("hc") <= 0;
-    type.restore = capability("sgr0") + capability("cnorm") + capability("rmkx") + capability("rmcup");
+    type.restore =
+        capability("sgr0") + capability("cnorm") + capability("rmkx") + capability("rmcup");
     del_curterm(cur_term);
     return type;
 }

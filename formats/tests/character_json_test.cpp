@@ -1,8 +1,9 @@
 // The JSON document of a character: every value under its key, texts in
 // UTF-8 with JSON's escapes, padding blanks dropped, loyalty lines as numbers.
+#include "formats/character_json.h"
+
 #include <gtest/gtest.h>
 
-#include "formats/character_json.h"
 #include "tests/support/record_fixture.h"
 
 namespace vellamor {
@@ -20,7 +21,8 @@ TEST(CharacterJson, AOneLineDocumentHoldsEveryValueInOrder) {
               0u)
         << json;
     for (const char* part :
-         {"\"hit_points\":9,\"money\":140,", "\"strength\":{\"score\":18,\"exceptional_strength\":63,",
+         {"\"hit_points\":9,\"money\":140,",
+          "\"strength\":{\"score\":18,\"exceptional_strength\":63,",
           "\"loyalty_base\":4,\"reaction_adjustment\":-6}},", "\"max_spells\":11,",
           "\"proficiency_slots\":{\"weapon\":4,\"nonweapon\":3}}"}) {
         EXPECT_NE(json.find(part), std::string::npos) << part << "\n" << json;
@@ -31,7 +33,7 @@ TEST(CharacterJson, AOneLineDocumentHoldsEveryValueInOrder) {
 TEST(CharacterJson, TextsAreEscapedAndPaddingIsDropped) {
     CharacterRecord r = testing::elf_fighter_mage();
     r.CharacterName = "Ann \"the\" \\ \x8e\x99\x1f";  // code page 437: A-umlaut, O-umlaut
-    r.RaceName = "Elf     ";                      // the text edition fills to 8
+    r.RaceName = "Elf     ";                          // the text edition fills to 8
     r.SexName = "Male  ";
     const std::string json = character_json(r, JsonLayout::indented);
     EXPECT_NE(json.find("  \"name\": \"Ann \\\"the\\\" \\\\ \xc3\x84\xc3\x96\\u001f\",\n"),

@@ -1,6 +1,8 @@
 // The PDF character sheet: one page of A4, not blank, holding every value
 // of the record as text that poppler extracts.
 
+#include "formats/pdf_sheet.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,10 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/headless_platform.h"
 #include "rules/character.h"
 #include "tests/support/create_test_support.h"
-#include "formats/pdf_sheet.h"
-#include "platform/headless/headless_platform.h"
 
 namespace vellamor {
 namespace {
@@ -37,7 +38,8 @@ bool have_poppler() {
 
 // Whether `text` holds `value` as whole words: not as a part of a longer number or word.
 bool holds(const std::string& text, const std::string& value) {
-    for (std::size_t at = text.find(value); at != std::string::npos; at = text.find(value, at + 1)) {
+    for (std::size_t at = text.find(value); at != std::string::npos;
+         at = text.find(value, at + 1)) {
         const bool starts = at == 0 || std::isspace(static_cast<unsigned char>(text[at - 1]));
         const std::size_t end = at + value.size();
         const bool ends = end == text.size() || std::isspace(static_cast<unsigned char>(text[end]));
@@ -82,17 +84,53 @@ std::vector<std::string> values_of(const CharacterRecord& r) {
     };
     std::string strength = n(r.Strength);
     if (r.ExceptionalStr > 0) strength += "/" + n(r.ExceptionalStr) + "%";
-    return {t(r.CharacterName), t(r.RaceName), t(r.ClassName), t(r.AlignmentName), t(r.SexName),
-            n(r.Level), n(r.Experience), n(r.HitPoints), n(r.Age), n(r.Height), n(r.Weight),
-            n(r.Money), strength, r.StrHitDam, n(r.StrWeightAllow), n(r.StrMaxPress),
-            r.StrOpenDoors, n(r.StrBendBars) + "%", n(r.Dexterity), r.DexReactionAdj,
-            r.DexDefensiveAdj, n(r.Constitution), r.ConHpAdj, n(r.ConSystemShock) + "%",
-            n(r.ConResurrection) + "%", r.ConPoisonSave, n(r.Intelligence), n(r.IntLanguages),
-            n(r.IntSpellLevel), n(r.IntLearnSpell) + "%", n(r.IntMaxSpells), r.IntImmunity,
-            n(r.Wisdom), n(r.WisMagicAdj), r.WisBonusSpells, n(r.WisSpellFailure) + "%",
-            n(r.Charisma), n(r.ChaHenchmen), r.ChaLoyaltyBase, r.ChaReactionAdj,
-            n(r.SaveParalyzation), n(r.SaveRodStaffWand), n(r.SavePetrification),
-            n(r.SaveBreath), n(r.SaveSpell), n(r.WeaponProfs), n(r.NonweaponProfs)};
+    return {t(r.CharacterName),
+            t(r.RaceName),
+            t(r.ClassName),
+            t(r.AlignmentName),
+            t(r.SexName),
+            n(r.Level),
+            n(r.Experience),
+            n(r.HitPoints),
+            n(r.Age),
+            n(r.Height),
+            n(r.Weight),
+            n(r.Money),
+            strength,
+            r.StrHitDam,
+            n(r.StrWeightAllow),
+            n(r.StrMaxPress),
+            r.StrOpenDoors,
+            n(r.StrBendBars) + "%",
+            n(r.Dexterity),
+            r.DexReactionAdj,
+            r.DexDefensiveAdj,
+            n(r.Constitution),
+            r.ConHpAdj,
+            n(r.ConSystemShock) + "%",
+            n(r.ConResurrection) + "%",
+            r.ConPoisonSave,
+            n(r.Intelligence),
+            n(r.IntLanguages),
+            n(r.IntSpellLevel),
+            n(r.IntLearnSpell) + "%",
+            n(r.IntMaxSpells),
+            r.IntImmunity,
+            n(r.Wisdom),
+            n(r.WisMagicAdj),
+            r.WisBonusSpells,
+            n(r.WisSpellFailure) + "%",
+            n(r.Charisma),
+            n(r.ChaHenchmen),
+            r.ChaLoyaltyBase,
+            r.ChaReactionAdj,
+            n(r.SaveParalyzation),
+            n(r.SaveRodStaffWand),
+            n(r.SavePetrification),
+            n(r.SaveBreath),
+            n(r.SaveSpell),
+            n(r.WeaponProfs),
+            n(r.NonweaponProfs)};
 }
 
 struct Sample {
@@ -103,8 +141,8 @@ struct Sample {
 std::vector<Sample> samples() {
     std::vector<Sample> list;
     list.push_back({"every value distinct", distinct_record()});
-    list.push_back({"the tests' sample character",
-                    make_character_record(testing::sample_character())});
+    list.push_back(
+        {"the tests' sample character", make_character_record(testing::sample_character())});
     CharacterRecord fighter = distinct_record();
     // A text edition record: blank-filled texts, no exceptional strength,
     // a name with a code page 437 letter (0x89, e with diaeresis).
@@ -121,7 +159,8 @@ TEST(PdfSheet, HoldsEveryValueOfTheRecordAsText) {
         SCOPED_TRACE(s.what);
         TemporaryDirectory folder;
         std::ofstream(folder.file("sheet.pdf"), std::ios::binary) << character_sheet_pdf(s.record);
-        const auto text = output_of("pdftotext -layout -enc UTF-8 '" + folder.file("sheet.pdf") + "' -");
+        const auto text =
+            output_of("pdftotext -layout -enc UTF-8 '" + folder.file("sheet.pdf") + "' -");
         ASSERT_TRUE(text.has_value());
         for (const std::string& value : values_of(s.record)) {
             const std::string shown = value == "No\x89l" ? "No\u00ebl" : value;
@@ -140,7 +179,8 @@ TEST(PdfSheet, IsOneA4PageThatIsNotBlank) {
         const auto info = output_of("pdfinfo '" + pdf + "'");
         ASSERT_TRUE(info.has_value());
         EXPECT_TRUE(std::regex_search(*info, std::regex("\nPages: +1\n"))) << *info;
-        EXPECT_TRUE(std::regex_search(*info, std::regex("\nPage size: +595.28 x 841.89 pts \\(A4\\)")))
+        EXPECT_TRUE(
+            std::regex_search(*info, std::regex("\nPage size: +595.28 x 841.89 pts \\(A4\\)")))
             << *info;
 
         // At 72 dots per inch, a pixel is a point; grey, so one byte a pixel.
@@ -156,11 +196,13 @@ TEST(PdfSheet, IsOneA4PageThatIsNotBlank) {
         EXPECT_TRUE(height == 841 || height == 842) << height;
         std::string pixels((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ASSERT_EQ(pixels.size(), static_cast<std::size_t>(width) * height);
-        // Ink on a fiftieth of the page at least (a blank page has none), and none outside a frame that fits Letter paper.
+        // Ink on a fiftieth of the page at least (a blank page has none), and none outside a frame
+        // that fits Letter paper.
         std::size_t inked = 0, outside = 0;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                if (static_cast<unsigned char>(pixels[static_cast<std::size_t>(y * width + x)]) < 200) {
+                if (static_cast<unsigned char>(pixels[static_cast<std::size_t>(y * width + x)]) <
+                    200) {
                     ++inked;
                     if (x < 36 || x > 612 - 36 || y < 36 || y > 792 - 36) ++outside;
                 }

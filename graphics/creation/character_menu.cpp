@@ -1,11 +1,11 @@
 #include "graphics/creation/character_menu.h"
-#include "platform/colours.h"
 
 #include "graphics/kit/command_row.h"
 #include "graphics/kit/screen_kit.h"
 #include "graphics/output/print_sheet.h"
 #include "graphics/output/save_character.h"
 #include "graphics/sheet/character_sheet.h"
+#include "platform/colours.h"
 #include "ui/character_menu.h"
 
 namespace vellamor {

@@ -1,8 +1,8 @@
 #pragma once
 // The character menu: the sheet, then P (print), S (save) and A (abandon).
 
-#include "rules/records.h"
 #include "platform/platform.h"
+#include "rules/records.h"
 
 namespace vellamor {
 

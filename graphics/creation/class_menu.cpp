@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/classes.h"
 #include "graphics/kit/creation_screen.h"
+#include "rules/classes.h"
 #include "ui/menu_cursor.h"
 #include "ui/menu_keys.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // The class menu of the creation screen: 29 entries in two columns.
 
+#include "graphics/kit/screen_kit.h"
+#include "platform/platform.h"
 #include "rules/abilities.h"
 #include "rules/rule_set.h"
-#include "platform/platform.h"
-#include "graphics/kit/screen_kit.h"
 
 namespace vellamor {
 

@@ -3,25 +3,24 @@
 #include <array>
 #include <string>
 
-#include "rules/character.h"
 #include "graphics/creation/character_menu.h"
 #include "graphics/creation/class_menu.h"
-#include "rules/classes.h"
-#include "graphics/kit/creation_screen.h"
-#include "ui/menu_keys.h"
 #include "graphics/creation/name_entry.h"
 #include "graphics/creation/race_menu.h"
+#include "graphics/creation/sex_menu.h"
+#include "graphics/kit/creation_screen.h"
+#include "graphics/kit/start_graphics.h"
+#include "graphics/sheet/details_step.h"
+#include "rules/character.h"
+#include "rules/classes.h"
 #include "rules/races.h"
 #include "rules/records.h"
 #include "rules/rolling.h"
-#include "graphics/creation/sex_menu.h"
-#include "graphics/sheet/details_step.h"
-#include "graphics/kit/start_graphics.h"
+#include "ui/menu_keys.h"
 
 namespace vellamor {
 
 namespace {
-
 
 constexpr std::size_t alignment_capacity = 50;
 
@@ -169,11 +168,12 @@ class CreationChain {
         };
         draw_lines(detail_lines,
                    std::array<int, 7>{c_.height, c_.weight, c_.age, c_.experience, c_.details.Money,
-                              c_.details.HitPoints, c_.level});
+                                      c_.details.HitPoints, c_.level});
         draw_placed(g_, saving_throws_heading, label_colour);
-        draw_lines(save_lines, std::array<int, 5>{c_.details.SaveParalyzation, c_.details.SaveRodStaffWand,
-                                          c_.details.SavePetrification, c_.details.SaveBreath,
-                                          c_.details.SaveSpell});
+        draw_lines(save_lines,
+                   std::array<int, 5>{c_.details.SaveParalyzation, c_.details.SaveRodStaffWand,
+                                      c_.details.SavePetrification, c_.details.SaveBreath,
+                                      c_.details.SaveSpell});
     }
 
     Platform& p_;

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "rules/rule_set.h"
-#include "platform/platform.h"
 #include "graphics/kit/creation_screen.h"
+#include "platform/platform.h"
+#include "rules/rule_set.h"
 
 namespace vellamor {
 
@@ -47,7 +47,8 @@ constexpr std::array<DetailLine, 7> detail_lines{{
     {{{340, 215}, "HitPoints:", creation_text, creation_panel}, {440, 215}},
     {{{50, 215}, "Level:", creation_text, creation_panel}, {115, 215}},
 }};
-constexpr PlacedText saving_throws_heading{{170, 110}, "SAVING THROWS", creation_text, creation_panel};
+constexpr PlacedText saving_throws_heading{
+    {170, 110}, "SAVING THROWS", creation_text, creation_panel};
 // Paralyzation, rod, petrification, breath and spell, 15 pixels apart.
 constexpr std::array<DetailLine, 5> save_lines{{
     {{{190, 125}, "P/P/D:", creation_text, creation_panel}, {255, 125}},

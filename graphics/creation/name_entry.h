@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/platform.h"
 #include "graphics/kit/creation_screen.h"
+#include "platform/platform.h"
 
 namespace vellamor {
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "graphics/kit/creation_screen.h"
+#include "rules/races.h"
 #include "ui/menu_cursor.h"
 #include "ui/menu_keys.h"
-#include "rules/races.h"
 
 namespace vellamor {
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "rules/abilities.h"
-#include "platform/platform.h"
 #include "graphics/kit/creation_screen.h"
+#include "platform/platform.h"
+#include "rules/abilities.h"
 
 namespace vellamor {
 

@@ -2,8 +2,8 @@
 // The choice of sex on the creation screen.
 
 #include "graphics/kit/creation_screen.h"
-#include "rules/character.h"
 #include "platform/platform.h"
+#include "rules/character.h"
 
 namespace vellamor {
 

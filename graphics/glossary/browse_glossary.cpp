@@ -1,8 +1,8 @@
-#include "ui/menu_keys.h"
 #include "graphics/glossary/browse_glossary.h"
 
-#include "rules/glossary_table.h"
 #include "graphics/kit/start_graphics.h"
+#include "rules/glossary_table.h"
+#include "ui/menu_keys.h"
 
 namespace vellamor {
 namespace {

@@ -4,9 +4,9 @@
 #include <array>
 #include <string_view>
 
+#include "graphics/kit/screen_kit.h"
 #include "platform/platform.h"
 #include "rules/glossary_table.h"
-#include "graphics/kit/screen_kit.h"
 
 namespace vellamor {
 

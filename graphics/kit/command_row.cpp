@@ -1,7 +1,7 @@
 #include "graphics/kit/command_row.h"
-#include "platform/colours.h"
 
 #include "graphics/kit/screen_kit.h"
+#include "platform/colours.h"
 
 namespace vellamor {
 

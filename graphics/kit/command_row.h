@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "platform/graphics.h"
 #include "platform/colours.h"
+#include "platform/graphics.h"
 
 namespace vellamor {
 

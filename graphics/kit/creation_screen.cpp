@@ -1,4 +1,5 @@
 #include "graphics/kit/creation_screen.h"
+
 #include "platform/colours.h"
 
 namespace vellamor {

@@ -7,17 +7,17 @@
 #include <string>
 #include <string_view>
 
-#include "rules/abilities.h"
+#include "graphics/kit/screen_kit.h"
 #include "platform/colours.h"
 #include "platform/graphics.h"
-#include "graphics/kit/screen_kit.h"
+#include "rules/abilities.h"
 #include "rules/version.h"
 
 namespace vellamor {
 
-constexpr int panel_colour = colours::blue;  // under every menu of the chain
+constexpr int panel_colour = colours::blue;   // under every menu of the chain
 constexpr int shadow_colour = colours::cyan;  // shows black under the creation palette
-constexpr int menu_colour = colours::red;    // the menu boxes
+constexpr int menu_colour = colours::red;     // the menu boxes
 constexpr int label_colour = colours::light_cyan;
 constexpr int value_colour = colours::white;
 constexpr int unavailable_colour = colours::light_grey;

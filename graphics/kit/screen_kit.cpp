@@ -1,4 +1,5 @@
 #include "graphics/kit/screen_kit.h"
+
 #include "platform/colours.h"
 
 namespace vellamor {
@@ -17,8 +18,10 @@ void draw_solid_box(GraphicsLayer& g, Box box, int colour) {
 
 void draw_drop_shadow(GraphicsLayer& g, Box box, int depth, int shadow_index) {
     g.set_colour(shadow_index);
-    for (int y = box.y2 + 1; y <= box.y2 + depth + 1; ++y) g.line(box.x1 + depth, y, box.x2 + depth, y);
-    for (int x = box.x2 + 1; x <= box.x2 + depth + 1; ++x) g.line(x, box.y1 + depth, x, box.y2 + depth);
+    for (int y = box.y2 + 1; y <= box.y2 + depth + 1; ++y)
+        g.line(box.x1 + depth, y, box.x2 + depth, y);
+    for (int x = box.x2 + 1; x <= box.x2 + depth + 1; ++x)
+        g.line(x, box.y1 + depth, x, box.y2 + depth);
 }
 
 void draw_shadowed_box(GraphicsLayer& g, Box box, int colour, int depth, int shadow_index) {

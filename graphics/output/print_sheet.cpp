@@ -1,10 +1,10 @@
 #include "graphics/output/print_sheet.h"
-#include "platform/colours.h"
 
-#include "rules/records.h"
 #include "graphics/kit/command_row.h"
-#include "rules/saving.h"
 #include "graphics/kit/screen_kit.h"
+#include "platform/colours.h"
+#include "rules/records.h"
+#include "rules/saving.h"
 
 namespace vellamor {
 

@@ -1,14 +1,14 @@
 #include "graphics/output/save_character.h"
-#include "platform/colours.h"
 
 #include <algorithm>
 #include <string>
 
-#include "rules/records.h"
-#include "graphics/kit/command_row.h"
 #include "formats/saved_character.h"
-#include "rules/saving.h"
+#include "graphics/kit/command_row.h"
 #include "graphics/kit/screen_kit.h"
+#include "platform/colours.h"
+#include "rules/records.h"
+#include "rules/saving.h"
 
 namespace vellamor {
 

@@ -7,7 +7,6 @@
 
 namespace vellamor {
 
-
 // Reads the record from "QELTEMP.DAT" (deleting it), asks for a name of one
 // to eight letters, shows "Saving. . ." and writes NAME.DAT, NAME.CHR and
 // NAME.PDF. A save

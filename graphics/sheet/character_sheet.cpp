@@ -1,15 +1,15 @@
 #include "graphics/sheet/character_sheet.h"
-#include "platform/colours.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "graphics/kit/creation_screen.h"
-#include "rules/records.h"
-#include "rules/class_groups.h"
-#include "graphics/kit/screen_kit.h"
 #include "graphics/kit/command_row.h"
+#include "graphics/kit/creation_screen.h"
+#include "graphics/kit/screen_kit.h"
+#include "platform/colours.h"
+#include "rules/class_groups.h"
+#include "rules/records.h"
 
 namespace vellamor {
 
@@ -66,7 +66,6 @@ void draw_frame(GraphicsLayer& g, const CharacterRecord& r) {
     g.set_colour(colours::light_grey);
     for (int y : sheet_rules) g.line(25, y, 595, y);
 }
-
 
 void draw_header(GraphicsLayer& g, const CharacterRecord& r) {
     for (const PlacedText& l : sheet_labels) draw_text_in(g, l.at, l.text, label_colour);

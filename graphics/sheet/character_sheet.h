@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "platform/platform.h"
 #include "graphics/kit/screen_kit.h"
+#include "platform/platform.h"
 
 namespace vellamor {
 
@@ -26,13 +26,26 @@ constexpr Box sheet_ability_band{20, sheet_rules[1], 600, sheet_rules[2]};
 constexpr Box sheet_saves_band{20, sheet_rules[2], 600, sheet_rules[3]};
 
 constexpr std::array<PlacedText, 20> sheet_labels{{
-    {{25, 55}, "Class:", sheet_text, sheet_header_band},         {{350, 55}, "Align:", sheet_text, sheet_header_band},   {{25, 70}, "Race:", sheet_text, sheet_header_band},
-    {{350, 70}, "Money:", sheet_text, sheet_header_band},        {{25, 85}, "Sex:", sheet_text, sheet_header_band},      {{350, 85}, "Height:", sheet_text, sheet_header_band},
-    {{25, 100}, "Age:", sheet_text, sheet_header_band},          {{350, 100}, "Weight:", sheet_text, sheet_header_band}, {{25, 130}, "Str:", sheet_text, sheet_ability_band},
-    {{25, 230}, "SAVING THROWS", sheet_text, sheet_saves_band}, {{25, 145}, "Dex:", sheet_text, sheet_ability_band},     {{25, 245}, "P/P/D:", sheet_text, sheet_saves_band},
-    {{25, 160}, "Con:", sheet_text, sheet_ability_band},          {{25, 260}, "R/S/W:", sheet_text, sheet_saves_band},   {{25, 175}, "Int:", sheet_text, sheet_ability_band},
-    {{25, 275}, "P/P  :", sheet_text, sheet_saves_band},        {{25, 190}, "Wis:", sheet_text, sheet_ability_band},     {{25, 290}, "Breat:", sheet_text, sheet_saves_band},
-    {{25, 205}, "Cha:", sheet_text, sheet_ability_band},          {{25, 305}, "Spell:", sheet_text, sheet_saves_band},
+    {{25, 55}, "Class:", sheet_text, sheet_header_band},
+    {{350, 55}, "Align:", sheet_text, sheet_header_band},
+    {{25, 70}, "Race:", sheet_text, sheet_header_band},
+    {{350, 70}, "Money:", sheet_text, sheet_header_band},
+    {{25, 85}, "Sex:", sheet_text, sheet_header_band},
+    {{350, 85}, "Height:", sheet_text, sheet_header_band},
+    {{25, 100}, "Age:", sheet_text, sheet_header_band},
+    {{350, 100}, "Weight:", sheet_text, sheet_header_band},
+    {{25, 130}, "Str:", sheet_text, sheet_ability_band},
+    {{25, 230}, "SAVING THROWS", sheet_text, sheet_saves_band},
+    {{25, 145}, "Dex:", sheet_text, sheet_ability_band},
+    {{25, 245}, "P/P/D:", sheet_text, sheet_saves_band},
+    {{25, 160}, "Con:", sheet_text, sheet_ability_band},
+    {{25, 260}, "R/S/W:", sheet_text, sheet_saves_band},
+    {{25, 175}, "Int:", sheet_text, sheet_ability_band},
+    {{25, 275}, "P/P  :", sheet_text, sheet_saves_band},
+    {{25, 190}, "Wis:", sheet_text, sheet_ability_band},
+    {{25, 290}, "Breat:", sheet_text, sheet_saves_band},
+    {{25, 205}, "Cha:", sheet_text, sheet_ability_band},
+    {{25, 305}, "Spell:", sheet_text, sheet_saves_band},
 }};
 
 // The character menu's commands, in the box at the lower right.

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "graphics/kit/creation_screen.h"
+#include "rules/details_rules.h"
+#include "rules/records.h"
 #include "ui/menu_cursor.h"
 #include "ui/menu_keys.h"
-#include "rules/records.h"
-#include "rules/details_rules.h"
 
 namespace vellamor {
 

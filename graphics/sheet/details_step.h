@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "rules/rule_set.h"
-#include "platform/platform.h"
 #include "graphics/kit/screen_kit.h"
+#include "platform/platform.h"
+#include "rules/rule_set.h"
 
 namespace vellamor {
 

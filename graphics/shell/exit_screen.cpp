@@ -1,9 +1,9 @@
 #include "graphics/kit/key_prompt.h"
-#include "platform/colours.h"
 #include "graphics/kit/screen_kit.h"
+#include "graphics/kit/start_graphics.h"
 #include "graphics/shell/shell_screens.h"
 #include "graphics/shell/shell_texts.h"
-#include "graphics/kit/start_graphics.h"
+#include "platform/colours.h"
 
 namespace vellamor {
 

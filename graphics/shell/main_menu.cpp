@@ -1,19 +1,19 @@
 #include <array>
 
-#include "ui/menu_keys.h"
-#include "platform/colours.h"
 #include "graphics/kit/screen_kit.h"
+#include "graphics/kit/start_graphics.h"
 #include "graphics/shell/shell_screens.h"
 #include "graphics/shell/shell_texts.h"
-#include "graphics/kit/start_graphics.h"
+#include "platform/colours.h"
+#include "ui/menu_keys.h"
 
 namespace vellamor {
 
 namespace {
 
 // What each of `menu_labels` chooses.
-constexpr std::array<MenuChoice, 3> menu_choices{
-    MenuChoice::GeneralInformation, MenuChoice::CreateCharacter, MenuChoice::Glossary};
+constexpr std::array<MenuChoice, 3> menu_choices{MenuChoice::GeneralInformation,
+                                                 MenuChoice::CreateCharacter, MenuChoice::Glossary};
 static_assert(menu_choices.size() == menu_labels.size());
 constexpr int entry_count = static_cast<int>(menu_labels.size());
 constexpr int label_colour = colours::white;
@@ -69,12 +69,22 @@ MenuChoice run_main_menu(Platform& p, RuleSet rules) {
         if (code == 0) {
             code = p.keyboard.read_key();
             switch (code) {
-                case scan::f1: return leave(g, MenuChoice::Help);
-                case scan::up: move_highlight(g, current, above()); continue;
-                case scan::down: move_highlight(g, current, below()); continue;
-                case scan::home: move_highlight(g, current, 1); continue;
-                case scan::end: move_highlight(g, current, entry_count); continue;
-                default: break;  // tested below as an ordinary character
+                case scan::f1:
+                    return leave(g, MenuChoice::Help);
+                case scan::up:
+                    move_highlight(g, current, above());
+                    continue;
+                case scan::down:
+                    move_highlight(g, current, below());
+                    continue;
+                case scan::home:
+                    move_highlight(g, current, 1);
+                    continue;
+                case scan::end:
+                    move_highlight(g, current, entry_count);
+                    continue;
+                default:
+                    break;  // tested below as an ordinary character
             }
         }
         if (const int step = character_step(code)) {
@@ -82,10 +92,12 @@ MenuChoice run_main_menu(Platform& p, RuleSet rules) {
             continue;
         }
         switch (code) {
-            case key::escape: return leave(g, MenuChoice::Exit);
+            case key::escape:
+                return leave(g, MenuChoice::Exit);
             case key::enter:
                 return leave(g, menu_choices[static_cast<std::size_t>(current - 1)]);
-            default: break;
+            default:
+                break;
         }
     }
 }

@@ -1,10 +1,10 @@
 // The page frame and the two pages drawn in it: information and help.
 #include "graphics/kit/key_prompt.h"
-#include "platform/colours.h"
 #include "graphics/kit/screen_kit.h"
+#include "graphics/kit/start_graphics.h"
 #include "graphics/shell/shell_screens.h"
 #include "graphics/shell/shell_texts.h"
-#include "graphics/kit/start_graphics.h"
+#include "platform/colours.h"
 
 namespace vellamor {
 
@@ -65,6 +65,8 @@ void show_information(Platform& p, int pause_ms) {
     show_page(p, information_caption, information_body, 14, pause_ms);
 }
 
-void show_help(Platform& p, int pause_ms) { show_page(p, help_caption, help_body, 4, pause_ms); }
+void show_help(Platform& p, int pause_ms) {
+    show_page(p, help_caption, help_body, 4, pause_ms);
+}
 
 }  // namespace vellamor

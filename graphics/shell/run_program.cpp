@@ -17,11 +17,20 @@ void run_program(Platform& p, RuleSet rules) {
     for (;;) {
         const MenuChoice choice = run_main_menu(p, rules);
         switch (choice) {
-            case MenuChoice::GeneralInformation: show_information(p, page_pause_ms); break;
-            case MenuChoice::CreateCharacter: create_character_by(p, rules); break;
-            case MenuChoice::Glossary: browse_glossary(p); break;
-            case MenuChoice::Help: show_help(p, page_pause_ms); break;
-            case MenuChoice::Exit: show_exit(p, exit_pause_ms);
+            case MenuChoice::GeneralInformation:
+                show_information(p, page_pause_ms);
+                break;
+            case MenuChoice::CreateCharacter:
+                create_character_by(p, rules);
+                break;
+            case MenuChoice::Glossary:
+                browse_glossary(p);
+                break;
+            case MenuChoice::Help:
+                show_help(p, page_pause_ms);
+                break;
+            case MenuChoice::Exit:
+                show_exit(p, exit_pause_ms);
         }
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The graphics edition's shell: title, main menu, information, help and exit screens.
 
-#include "rules/rule_set.h"
-#include "platform/platform.h"
 #include "graphics/kit/screen_kit.h"
+#include "platform/platform.h"
+#include "rules/rule_set.h"
 #include "ui/menu_choice.h"
 
 namespace vellamor {

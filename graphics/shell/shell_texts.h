@@ -5,9 +5,9 @@
 
 #include <array>
 
+#include "graphics/kit/screen_kit.h"
 #include "rules/rule_set.h"
 #include "rules/version.h"
-#include "graphics/kit/screen_kit.h"
 
 namespace vellamor {
 
@@ -88,10 +88,14 @@ constexpr std::array<PlacedText, 2> title_credit{{
 // The main menu's one-line credit, under three dark grey layers; one for
 // each rule set, the book set saying that it is on.
 constexpr std::array<PlacedText, rule_set_count> menu_credits{{
-    {{78, 290}, "Vellamor Version " VELLAMOR_GRAPHICS_VERSION " by the Vellamor project", credit_text,
+    {{78, 290},
+     "Vellamor Version " VELLAMOR_GRAPHICS_VERSION " by the Vellamor project",
+     credit_text,
      menu_credit_box},
-    {{78, 290}, "Vellamor Version " VELLAMOR_GRAPHICS_VERSION " by the Vellamor project - rules: book",
-     credit_text, menu_credit_box},
+    {{78, 290},
+     "Vellamor Version " VELLAMOR_GRAPHICS_VERSION " by the Vellamor project - rules: book",
+     credit_text,
+     menu_credit_box},
 }};
 constexpr std::array<Point, 3> menu_credit_layers{{{4, 3}, {3, 2}, {1, 0}}};
 
@@ -109,14 +113,26 @@ constexpr std::array<PlacedText, 16> information_body{{
     {{58, 58}, "   Vellamor creates characters for the Advanced", body_text, body_beside_credit},
     {{55, 73}, "Dungeons & Dragons game, following the rules of", body_text, body_beside_credit},
     {{55, 88}, "the 2nd Edition Player's Handbook.  It offers", body_text, body_beside_credit},
-    {{55, 103}, "many more options for your character than the first edition,", body_text, body_box},
-    {{55, 118}, "and it is simple to use: the arrow keys (8, 2, 4, 6) and the", body_text, body_box},
-    {{55, 133}, "Enter key select the options on every menu, and ESC takes you", body_text, body_box},
+    {{55, 103},
+     "many more options for your character than the first edition,",
+     body_text,
+     body_box},
+    {{55, 118},
+     "and it is simple to use: the arrow keys (8, 2, 4, 6) and the",
+     body_text,
+     body_box},
+    {{55, 133},
+     "Enter key select the options on every menu, and ESC takes you",
+     body_text,
+     body_box},
     {{55, 148}, "back to the screen before.", body_text, body_box},
     {{58, 163}, "   This version was written afresh as an improved generator", body_text, body_box},
     {{55, 178}, "that follows the 2nd Edition rules throughout, from the", body_text, body_box},
     {{55, 193}, "rolling of the ability scores to the saving throws,", body_text, body_box},
-    {{55, 208}, "proficiencies, money and hit points.  It also has a glossary", body_text, body_box},
+    {{55, 208},
+     "proficiencies, money and hit points.  It also has a glossary",
+     body_text,
+     body_box},
     {{55, 223}, "of the terms used in the game, and more options are planned", body_text, body_box},
     {{55, 238}, "for the versions to come.  Vellamor is written in C++ and", body_text, body_box},
     {{55, 253}, built_with.information[0], body_text, body_box},
@@ -129,13 +145,25 @@ constexpr std::array<PlacedText, 11> help_body{{
     {{58, 58}, "   On the  Main Menu,  use  the  arrow", body_text, body_beside_credit},
     {{55, 73}, "keys to highlight your choice and select", body_text, body_beside_credit},
     {{55, 88}, "it by pressing the Enter key.", body_text, body_beside_credit},
-    {{55, 108}, "General Information - This  just  tells  you some information", body_text, body_box},
+    {{55, 108},
+     "General Information - This  just  tells  you some information",
+     body_text,
+     body_box},
     {{58, 123}, "   about Vellamor.", body_text, body_box},
-    {{55, 138}, "Create Character - This   will   let   you  create  your own", body_text, body_box},
+    {{55, 138},
+     "Create Character - This   will   let   you  create  your own",
+     body_text,
+     body_box},
     {{58, 153}, "   character.  Hit ESC to go back to the previous option.", body_text, body_box},
-    {{55, 168}, "Glossary - This contains some of the terms used in  Advanced", body_text, body_box},
+    {{55, 168},
+     "Glossary - This contains some of the terms used in  Advanced",
+     body_text,
+     body_box},
     {{58, 183}, "   Dungeons and Dragons.", body_text, body_box},
-    {{55, 198}, "Exit - This option will exit you back to  DOS.  You can press", body_text, body_box},
+    {{55, 198},
+     "Exit - This option will exit you back to  DOS.  You can press",
+     body_text,
+     body_box},
     {{58, 213}, "   ESC to exit, or you can press the corresponding number.", body_text, body_box},
 }};
 

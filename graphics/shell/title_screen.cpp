@@ -1,12 +1,12 @@
 #include <string>
 #include <string_view>
 
-#include "rules/version.h"
-#include "platform/colours.h"
 #include "graphics/kit/screen_kit.h"
+#include "graphics/kit/start_graphics.h"
 #include "graphics/shell/shell_screens.h"
 #include "graphics/shell/shell_texts.h"
-#include "graphics/kit/start_graphics.h"
+#include "platform/colours.h"
+#include "rules/version.h"
 
 namespace vellamor {
 

@@ -130,7 +130,8 @@ constexpr std::array<Glyph, char_count + 1> pack() {
         for (int row = 0; row < 8; ++row) {
             std::uint8_t bits = 0;
             for (int col = 0; col < 8; ++col) {
-                if (a[static_cast<std::size_t>(row * 8 + col)] == '#') bits |= static_cast<std::uint8_t>(0x80 >> col);
+                if (a[static_cast<std::size_t>(row * 8 + col)] == '#')
+                    bits |= static_cast<std::uint8_t>(0x80 >> col);
             }
             glyphs[static_cast<std::size_t>(c)][static_cast<std::size_t>(row)] = bits;
         }

@@ -7,6 +7,7 @@
 // those places.
 
 #include <array>
+
 #include "platform/graphics.h"
 
 namespace vellamor::font_metrics {

@@ -8,10 +8,10 @@
 namespace vellamor {
 
 struct StrokeGlyph {
-    std::int8_t left;      // the glyph's left bound; its advance is right - left
+    std::int8_t left;  // the glyph's left bound; its advance is right - left
     std::int8_t right;
-    std::uint16_t first;   // index of its first point in the font's point table
-    std::uint16_t count;   // number of points, pen-up markers included
+    std::uint16_t first;  // index of its first point in the font's point table
+    std::uint16_t count;  // number of points, pen-up markers included
 };
 
 struct StrokePoint {

@@ -13,14 +13,14 @@ namespace {
 
 const StrokeFont& stroke_font(int font_number) {
     switch (font_number) {
-    case font::triplex:
-        return triplex_stroke_font;
-    case font::sans_serif:
-        return sans_serif_stroke_font;
-    case font::gothic:
-        return gothic_stroke_font;
-    default:
-        return small_stroke_font;
+        case font::triplex:
+            return triplex_stroke_font;
+        case font::sans_serif:
+            return sans_serif_stroke_font;
+        case font::gothic:
+            return gothic_stroke_font;
+        default:
+            return small_stroke_font;
     }
 }
 
@@ -64,7 +64,7 @@ int stroke_advance(const StrokeGlyph& g, double scale) {
 
 void GraphicsLayer::set_text_style(int font_number, int /*direction: horizontal only*/, int size) {
     font_ = (font_number >= font::default8x8 && font_number <= font::gothic) ? font_number
-                                                                            : font::default8x8;
+                                                                             : font::default8x8;
     text_size_ = size < 1 ? 1 : size;
 }
 

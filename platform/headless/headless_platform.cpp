@@ -20,8 +20,14 @@ TemporaryDirectory::~TemporaryDirectory() {
 }
 
 HeadlessPlatform::HeadlessPlatform(bool with_graphics)
-    : platform{with_graphics ? &graphics : nullptr, console, input, input, random, flashing,
-               printer, files} {}
+    : platform{with_graphics ? &graphics : nullptr,
+               console,
+               input,
+               input,
+               random,
+               flashing,
+               printer,
+               files} {}
 
 std::optional<ProgramEnd> HeadlessPlatform::run(const std::function<void(Platform&)>& body) {
     try {

@@ -15,7 +15,7 @@ namespace vellamor {
 
 // A fresh directory under the system's temporary directory, removed with its contents.
 class TemporaryDirectory {
-public:
+  public:
     TemporaryDirectory();
     ~TemporaryDirectory();
     TemporaryDirectory(const TemporaryDirectory&) = delete;
@@ -24,12 +24,12 @@ public:
     // The path of a file in it.
     std::string file(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 
 class HeadlessPlatform {
-public:
+  public:
     // `with_graphics`: the graphics edition's bundle (raster present); else the text edition's.
     explicit HeadlessPlatform(bool with_graphics = true);
 

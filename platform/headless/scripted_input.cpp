@@ -34,7 +34,9 @@ int ScriptedInput::read_key() {
     return next.code;
 }
 
-bool ScriptedInput::key_pressed() { return !keys_.empty() && keys_.front().at_ms <= now_ms_; }
+bool ScriptedInput::key_pressed() {
+    return !keys_.empty() && keys_.front().at_ms <= now_ms_;
+}
 
 void ScriptedInput::delay_ms(int ms) {
     if (ms > 0) now_ms_ += ms;

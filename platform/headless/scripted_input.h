@@ -17,7 +17,7 @@ struct ScriptExhausted {
 };
 
 class ScriptedInput : public Keyboard, public Clock {
-public:
+  public:
     // The keys that follow arrive at this virtual time (milliseconds from the start).
     ScriptedInput& at(std::int64_t ms);
     // One character code.
@@ -38,7 +38,7 @@ public:
     // Virtual time allowed past the last key before a wait gives up.
     std::int64_t idle_limit_ms = 10 * 60 * 1000;
 
-private:
+  private:
     struct Timed {
         std::int64_t at_ms;
         int code;

@@ -53,8 +53,8 @@ TEST(Console, IntegersAreRightAlignedInTheirWidth) {
         int value, width;
         const char* shown;
     };
-    for (const Case& k : {Case{7, 2, " 7"}, Case{18, 2, "18"}, Case{100, 2, "100"}, Case{-1, 3, " -1"},
-                          Case{45, 0, "45"}}) {
+    for (const Case& k : {Case{7, 2, " 7"}, Case{18, 2, "18"}, Case{100, 2, "100"},
+                          Case{-1, 3, " -1"}, Case{45, 0, "45"}}) {
         c.window(1, 1, 80, 25);
         c.clear();
         c.write_int(k.value, k.width);

@@ -21,7 +21,7 @@ struct Ink {
 };
 
 class TextTest : public ::testing::Test {
-protected:
+  protected:
     TextTest() { g.open_graphics(); }
 
     // Draws `text` at (x, y) on a cleared page and returns the box of its pixels.
@@ -56,10 +56,10 @@ struct Style {
     int font_number, size;
 };
 // Every font and size the screens use.
-constexpr Style used_styles[] = {{font::default8x8, 1}, {font::triplex, 1}, {font::small, 5},
-                                 {font::small, 6},      {font::small, 7},   {font::sans_serif, 1},
-                                 {font::sans_serif, 2}, {font::sans_serif, 5},
-                                 {font::gothic, 7},     {font::gothic, 15}};
+constexpr Style used_styles[] = {
+    {font::default8x8, 1}, {font::triplex, 1},    {font::small, 5},      {font::small, 6},
+    {font::small, 7},      {font::sans_serif, 1}, {font::sans_serif, 2}, {font::sans_serif, 5},
+    {font::gothic, 7},     {font::gothic, 15}};
 
 TEST_F(TextTest, WidthsAddUpAlongAString) {
     for (Style s : used_styles) {
@@ -217,8 +217,8 @@ TEST_F(TextTest, CharactersBeyondAsciiAdvanceWithoutStrayStrokes) {
 }
 
 TEST(StrokeFontData, EveryPrintableGlyphHasStrokes) {
-    for (const StrokeFont* f : {&triplex_stroke_font, &small_stroke_font, &sans_serif_stroke_font,
-                                &gothic_stroke_font}) {
+    for (const StrokeFont* f :
+         {&triplex_stroke_font, &small_stroke_font, &sans_serif_stroke_font, &gothic_stroke_font}) {
         EXPECT_EQ(f->glyphs[0].count, 0);  // the blank
         for (int ch = 33; ch <= 126; ++ch) {
             const StrokeGlyph& g = f->glyphs[ch - StrokeFont::first_char];

@@ -9,7 +9,7 @@ namespace vellamor {
 namespace {
 
 class GraphicsTest : public ::testing::Test {
-protected:
+  protected:
     GraphicsTest() { g.open_graphics(); }
 
     // Pixels of the drawing page equal to `colour` inside (x1, y1)-(x2, y2).
@@ -89,12 +89,12 @@ TEST_F(GraphicsTest, FloodFillStopsAtTheBorderColourOnly) {
     g.flood_fill(30, 30, 2);
 
     EXPECT_EQ(g.pixel(30, 30), 4);
-    EXPECT_EQ(g.pixel(15, 15), 4);        // beyond the line of 5: it does not stop the fill
-    EXPECT_EQ(g.pixel(30, 25), 4);        // the line of 5 itself is filled
-    EXPECT_EQ(g.pixel(20, 10), 4);        // where 5 overdrew the border, the fill leaks out...
-    EXPECT_EQ(g.pixel(10, 30), 2);        // ...but the border itself stays
-    EXPECT_EQ(g.pixel(60, 30), 4);        // outside, reached through the gap at (20, 10)
-    EXPECT_EQ(g.pixel(110, 15), 0);       // the other box is closed
+    EXPECT_EQ(g.pixel(15, 15), 4);   // beyond the line of 5: it does not stop the fill
+    EXPECT_EQ(g.pixel(30, 25), 4);   // the line of 5 itself is filled
+    EXPECT_EQ(g.pixel(20, 10), 4);   // where 5 overdrew the border, the fill leaks out...
+    EXPECT_EQ(g.pixel(10, 30), 2);   // ...but the border itself stays
+    EXPECT_EQ(g.pixel(60, 30), 4);   // outside, reached through the gap at (20, 10)
+    EXPECT_EQ(g.pixel(110, 15), 0);  // the other box is closed
     EXPECT_EQ(count(2), 2 * 41 + 2 * 29 - 1 + 2 * 21 + 2 * 9);
 }
 
@@ -203,8 +203,8 @@ TEST_F(GraphicsTest, PaletteSwapShowsThroughExpansion) {
     g.set_palette(5, 0);
     std::vector<std::uint32_t> argb(GraphicsLayer::width * GraphicsLayer::height);
     expand_to_argb(g, argb.data());
-    EXPECT_EQ(argb[0], 0xFFAA00AAu);                       // index 0: magenta
-    EXPECT_EQ(argb[GraphicsLayer::width], 0xFF000000u);    // index 5: black
+    EXPECT_EQ(argb[0], 0xFFAA00AAu);                     // index 0: magenta
+    EXPECT_EQ(argb[GraphicsLayer::width], 0xFF000000u);  // index 5: black
 }
 
 TEST_F(GraphicsTest, OpenResetsPaletteAndSettings) {
@@ -220,7 +220,7 @@ TEST_F(GraphicsTest, OpenResetsPaletteAndSettings) {
     g.open_graphics();
     EXPECT_EQ(g.graphics_status(), 0);
     EXPECT_TRUE(g.is_open());
-    const std::array<std::uint8_t, 16> standard = {0, 1, 2, 3, 4, 5, 20, 7,
+    const std::array<std::uint8_t, 16> standard = {0,  1,  2,  3,  4,  5,  20, 7,
                                                    56, 57, 58, 59, 60, 61, 62, 63};
     EXPECT_EQ(g.palette(), standard);
     EXPECT_EQ(g.colour(), 15);

@@ -29,9 +29,11 @@ TEST(PairSave, EachRefusalKeepsBothEarlierFiles) {
         int expected;
     };
     const std::vector<Case> cases{
-        {"a read-only record", [](auto& d) { fs::permissions(d.file("HERO.DAT"), fs::perms::owner_read); },
+        {"a read-only record",
+         [](auto& d) { fs::permissions(d.file("HERO.DAT"), fs::perms::owner_read); },
          io_error::access_denied},
-        {"a read-only sheet", [](auto& d) { fs::permissions(d.file("HERO.CHR"), fs::perms::owner_read); },
+        {"a read-only sheet",
+         [](auto& d) { fs::permissions(d.file("HERO.CHR"), fs::perms::owner_read); },
          io_error::access_denied},
         {"a folder named like the sheet",
          [](auto& d) {
@@ -53,7 +55,8 @@ TEST(PairSave, EachRefusalKeepsBothEarlierFiles) {
         std::ofstream(dir.file("HERO.DAT")) << "old record";
         std::ofstream(dir.file("HERO.CHR")) << "old sheet";
         c.prepare(dir);
-        const std::array<FileToWrite, 2> pair{{{"HERO.DAT", "new record"}, {"HERO.CHR", "new sheet"}}};
+        const std::array<FileToWrite, 2> pair{
+            {{"HERO.DAT", "new record"}, {"HERO.CHR", "new sheet"}}};
         EXPECT_EQ(files.write_files_together(pair), c.expected);
         if (fs::is_regular_file(dir.file("HERO.DAT"))) {
             EXPECT_EQ(bytes_of(dir.file("HERO.DAT")), "old record");
@@ -70,7 +73,8 @@ TEST(PairSave, EachRefusalKeepsBothEarlierFiles) {
 TEST(PairSave, ANameTheFileSystemRefusesAndAFolderThatIsGone) {
     TemporaryDirectory dir;
     DirectoryFiles files(dir.path());
-    const std::array<FileToWrite, 2> long_pair{{{std::string(300, 'H') + ".DAT", "r"}, {"H.CHR", "s"}}};
+    const std::array<FileToWrite, 2> long_pair{
+        {{std::string(300, 'H') + ".DAT", "r"}, {"H.CHR", "s"}}};
     EXPECT_EQ(files.write_files_together(long_pair), io_error::name_refused);
     EXPECT_FALSE(fs::exists(dir.file("H.CHR")));
 

@@ -5,21 +5,22 @@
 #include <exception>
 #include <string>
 
-#include "rules/rule_set.h"
+#include "backends/cups/system_printer.h"
+#include "backends/terminal/terminal.h"
 #include "platform/console.h"
 #include "platform/files.h"
-#include "backends/cups/system_printer.h"
 #include "platform/platform.h"
 #include "platform/printer.h"
 #include "platform/program_end.h"
 #include "platform/random.h"
-#include "backends/terminal/terminal.h"
 #include "programs/command_line.h"
+#include "rules/rule_set.h"
 #include "text/text_screens.h"
 
 namespace {
 
-constexpr vellamor::ProgramUsage usage{"herogen-text",
+constexpr vellamor::ProgramUsage usage{
+    "herogen-text",
     "Usage: herogen-text [--help | --version]\n"
     "Creates first-level characters for the AD&D 2nd Edition rules, in the\n"
     "terminal (80 x 25 cells at least). Without arguments it starts; saved\n"

@@ -5,16 +5,17 @@
 #include <cstdlib>
 
 #include "backends/cups/system_printer.h"
-#include "rules/rule_set.h"
-#include "platform/platform.h"
 #include "backends/sdl/sdl_backend.h"
 #include "backends/sdl/stop_signals.h"
 #include "graphics/shell/shell_screens.h"
+#include "platform/platform.h"
 #include "programs/command_line.h"
+#include "rules/rule_set.h"
 
 namespace {
 
-constexpr vellamor::ProgramUsage usage{"herogen",
+constexpr vellamor::ProgramUsage usage{
+    "herogen",
     "Usage: herogen [--help | --version]\n"
     "Creates first-level characters for the AD&D 2nd Edition rules, in a window.\n"
     "Without arguments it opens the window; saved characters and the working\n"
@@ -59,8 +60,8 @@ int main(int argc, char** argv) {
     // flashing differs from run to run.
     Random rules;
     if (seed.seed) rules.fix_seed(*seed.seed);
-    Random flashing{static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count())};
+    Random flashing{
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
     Platform platform{&graphics, console, backend, backend, rules, flashing, printer, files};
 
     ProgramEnd end;

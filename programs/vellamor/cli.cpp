@@ -29,7 +29,9 @@ const Command* find_command(std::string_view name) {
     return nullptr;
 }
 
-bool asks_help(std::string_view a) { return a == "-h" || a == "--help"; }
+bool asks_help(std::string_view a) {
+    return a == "-h" || a == "--help";
+}
 
 int help(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() < 2) {
@@ -40,7 +42,8 @@ int help(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         out << c->help;
         return status_ok;
     }
-    err << "vellamor: no help for '" << args[1] << "'; the commands are roll, show, export, print\n";
+    err << "vellamor: no help for '" << args[1]
+        << "'; the commands are roll, show, export, print\n";
     return status_usage;
 }
 

@@ -7,11 +7,11 @@
 #include <system_error>
 #include <utility>
 
-#include "rules/sheet_text.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/io_error.h"
 #include "platform/program_end.h"
+#include "rules/sheet_text.h"
 
 #if __has_include("formats/pdf_sheet.h")
 #include "formats/pdf_sheet.h"
@@ -83,10 +83,12 @@ void Arguments::unknown(const std::string& option) const {
     usage("unknown option " + option + " for '" + command_ + "'");
 }
 
-void Arguments::usage(const std::string& message) const { throw UsageError{message, command_}; }
+void Arguments::usage(const std::string& message) const {
+    throw UsageError{message, command_};
+}
 
-long long whole_number(const Arguments& a, const std::string& text, long long first,
-                       long long last, const std::string& what) {
+long long whole_number(const Arguments& a, const std::string& text, long long first, long long last,
+                       const std::string& what) {
     long long value = 0;
     bool digits = !text.empty() && text.size() <= 18;
     for (const char ch : text) {
@@ -115,8 +117,7 @@ std::string to_cp437(const Arguments& a, std::string_view utf8, const std::strin
 CharacterRecord read_record_file(const std::string& path) {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
-    if (ec || !std::filesystem::exists(status))
-        throw Failure{path + ": no such file"};
+    if (ec || !std::filesystem::exists(status)) throw Failure{path + ": no such file"};
     if (std::filesystem::is_directory(status))
         throw Failure{path + ": is a directory, not a character record"};
     std::ifstream in(path, std::ios::binary);
@@ -162,10 +163,16 @@ std::string saved_sheet_bytes(const CharacterRecord& record) {
 }
 
 #ifdef VELLAMOR_HAS_PDF_SHEET
-bool pdf_available() { return true; }
-std::string pdf_sheet(const CharacterRecord& record) { return character_sheet_pdf(record); }
+bool pdf_available() {
+    return true;
+}
+std::string pdf_sheet(const CharacterRecord& record) {
+    return character_sheet_pdf(record);
+}
 #else
-bool pdf_available() { return false; }
+bool pdf_available() {
+    return false;
+}
 std::string pdf_sheet(const CharacterRecord&) {
     throw Failure{"the PDF sheet is not part of this build of vellamor"};
 }

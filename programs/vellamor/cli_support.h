@@ -60,8 +60,8 @@ class Arguments {
 };
 
 // A decimal whole number from `first` to `last`, else a usage error naming `what`.
-long long whole_number(const Arguments& a, const std::string& text, long long first,
-                       long long last, const std::string& what);
+long long whole_number(const Arguments& a, const std::string& text, long long first, long long last,
+                       const std::string& what);
 
 // UTF-8 text as code page 437; a usage error for a character without a
 // code page 437 form or for control codes.

@@ -59,7 +59,8 @@ Prints the character sheet of a saved record, as the printer gets it, in
 UTF-8. A file that is not a sound record is refused with the line at fault.
 )";
 
-inline constexpr const char* export_help = R"(Usage: vellamor export FILE.DAT --format FORMAT [-o FILE]
+inline constexpr const char* export_help =
+    R"(Usage: vellamor export FILE.DAT --format FORMAT [-o FILE]
 
   -f, --format FORMAT  json, pdf, text or chr
   -o, --output FILE    write FILE (whole or not at all) instead of standard output

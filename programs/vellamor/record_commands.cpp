@@ -4,11 +4,11 @@
 
 #include <iostream>
 
-#include "formats/character_json.h"
-#include "rules/saving.h"
 #include "backends/cups/system_printer.h"
+#include "formats/character_json.h"
 #include "platform/printer.h"
 #include "programs/vellamor/commands.h"
+#include "rules/saving.h"
 
 namespace vellamor::cli {
 
@@ -87,7 +87,8 @@ int print_command(Arguments& args, std::ostream&) {
     SystemPrinter printer{SystemPrinter::chosen_in_environment()};
     if (const int error = print_character_sheet(printer, record); error != 0) {
         const std::string reason = printer.failure_reason();
-        throw Failure{"printing " + file + ": " + (reason.empty() ? print_failure_text(error) : reason)};
+        throw Failure{"printing " + file + ": " +
+                      (reason.empty() ? print_failure_text(error) : reason)};
     }
     return status_ok;
 }

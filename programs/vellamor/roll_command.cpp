@@ -1,19 +1,19 @@
 // vellamor roll: characters made by the rules of the interactive editions,
 // each a function of the seed, the choices and its place in the run.
 #include <chrono>
-#include <iostream>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <system_error>
 
+#include "formats/character_json.h"
+#include "platform/cp437.h"
+#include "programs/vellamor/commands.h"
 #include "rules/choice_names.h"
 #include "rules/rolled_character.h"
 #include "rules/rule_set.h"
-#include "formats/character_json.h"
 #include "rules/saving.h"
-#include "platform/cp437.h"
-#include "programs/vellamor/commands.h"
 
 namespace vellamor::cli {
 
@@ -25,8 +25,10 @@ struct FormatName {
     const char* name;
     Format format;
 };
-constexpr FormatName format_names[] = {{"dat", Format::dat},   {"chr", Format::chr},
-                                       {"json", Format::json}, {"text", Format::text},
+constexpr FormatName format_names[] = {{"dat", Format::dat},
+                                       {"chr", Format::chr},
+                                       {"json", Format::json},
+                                       {"text", Format::text},
                                        {"pdf", Format::pdf}};
 
 struct RollRequest {
@@ -99,7 +101,8 @@ RollRequest read_request(Arguments& a) {
             const std::string v = a.value();
             r.choices.race = find_race(v);
             if (r.choices.race == 0)
-                a.usage("unknown race '" + v + "' (Dwarf, Elf, Gnome, HalfElf, Halfling, Human or 1-6)");
+                a.usage("unknown race '" + v +
+                        "' (Dwarf, Elf, Gnome, HalfElf, Halfling, Human or 1-6)");
         } else if (o == "--class" || o == "-c") {
             const std::string v = a.value();
             r.choices.class_code = find_class(v);
@@ -174,8 +177,10 @@ std::string character_name(const RollRequest& r, long long index) {
 std::string file_stem(const std::string& name_cp437) {
     std::string stem;
     for (const char ch : name_cp437) {
-        if (ch >= 'a' && ch <= 'z') stem += static_cast<char>(ch - 'a' + 'A');
-        else if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) stem += ch;
+        if (ch >= 'a' && ch <= 'z')
+            stem += static_cast<char>(ch - 'a' + 'A');
+        else if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9'))
+            stem += ch;
     }
     return stem;
 }

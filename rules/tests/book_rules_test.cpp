@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <string>
 
-#include "rules/classes.h"
-#include "rules/races.h"
 #include "rules/class_details_table.h"
+#include "rules/classes.h"
 #include "rules/constitution_table.h"
 #include "rules/details_rules.h"
 #include "rules/hit_point_table.h"
+#include "rules/races.h"
 
 namespace vellamor {
 namespace {
@@ -119,14 +119,12 @@ TEST(BookRules, ConstitutionAdjustsHitPointsWithAOnePointFloor) {
         int classic_low, classic_high, book_low, book_high;
     };
     const Case cases[] = {
-        {1, 3, 4, 10, 1, 8},    // Fighter: 1d10 - 2, never below 1
-        {1, 4, 4, 10, 1, 9},    // 1d10 - 1
-        {1, 6, 4, 10, 1, 9},
-        {1, 7, 4, 10, 1, 10},   // nothing either way
-        {11, 3, 2, 4, 1, 2},    // Mage: 1d4 - 2, mostly the floor
-        {11, 5, 2, 4, 1, 3},
-        {1, 19, 9, 15, 6, 15},  // the bonuses as before: warriors +5 ...
-        {11, 19, 4, 6, 3, 6},   // ... everyone else +2
+        {1, 3, 4, 10, 1, 8},                           // Fighter: 1d10 - 2, never below 1
+        {1, 4, 4, 10, 1, 9},                           // 1d10 - 1
+        {1, 6, 4, 10, 1, 9},   {1, 7, 4, 10, 1, 10},   // nothing either way
+        {11, 3, 2, 4, 1, 2},                           // Mage: 1d4 - 2, mostly the floor
+        {11, 5, 2, 4, 1, 3},   {1, 19, 9, 15, 6, 15},  // the bonuses as before: warriors +5 ...
+        {11, 19, 4, 6, 3, 6},                          // ... everyone else +2
         {1, 15, 5, 11, 2, 11},
     };
     for (const Case& c : cases) {
@@ -147,8 +145,8 @@ struct SheetAdjustment {
 SheetAdjustment read_hp_adj(std::string_view text) {
     const int other = std::stoi(std::string(text));
     const auto open = text.find('(');
-    const int warrior = open == std::string_view::npos ? other
-                                                       : std::stoi(std::string(text.substr(open + 1)));
+    const int warrior =
+        open == std::string_view::npos ? other : std::stoi(std::string(text.substr(open + 1)));
     return {other, warrior};
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/classes.h"
 #include "rules/class_details_table.h"
+#include "rules/classes.h"
 
 namespace vellamor {
 namespace {

@@ -126,10 +126,15 @@ TEST(GlossaryTable, DefinitionLinesAreBlankFilledAndUsedFromLineOne) {
 // parentheses, a name of two words, a rule's formula or a list of numbers
 // never runs from one line into the next.
 TEST(GlossaryTable, LineBreaksKeepAsidesNamesAndNumbersTogether) {
-    constexpr std::array<std::string_view, 9> units{
-        "Armor Class", "Dungeon Master's Guide", "THAC0 minus the target's Armor Class",
-        "from 10",     "1, 2 or 3",              "3/2 means",
-        "d4 for wizards", "from 3 to 18",        "Wisdom of 12"};
+    constexpr std::array<std::string_view, 9> units{"Armor Class",
+                                                    "Dungeon Master's Guide",
+                                                    "THAC0 minus the target's Armor Class",
+                                                    "from 10",
+                                                    "1, 2 or 3",
+                                                    "3/2 means",
+                                                    "d4 for wizards",
+                                                    "from 3 to 18",
+                                                    "Wisdom of 12"};
     for_each_entry([&](int page, int row) {
         SCOPED_TRACE(testing::Message() << "page " << page << " row " << row);
         std::size_t whole = 0;

@@ -53,13 +53,17 @@ TEST(RecordFault, EachDamageIsReportedAtItsLine) {
          "holds the control code 0; it is not text"},
         {"a text too long", with_line(40, std::string(300, 'x')), 40,
          "is 300 characters long; at most 255 fit"},
-        {"a class that does not exist", with_line(43, "30"), 43, "the class code 30 is not 1 to 29"},
+        {"a class that does not exist", with_line(43, "30"), 43,
+         "the class code 30 is not 1 to 29"},
         {"a sex that does not exist", with_line(44, "0"), 44, "the sex code 0 is not 1 to 2"},
         {"a score no roll gives", with_line(46, "25"), 46, "the Strength 25 is not 2 to 19"},
         {"LF line ends", "1\n0\n", 1, "ends in LF alone; every line of a record ends in CR LF"},
         {"more after the record", sound + "extra\r\n", 53, "more follows the record's last line"},
-        {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\r\n", 10), 1,
-         "expected a whole number from -32768 to 32767, found \"?ELF????\""},
+        {"binary",
+         std::string("\x7f"
+                     "ELF\x02\x01\x01\0\r\n",
+                     10),
+         1, "expected a whole number from -32768 to 32767, found \"?ELF????\""},
         {"a tab for a number", with_line(5, "\t"), 5,
          "expected a whole number from -32768 to 32767, found \"?\""},
     };
@@ -83,13 +87,25 @@ TEST(RecordFault, MangledRecordsNeverCrashAndWhatPassesReadsCleanly) {
         std::string bytes = sound;
         const int edits = 1 + random.random_below(4);
         for (int e = 0; e < edits && !bytes.empty(); ++e) {
-            const auto at = static_cast<std::size_t>(random.random_below(static_cast<int>(bytes.size())));
+            const auto at =
+                static_cast<std::size_t>(random.random_below(static_cast<int>(bytes.size())));
             switch (random.random_below(5)) {
-                case 0: bytes[at] = static_cast<char>(random.random_below(256)); break;
-                case 1: bytes.insert(at, 1, static_cast<char>(random.random_below(256))); break;
-                case 2: bytes.erase(at, 1 + static_cast<std::size_t>(random.random_below(8))); break;
-                case 3: bytes.resize(at); break;
-                case 4: bytes.insert(at, bytes.substr(at, static_cast<std::size_t>(random.random_below(40)))); break;
+                case 0:
+                    bytes[at] = static_cast<char>(random.random_below(256));
+                    break;
+                case 1:
+                    bytes.insert(at, 1, static_cast<char>(random.random_below(256)));
+                    break;
+                case 2:
+                    bytes.erase(at, 1 + static_cast<std::size_t>(random.random_below(8)));
+                    break;
+                case 3:
+                    bytes.resize(at);
+                    break;
+                case 4:
+                    bytes.insert(
+                        at, bytes.substr(at, static_cast<std::size_t>(random.random_below(40))));
+                    break;
             }
         }
         if (find_record_fault(bytes)) continue;

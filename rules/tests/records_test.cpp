@@ -10,12 +10,12 @@
 #include <map>
 #include <optional>
 
-#include "rules/line_reader.h"
-#include "tests/support/record_fixture.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/io_error.h"
 #include "platform/program_end.h"
 #include "platform/random.h"
+#include "rules/line_reader.h"
+#include "tests/support/record_fixture.h"
 
 namespace vellamor {
 namespace {
@@ -336,9 +336,7 @@ TEST(RecordFiles, AFileThisRunWroteReadsAsWrittenWhateverTheDiskDid) {
              ASSERT_EQ(::mkfifo(path(hp).c_str(), 0600), 0);
          }},
         {"three gigabytes",
-         [&](HeadlessPlatform& hp) {
-             ASSERT_EQ(::truncate(path(hp).c_str(), 3LL << 30), 0);
-         }},
+         [&](HeadlessPlatform& hp) { ASSERT_EQ(::truncate(path(hp).c_str(), 3LL << 30), 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -357,10 +355,9 @@ TEST(RecordFiles, AFileThisRunWroteReadsAsWrittenWhateverTheDiskDid) {
 TEST(RecordFiles, WritesThatFailCostNothing) {
     FakeFiles files;
     files.write_error = io_error::disk_write_error;
-    EXPECT_EQ(ended_with([&] {
-                  write_character_record(files, elf_fighter_mage(), Checking::checked);
-              }),
-              std::nullopt);
+    EXPECT_EQ(
+        ended_with([&] { write_character_record(files, elf_fighter_mage(), Checking::checked); }),
+        std::nullopt);
     EXPECT_FALSE(files.exists(record_file_name));
     CharacterRecord r;
     EXPECT_EQ(ended_with([&] {

@@ -1,13 +1,14 @@
 // Characters made without the screens obey the same rules as the chain's:
 // forbidden choices are refused with the reason, rerolls stop at their
 // limit, and every race and class pair the rules allow can be made.
+#include "rules/rolled_character.h"
+
 #include <gtest/gtest.h>
 
 #include "rules/choice_names.h"
 #include "rules/classes.h"
 #include "rules/details_rules.h"
 #include "rules/races.h"
-#include "rules/rolled_character.h"
 
 namespace vellamor {
 namespace {
@@ -56,9 +57,10 @@ TEST(RolledCharacter, ChoicesTheRulesForbidAreRefusedWithTheReason) {
         {"Human", "Fighter/Thief", "", "a Human may not be a Fighter/Thief"},
         {"Halfling", "Ranger", "", "a Halfling may not be a Ranger"},
         {"", "Paladin", "CG", "a Paladin may not be Chaotic Good: the Paladin may be Lawful Good"},
-        {"", "Bard", "Lawful Good", "a Bard may not be Lawful Good: the Bard may be Lawful "
-                                    "Neutral, Neutral Good, True Neutral, Neutral Evil, Chaotic "
-                                    "Neutral"},
+        {"", "Bard", "Lawful Good",
+         "a Bard may not be Lawful Good: the Bard may be Lawful "
+         "Neutral, Neutral Good, True Neutral, Neutral Evil, Chaotic "
+         "Neutral"},
         {"", "Thief", "LG", "a Thief may not be Lawful Good"},
     };
     for (const Case& c : cases) {
@@ -81,9 +83,9 @@ TEST(RolledCharacter, OpenChoicesArePickedAmongWhatTheRulesAllow) {
         const char* alignment;
     };
     const Case cases[] = {
-        {1, "", "", ""},         {5, "", "", ""},        {3, "Elf", "", ""},
-        {2, "", "Paladin", ""},  {4, "", "", "CE"},       {1, "Halfling", "", "LG"},
-        {3, "", "Bard", "N"},    {1, "Human", "Druid", ""}, {5, "Gnome", "Illusionist/Thief", "CN"},
+        {1, "", "", ""},        {5, "", "", ""},           {3, "Elf", "", ""},
+        {2, "", "Paladin", ""}, {4, "", "", "CE"},         {1, "Halfling", "", "LG"},
+        {3, "", "Bard", "N"},   {1, "Human", "Druid", ""}, {5, "Gnome", "Illusionist/Thief", "CN"},
     };
     for (const Case& c : cases) {
         CharacterChoices ch;
@@ -92,8 +94,8 @@ TEST(RolledCharacter, OpenChoicesArePickedAmongWhatTheRulesAllow) {
         ch.class_code = *c.cls ? find_class(c.cls) : 0;
         ch.alignment = *c.alignment ? find_alignment(c.alignment) : 0;
         for (std::uint64_t i = 0; i < 50; ++i) {
-            SCOPED_TRACE(std::to_string(c.method) + " " + c.race + " " + c.cls + " " +
-                         c.alignment + " #" + std::to_string(i));
+            SCOPED_TRACE(std::to_string(c.method) + " " + c.race + " " + c.cls + " " + c.alignment +
+                         " #" + std::to_string(i));
             const RolledCharacter made = roll(ch, 99, i);
             ASSERT_TRUE(made.made) << made.refusal;
             expect_lawful(made.character, ch);

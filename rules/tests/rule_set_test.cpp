@@ -19,9 +19,9 @@ TEST(RuleSetNames, OnlyTheExactNamesAreTaken) {
         std::optional<RuleSet> rules;
     };
     const Case cases[] = {
-        {"classic", RuleSet::classic}, {"book", RuleSet::book},  {"", RuleSet::classic},
-        {"Book", std::nullopt},        {"BOOK", std::nullopt},   {" book", std::nullopt},
-        {"book ", std::nullopt},       {"bok", std::nullopt},    {"classic,book", std::nullopt},
+        {"classic", RuleSet::classic}, {"book", RuleSet::book}, {"", RuleSet::classic},
+        {"Book", std::nullopt},        {"BOOK", std::nullopt},  {" book", std::nullopt},
+        {"book ", std::nullopt},       {"bok", std::nullopt},   {"classic,book", std::nullopt},
         {"1", std::nullopt},
     };
     for (const Case& c : cases) {

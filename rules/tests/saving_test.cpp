@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
-#include "tests/support/record_fixture.h"
-#include "rules/sheet_text.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/io_error.h"
+#include "rules/sheet_text.h"
+#include "tests/support/record_fixture.h"
 
 namespace vellamor {
 namespace {
@@ -135,7 +135,8 @@ TEST(FailureTexts, FitTheCommandBox) {
     EXPECT_EQ(print_failure_text(io_error::out_of_paper), "Out of paper");
     EXPECT_EQ(print_failure_text(io_error::not_ready), "Printer not ready");
     EXPECT_EQ(print_failure_text(io_error::printer_gone), "Printer went away");
-    for (int code : {2, 3, 5, 100, 101, 106, 150, 152, 159, 160, 161, 162, 170, 171, 172, 173, 999}) {
+    for (int code :
+         {2, 3, 5, 100, 101, 106, 150, 152, 159, 160, 161, 162, 170, 171, 172, 173, 999}) {
         EXPECT_FALSE(save_failure_text(code).empty()) << code;
         EXPECT_LE(save_failure_text(code).size(), 20u) << code;
         EXPECT_FALSE(print_failure_text(code).empty()) << code;

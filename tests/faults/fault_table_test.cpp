@@ -3,8 +3,8 @@
 // character printed, the true reason in the command box where the user's own
 // action failed, the character still in memory (a second try at the save,
 // once the fault is lifted, writes it whole), and nothing hung.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,7 +91,8 @@ TEST(FaultTable, TheGraphicsEditionKeepsItsCharacter) {
         SCOPED_TRACE(f.what);
         HeadlessPlatform h;
         const std::string folder = h.directory.path();
-        MeddledFiles files(h.files, [&] { f.meddle(folder); }, f.refuse_with);
+        MeddledFiles files(
+            h.files, [&] { f.meddle(folder); }, f.refuse_with);
         int note_pixels = -1;
         KeysWithAPause keys(h.input, testing::second_save_keys, [&] {
             note_pixels = f.note ? testing::note_differences(h, f.note) : 0;
@@ -113,7 +114,8 @@ TEST(FaultTable, TheTextEditionKeepsItsCharacter) {
         SCOPED_TRACE(f.what);
         HeadlessPlatform h(false);
         const std::string folder = h.directory.path();
-        MeddledFiles files(h.files, [&] { f.meddle(folder); }, f.refuse_with);
+        MeddledFiles files(
+            h.files, [&] { f.meddle(folder); }, f.refuse_with);
         std::string note_shown, screen;
         KeysWithAPause keys(h.input, testing::second_save_keys, [&] {
             note_shown = testing::row_text(h.console, 23, 58, 78);

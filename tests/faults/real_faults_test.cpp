@@ -1,9 +1,9 @@
 // The same faults for real: a small tmpfs filled up or mounted read-only (as
 // root), a folder that cannot be written (as an unprivileged user), and a
 // printer that is a pipe without a reader or whose reader goes away.
-#include <gtest/gtest.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -76,7 +76,8 @@ TEST(RealFaults, ASmallDiskFullOrReadOnlyCostsNoCharacter) {
         if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
         HeadlessPlatform h(false);
         DirectoryFiles on_disk(disk.folder.path());
-        MeddledFiles files(on_disk, [&] { f.meddle(disk); }, 0);
+        MeddledFiles files(
+            on_disk, [&] { f.meddle(disk); }, 0);
         std::string note_shown;
         KeysWithAPause keys(h.input, testing::second_save_keys, [&] {
             note_shown = testing::row_text(h.console, 23, 58, 78);
@@ -92,7 +93,8 @@ TEST(RealFaults, ASmallDiskFullOrReadOnlyCostsNoCharacter) {
         EXPECT_EQ(dat.substr(dat.size() - 8), "Thorin\r\n");
         // Nothing half-written is left: no temporary files, no working files.
         for (const auto& entry : fs::directory_iterator(disk.folder.path()))
-            EXPECT_TRUE(entry.path().filename() == "HERO.DAT" || entry.path().filename() == "HERO.PDF" ||
+            EXPECT_TRUE(entry.path().filename() == "HERO.DAT" ||
+                        entry.path().filename() == "HERO.PDF" ||
                         entry.path().filename() == "HERO.CHR")
                 << entry.path();
     }

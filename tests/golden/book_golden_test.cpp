@@ -62,9 +62,9 @@ void run_and_compare(bool graphics, const Screen& s) {
         (void)h.run(s.body);
     } catch (const ScriptExhausted&) {
     }
-    const std::string problem =
-        graphics ? compare_with_golden(h.graphics, folder + "/graphics", s.name)
-                 : compare_with_golden(h.console, folder + "/text", s.name);
+    const std::string problem = graphics
+                                    ? compare_with_golden(h.graphics, folder + "/graphics", s.name)
+                                    : compare_with_golden(h.console, folder + "/text", s.name);
     EXPECT_EQ(problem, "") << s.name;
 }
 

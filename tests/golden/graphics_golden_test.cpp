@@ -28,7 +28,7 @@ const std::string folder = std::string(VELLAMOR_SOURCE_DIR) + "/tests/golden/gra
 struct Screen {
     const char* name;
     std::function<void(HeadlessPlatform&)> script;  // keys and faults before the run
-    std::function<void(Platform&)> body;           // the screen, run until the keys run out
+    std::function<void(Platform&)> body;            // the screen, run until the keys run out
 };
 
 void run_and_compare(const Screen& s) {
@@ -86,16 +86,17 @@ TEST(GoldenScreens, CreationChain) {
     const std::vector<Screen> screens{
         {"method", no_keys, chain},
         {"race-menu", keys([](ScriptedInput& in) { in.at(1230).key('5'); }), chain},
-        {"race-menu-moved", keys([](ScriptedInput& in) { in.at(1230).key('5').extended(scan::down); }),
+        {"race-menu-moved",
+         keys([](ScriptedInput& in) { in.at(1230).key('5').extended(scan::down); }), chain},
+        {"class-menu", keys([](ScriptedInput& in) { in.at(1230).key('5').key(key::enter); }),
          chain},
-        {"class-menu", keys([](ScriptedInput& in) { in.at(1230).key('5').key(key::enter); }), chain},
-        {"class-menu-all-grey",
-         keys([all_grey](ScriptedInput& in) {
+        {"class-menu-all-grey", keys([all_grey](ScriptedInput& in) {
              in.at(all_grey).key('1').extended(scan::up).key(key::enter);
          }),
          chain},
         {"alignment-menu",
-         keys([](ScriptedInput& in) { in.at(1230).key('5').key(key::enter).key(key::enter); }), chain},
+         keys([](ScriptedInput& in) { in.at(1230).key('5').key(key::enter).key(key::enter); }),
+         chain},
         {"sex-menu", keys([](ScriptedInput& in) { in.at(1230).key('5').type("\r\r\r"); }), chain},
         {"name-entry",
          keys([](ScriptedInput& in) { in.at(1230).key('5').type("\r\r\r\rTom Quill of Harrow"); }),
@@ -139,7 +140,9 @@ class ComparingPrinter : public Printer {
 class ComparingFiles : public testing::FailingWrites {
   public:
     ComparingFiles(Files& inner, const GraphicsLayer& g, std::string name)
-        : FailingWrites(inner, 0, [](const std::string&) { return false; }), g_(g), name_(std::move(name)) {}
+        : FailingWrites(inner, 0, [](const std::string&) { return false; }),
+          g_(g),
+          name_(std::move(name)) {}
     int write_file(const std::string& n, std::string_view b) override {
         if (n == "HERO.DAT") problem = compare_with_golden(g_, folder, name_);
         return FailingWrites::write_file(n, b);
@@ -158,7 +161,8 @@ class ComparingFiles : public testing::FailingWrites {
 
 std::function<void(Platform&)> failing_save(Character c, int error) {
     return [c, error](Platform& p) {
-        testing::FailingWrites refusing(p.files, error, [](const std::string& n) { return n == "HERO.DAT"; });
+        testing::FailingWrites refusing(p.files, error,
+                                        [](const std::string& n) { return n == "HERO.DAT"; });
         Platform q = with_files(p, refusing);
         run_character_menu(q, make_character_record(c));
     };
@@ -225,9 +229,11 @@ TEST(GoldenScreens, MessagesWhilePrintingAndSaving) {
 TEST(GoldenScreens, Glossary) {
     const std::vector<Screen> screens{
         {"glossary-page-1", no_keys, browse_glossary},
-        {"glossary-page-1-moved", keys([](ScriptedInput& in) { in.extended(scan::down).extended(scan::down); }),
+        {"glossary-page-1-moved",
+         keys([](ScriptedInput& in) { in.extended(scan::down).extended(scan::down); }),
          browse_glossary},
-        {"glossary-page-2", keys([](ScriptedInput& in) { in.extended(scan::page_down); }), browse_glossary},
+        {"glossary-page-2", keys([](ScriptedInput& in) { in.extended(scan::page_down); }),
+         browse_glossary},
         {"glossary-page-3",
          keys([](ScriptedInput& in) { in.extended(scan::page_down).extended(scan::page_down); }),
          browse_glossary},

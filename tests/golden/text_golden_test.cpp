@@ -66,8 +66,10 @@ std::function<void(Platform&)> menu_of(Character c) {
         for (;;) {
             code = p.keyboard.read_key();
             write_character_record(p.files, make_character_record(c), Checking::checked);
-            if (code == 'p') (void)text::print_sheet(p);
-            else if (code == 's') (void)text::save_character(p);
+            if (code == 'p')
+                (void)text::print_sheet(p);
+            else if (code == 's')
+                (void)text::save_character(p);
         }
     };
 }

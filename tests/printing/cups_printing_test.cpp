@@ -7,14 +7,14 @@
 
 #include "backends/cups/cups_printer.h"
 #include "backends/cups/system_printer.h"
-#include "tests/printing/private_cups_server.h"
 #include "graphics/creation/character_menu.h"
-#include "tests/support/create_test_support.h"
-#include "rules/saving.h"
-#include "rules/sheet_text.h"
+#include "graphics/kit/start_graphics.h"
 #include "platform/cp437.h"
 #include "platform/io_error.h"
-#include "graphics/kit/start_graphics.h"
+#include "rules/saving.h"
+#include "rules/sheet_text.h"
+#include "tests/printing/private_cups_server.h"
+#include "tests/support/create_test_support.h"
 
 namespace vellamor {
 namespace {
@@ -127,7 +127,8 @@ TEST(CupsPrinting, NoServerAndNoParallelPrinterPointsAtTheVariable) {
     PrivateCupsServer server;
     SKIP_WITHOUT(server);
     server.stop();
-    if (::access(DevicePrinter::parallel_port, F_OK) == 0) GTEST_SKIP() << "this machine has /dev/lp0";
+    if (::access(DevicePrinter::parallel_port, F_OK) == 0)
+        GTEST_SKIP() << "this machine has /dev/lp0";
     SystemPrinter printer{""};
     EXPECT_EQ(print_character_sheet(printer, record()), io_error::not_ready);
     EXPECT_EQ(print_failure_text(printer, io_error::not_ready), "Set HEROGEN_PRINTER");

@@ -51,7 +51,9 @@ PrivateCupsServer::PrivateCupsServer() {
     if (!start() && problem_.empty()) problem_ = "cupsd did not start";
 }
 
-PrivateCupsServer::~PrivateCupsServer() { stop(); }
+PrivateCupsServer::~PrivateCupsServer() {
+    stop();
+}
 
 void PrivateCupsServer::stop() {
     if (pid_ <= 0) return;
@@ -83,14 +85,13 @@ bool PrivateCupsServer::start() {
                    "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                    "<Policy default>\n  <Limit All>\n    Order deny,allow\n    Allow all\n"
                    "  </Limit>\n</Policy>\n");
-    std::string files = "ServerRoot " + (d / "etc").string() + "\nServerBin " +
-                        (d / "lib").string() + "\nRequestRoot " + (d / "spool").string() +
-                        "\nTempDir " + (d / "tmp").string() + "\nCacheDir " +
-                        (d / "cache").string() + "\nStateDir " + (d / "state").string() +
-                        "\nErrorLog " + (d / "log/error_log").string() + "\nAccessLog " +
-                        (d / "log/access_log").string() + "\nPageLog " +
-                        (d / "log/page_log").string() + "\nPrintcap " +
-                        (d / "etc/printcap").string() + "\nSystemGroup root\n";
+    std::string files =
+        "ServerRoot " + (d / "etc").string() + "\nServerBin " + (d / "lib").string() +
+        "\nRequestRoot " + (d / "spool").string() + "\nTempDir " + (d / "tmp").string() +
+        "\nCacheDir " + (d / "cache").string() + "\nStateDir " + (d / "state").string() +
+        "\nErrorLog " + (d / "log/error_log").string() + "\nAccessLog " +
+        (d / "log/access_log").string() + "\nPageLog " + (d / "log/page_log").string() +
+        "\nPrintcap " + (d / "etc/printcap").string() + "\nSystemGroup root\n";
     if (root) files += "User lp\nGroup lp\n";
     write_text(d / "etc/cups-files.conf", files);
     write_text(d / "lib/backend/sheetfile", backend_script);
@@ -170,7 +171,8 @@ bool PrivateCupsServer::add_default_queue(const std::string& name) const {
 
 std::string PrivateCupsServer::job_list() const {
     std::string out;
-    if (FILE* pipe = ::popen((std::string("lpstat -W all -o ") + queue + " 2>/dev/null").c_str(), "r")) {
+    if (FILE* pipe =
+            ::popen((std::string("lpstat -W all -o ") + queue + " 2>/dev/null").c_str(), "r")) {
         char buffer[256];
         while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
         ::pclose(pipe);

@@ -14,7 +14,7 @@
 namespace vellamor::testing {
 
 class PrivateCupsServer {
-public:
+  public:
     static constexpr const char* queue = "sheets";
 
     PrivateCupsServer();
@@ -42,7 +42,7 @@ public:
     // Ends the server now (a test of an absent server).
     void stop();
 
-private:
+  private:
     bool start();
     TemporaryDirectory folder_;
     pid_t pid_ = -1;

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "graphics/kit/screen_kit.h"
+#include "graphics/kit/start_graphics.h"
+#include "graphics/sheet/character_sheet.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/headless/scripted_input.h"
+#include "platform/random.h"
 #include "rules/abilities.h"
 #include "rules/character.h"
 #include "rules/records.h"
 #include "rules/rolling.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/scripted_input.h"
-#include "platform/random.h"
-#include "graphics/sheet/character_sheet.h"
-#include "graphics/kit/screen_kit.h"
-#include "graphics/kit/start_graphics.h"
 #include "tests/support/pixels.h"
 #include "tests/support/record_fixture.h"
 

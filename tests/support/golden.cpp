@@ -20,7 +20,7 @@ constexpr int width = GraphicsLayer::width;
 constexpr int height = GraphicsLayer::height;
 
 struct Picture {
-    std::vector<std::uint8_t> indices;   // width * height, row by row
+    std::vector<std::uint8_t> indices;    // width * height, row by row
     std::array<std::uint32_t, 16> rgb{};  // the palette each index shows
 };
 
@@ -30,7 +30,9 @@ Picture picture_of(const GraphicsLayer& g) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             p.indices[static_cast<std::size_t>(y * width + x)] = g.pixel(g.shown_page(), x, y);
-    for (int i = 0; i < 16; ++i) p.rgb[static_cast<std::size_t>(i)] = GraphicsLayer::ega_rgb(g.palette()[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 16; ++i)
+        p.rgb[static_cast<std::size_t>(i)] =
+            GraphicsLayer::ega_rgb(g.palette()[static_cast<std::size_t>(i)]);
     return p;
 }
 
@@ -86,7 +88,8 @@ bool read_png(const std::string& path, Picture& p) {
     }
     png_init_io(png, f);
     png_read_info(png, info);
-    bool ok = png_get_image_width(png, info) == width && png_get_image_height(png, info) == height &&
+    bool ok = png_get_image_width(png, info) == width &&
+              png_get_image_height(png, info) == height &&
               png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE;
     if (ok) {
         png_set_packing(png);  // one index a byte
@@ -95,7 +98,8 @@ bool read_png(const std::string& path, Picture& p) {
         png_get_PLTE(png, info, &colours, &count);
         for (int i = 0; i < std::min(count, 16); ++i)
             p.rgb[static_cast<std::size_t>(i)] = (std::uint32_t{colours[i].red} << 16) |
-                                                 (std::uint32_t{colours[i].green} << 8) | colours[i].blue;
+                                                 (std::uint32_t{colours[i].green} << 8) |
+                                                 colours[i].blue;
         p.indices.resize(static_cast<std::size_t>(width * height));
         for (int y = 0; y < height; ++y) png_read_row(png, p.indices.data() + y * width, nullptr);
     }
@@ -147,7 +151,8 @@ std::string compare_with_golden(const GraphicsLayer& g, const std::string& folde
     if (differing > 0)
         problem = std::to_string(differing) + " pixels differ in (" + std::to_string(x1) + "," +
                   std::to_string(y1) + ")-(" + std::to_string(x2) + "," + std::to_string(y2) + ")";
-    if (actual.rgb != expected.rgb) problem += (problem.empty() ? "" : "; ") + std::string("the palette differs");
+    if (actual.rgb != expected.rgb)
+        problem += (problem.empty() ? "" : "; ") + std::string("the palette differs");
     if (problem.empty()) {
         std::remove(written.c_str());
         return "";

@@ -3,22 +3,23 @@
 // out (so that its raster can be inspected while graphics is still open),
 // and counting pixels of a colour in a box.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <functional>
 #include <string_view>
 
-#include <gtest/gtest.h>
-
+#include "graphics/kit/screen_kit.h"
 #include "platform/fonts/font_metrics.h"
 #include "platform/headless/headless_platform.h"
-#include "graphics/kit/screen_kit.h"
 #include "tests/support/pixels.h"
 
 namespace vellamor::testing {
 
 // Runs `screen` until it returns, ends the program, or waits for a key the
 // script does not have; the screen's raster stays as it was at that moment.
-inline void run_until_script_ends(HeadlessPlatform& h, const std::function<void(Platform&)>& screen) {
+inline void run_until_script_ends(HeadlessPlatform& h,
+                                  const std::function<void(Platform&)>& screen) {
     try {
         (void)h.run(screen);
     } catch (const ScriptExhausted&) {
@@ -26,13 +27,15 @@ inline void run_until_script_ends(HeadlessPlatform& h, const std::function<void(
 }
 
 // The box a text covers at (x, y) in the given style.
-inline Box text_box(GraphicsLayer& g, int font_number, int size, int x, int y, std::string_view text) {
+inline Box text_box(GraphicsLayer& g, int font_number, int size, int x, int y,
+                    std::string_view text) {
     g.set_text_style(font_number, 0, size);
     return {x, y, x + g.text_width(text) - 1, y + g.text_height() - 1};
 }
 
 inline bool inside(Box inner, Box outer) {
-    return inner.x1 >= outer.x1 && inner.y1 >= outer.y1 && inner.x2 <= outer.x2 && inner.y2 <= outer.y2;
+    return inner.x1 >= outer.x1 && inner.y1 >= outer.y1 && inner.x2 <= outer.x2 &&
+           inner.y2 <= outer.y2;
 }
 
 // The pixels a text covers when drawn alone in its style; an empty text gives x1 > x2.
@@ -73,17 +76,21 @@ inline Box letter_bodies(TextStyle style, Point at, int x2) {
 
 // Strictly inside: a stroke on the outline would break the box's edge, and
 // one left there stays when the text is erased in the colour inside.
-inline Box inner(Box b) { return {b.x1 + 1, b.y1 + 1, b.x2 - 1, b.y2 - 1}; }
+inline Box inner(Box b) {
+    return {b.x1 + 1, b.y1 + 1, b.x2 - 1, b.y2 - 1};
+}
 
 // Whether the text's ink lies inside its holder, with a message saying where it is when not.
 inline ::testing::AssertionResult ink_inside_holder(const PlacedText& t) {
     const Box ink = ink_box(t);
-    if (ink.x1 > ink.x2) return ::testing::AssertionFailure() << "nothing drawn for \"" << t.text << "\"";
+    if (ink.x1 > ink.x2)
+        return ::testing::AssertionFailure() << "nothing drawn for \"" << t.text << "\"";
     if (inside(ink, inner(t.holder))) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "\"" << t.text << "\" at (" << t.at.x << ", " << t.at.y << ") covers (" << ink.x1
-           << ", " << ink.y1 << ")-(" << ink.x2 << ", " << ink.y2 << "), its box is (" << t.holder.x1
-           << ", " << t.holder.y1 << ")-(" << t.holder.x2 << ", " << t.holder.y2 << ")";
+           << ", " << ink.y1 << ")-(" << ink.x2 << ", " << ink.y2 << "), its box is ("
+           << t.holder.x1 << ", " << t.holder.y1 << ")-(" << t.holder.x2 << ", " << t.holder.y2
+           << ")";
 }
 
 }  // namespace vellamor::testing

@@ -6,13 +6,13 @@
 #include <functional>
 #include <string>
 
+#include "platform/console.h"
+#include "platform/headless/scripted_input.h"
+#include "platform/random.h"
 #include "rules/abilities.h"
 #include "rules/records.h"
 #include "rules/rolling.h"
-#include "platform/console.h"
 #include "tests/support/text_shell_dump.h"
-#include "platform/headless/scripted_input.h"
-#include "platform/random.h"
 
 namespace vellamor::testing {
 
@@ -28,7 +28,9 @@ inline std::string row_text(const Console& c, int row, int from = 1, int to = Co
 }
 
 // The whole screen as 25 lines, for a failing test's message.
-inline std::string screen_dump(const Console& c) { return screen_dump::screen_text(c); }
+inline std::string screen_dump(const Console& c) {
+    return screen_dump::screen_text(c);
+}
 
 // The scores that a chain seeding at virtual time `ms` rolls by `method`.
 inline Scores scores_seeded_at(std::int64_t ms, int method) {

@@ -52,8 +52,8 @@ inline bool looks_same(const Cell& a, const Cell& b) {
 inline bool cells_coloured(const Console& c, int column, int row, int length, int fg, int bg) {
     for (int i = 0; i < length; ++i) {
         const Cell& cell = c.cell(column + i, row);
-        if (!looks_same(cell, Cell{cell.ch, static_cast<std::uint8_t>(fg),
-                                   static_cast<std::uint8_t>(bg)}))
+        if (!looks_same(
+                cell, Cell{cell.ch, static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)}))
             return false;
     }
     return true;

@@ -40,7 +40,7 @@ TEST(TextBook, TheRunShowsTheBookSetAndAnElfMayNotBeAnAbjurer) {
 
         HeadlessPlatform h(false);
         h.input.key('x').at(3000).extended(scan::down).key(key::enter);  // Create a Character
-        h.input.at(t).key('5').at(t + 1000).key(key::enter);              // the Elf
+        h.input.at(t).key('5').at(t + 1000).key(key::enter);             // the Elf
         EXPECT_THROW(h.run([&](Platform& p) { text::run_program(p, rules); }), ScriptExhausted);
 
         const bool book = rules == RuleSet::book;

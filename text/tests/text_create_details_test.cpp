@@ -50,17 +50,20 @@ TEST(TextDetailsStep, BardCursorSkipsForbiddenAlignments) {
         int highlighted;
     };
     const Case cases[] = {
-        {{}, 2},                      // starts on Lawful Neutral
-        {{-scan::down}, 4},           // Down skips Lawful Evil
-        {{'2', '2'}, 5},              // "2" steps like Down
-        {{-scan::up}, 8},             // Up wraps to Chaotic Neutral
-        {{'~', '8'}, 6},              // "~" and "8" step back
-        {{-scan::f1, 'x', '`'}, 4},   // other keys move nothing
+        {{}, 2},                     // starts on Lawful Neutral
+        {{-scan::down}, 4},          // Down skips Lawful Evil
+        {{'2', '2'}, 5},             // "2" steps like Down
+        {{-scan::up}, 8},            // Up wraps to Chaotic Neutral
+        {{'~', '8'}, 6},             // "~" and "8" step back
+        {{-scan::f1, 'x', '`'}, 4},  // other keys move nothing
     };
     for (const Case& k : cases) {
         DetailsStep d(29);
         for (int code : k.keys) {
-            if (code < 0) d.h.input.extended(-code); else d.h.input.key(code);
+            if (code < 0)
+                d.h.input.extended(-code);
+            else
+                d.h.input.key(code);
         }
         EXPECT_EQ(d.run(), -1);
         EXPECT_EQ(d.highlighted(), k.highlighted);

@@ -34,7 +34,9 @@ using testing::crlf_lines;
 const std::string rule(68, static_cast<char>(196));
 
 // A score as the creation screen shows it, right-aligned in two cells.
-std::string two_cells(int score) { return (score < 10 ? " " : "") + std::to_string(score); }
+std::string two_cells(int score) {
+    return (score < 10 ? " " : "") + std::to_string(score);
+}
 
 // Scores that let a Dwarf (the first race of the menu) take Fighter.
 bool dwarf_fighter_scores(const Scores& s) {
@@ -108,11 +110,58 @@ TEST(TextCreateFlow, DwarfFighterPrintedTwiceThenSaved) {
     ASSERT_TRUE(run_chain(h)) << screen_dump(h.console);
 
     const std::string dat = crlf_lines({
-        "1", "0", "49", "153", "59", "+0/+1", "9", "70", "195", "10", "2", "4", "35",
-        "6", "---", "0", "5", "0", "+2", "-3", "0", "0", "85", "90", "4", "0", "0",
-        "Male  ", "Lawful Good    ", "5", "150", "4", "3", "0", "14", "16", "15", "17",
-        "17", "Fighter            ", "Dwarf   ", "1", "1", "1", "0", "16", "9", "12",
-        "17", "13", "11", "Thorin",
+        "1",
+        "0",
+        "49",
+        "153",
+        "59",
+        "+0/+1",
+        "9",
+        "70",
+        "195",
+        "10",
+        "2",
+        "4",
+        "35",
+        "6",
+        "---",
+        "0",
+        "5",
+        "0",
+        "+2",
+        "-3",
+        "0",
+        "0",
+        "85",
+        "90",
+        "4",
+        "0",
+        "0",
+        "Male  ",
+        "Lawful Good    ",
+        "5",
+        "150",
+        "4",
+        "3",
+        "0",
+        "14",
+        "16",
+        "15",
+        "17",
+        "17",
+        "Fighter            ",
+        "Dwarf   ",
+        "1",
+        "1",
+        "1",
+        "0",
+        "16",
+        "9",
+        "12",
+        "17",
+        "13",
+        "11",
+        "Thorin",
     });
     EXPECT_EQ(h.file_bytes("HERO.DAT"), dat);
     const std::string chr = crlf_lines({
@@ -218,7 +267,7 @@ TEST(TextCreateFlow, NameKeepsTwentyEightCharactersAndNoControlCodes) {
     script(typing);
     EXPECT_FALSE(run_chain(typing));
     EXPECT_EQ(row_text(typing.console, 20, 24, 52), name + "Z");  // the 29th key shows ...
-    EXPECT_EQ(typing.console.bell_count(), 1);                     // a Backspace too many
+    EXPECT_EQ(typing.console.bell_count(), 1);                    // a Backspace too many
 
     HeadlessPlatform done(false);
     script(done);
@@ -259,9 +308,8 @@ TEST(TextCreateFlow, VersionBoxShadowOnRowSevenStaysWhole) {
 }
 
 TEST(TextCreateFlow, AHumanWithoutAClassMayOnlyGoBack) {
-    const auto t = testing::time_rolling(1, [](const Scores& s) {
-        return s[Str] < 9 && s[Int] < 9 && s[Wis] < 9 && s[Dex] < 9;
-    });
+    const auto t = testing::time_rolling(
+        1, [](const Scores& s) { return s[Str] < 9 && s[Int] < 9 && s[Wis] < 9 && s[Dex] < 9; });
     ASSERT_GT(t, 0);
     HeadlessPlatform h(false);
     // Up from the first available race wraps to Human.
@@ -289,7 +337,7 @@ TEST(TextCreateFlow, EscapeFromTheDetailsStepReturnsToTheClassMenu) {
     h.input.at(t).key('3').at(t + 1000).key(key::enter).key(key::enter).key(key::escape);
     EXPECT_FALSE(run_chain(h));
     const Console& c = h.console;
-    EXPECT_EQ(row_text(c, 7, 17, 23), "");        // the class name is blanked ...
+    EXPECT_EQ(row_text(c, 7, 17, 23), "");         // the class name is blanked ...
     EXPECT_EQ(c.cell(26, 7), (Cell{'F', 15, 3}));  // ... and the menu is back on Fighter
     EXPECT_EQ(row_text(c, 10, 18, 21), "");
     EXPECT_EQ(row_text(c, 8, 16, 23), "Dwarf");
@@ -307,7 +355,8 @@ TEST(TextCreateFlow, RerollSeedsAgainAndKeepsTheMethod) {
     const Scores again = testing::scores_seeded_at(t2, 5);
     ASSERT_NE(again, testing::scores_seeded_at(t, 5));
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(row_text(h.console, 10 + i, 15, 16), two_cells(again[static_cast<std::size_t>(i)]));
+        EXPECT_EQ(row_text(h.console, 10 + i, 15, 16),
+                  two_cells(again[static_cast<std::size_t>(i)]));
     }
 }
 

@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <filesystem>
 #include <fstream>
 
-#include "rules/sheet_text.h"
 #include "platform/headless/headless_platform.h"
+#include "rules/sheet_text.h"
 #include "tests/support/record_fixture.h"
 #include "tests/support/text_create_support.h"
 #include "text/text_create.h"
@@ -130,16 +129,15 @@ TEST(TextSavePrompt, SavingWritesBothFilesAfterItsPause) {
     EXPECT_NE(dat.find("\r\nFighter            \r\nDwarf   \r\n1\r\n"), std::string::npos) << dat;
     const std::string chr = b.h.file_bytes("HERO.CHR");
     EXPECT_EQ(chr.substr(0, 23), "Name: Borin Stonefist\r\n");
-    EXPECT_NE(chr.find("\r\nClass: Fighter" + std::string(12 + 14, ' ') + "Align: Lawful Good    \r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        chr.find("\r\nClass: Fighter" + std::string(12 + 14, ' ') + "Align: Lawful Good    \r\n"),
+        std::string::npos)
         << chr;
 }
 
 TEST(TextSavePrompt, AReadOnlyFileIsKeptAndTheReasonShown) {
     CommandBox b;
-    {
-        std::ofstream(b.h.directory.file("HERO.DAT")) << "earlier";
-    }
+    { std::ofstream(b.h.directory.file("HERO.DAT")) << "earlier"; }
     std::filesystem::permissions(b.h.directory.file("HERO.DAT"),
                                  std::filesystem::perms::owner_read);
     b.h.input.type("hero").key(key::enter);
@@ -162,14 +160,16 @@ TEST(TextPrint, PrintsTheSheetAndRemovesItsMessage) {
     EXPECT_FALSE(b.h.file_exists("QELTEMP.DAT"));
     // Fourteen light red blanks on magenta where "Printing. . ." stood.
     EXPECT_EQ(b.bottom_row(), "");
-    for (int column = 58; column <= 71; ++column) EXPECT_EQ(b.h.console.cell(column, 23), (Cell{' ', 12, 5}));
+    for (int column = 58; column <= 71; ++column)
+        EXPECT_EQ(b.h.console.cell(column, 23), (Cell{' ', 12, 5}));
 
     CharacterRecord as_read = b.record;
     as_read.ChaLoyaltyBase = "8";
     as_read.ChaReactionAdj = "7";
     const std::string expected = testing::crlf_lines(printed_sheet_lines(as_read));
     EXPECT_EQ(b.h.printer.bytes, expected);
-    EXPECT_NE(expected.find("\r\nClass: Fighter" + std::string(12 + 9, ' ') + "Align: Lawful Good    \r\n"),
+    EXPECT_NE(expected.find("\r\nClass: Fighter" + std::string(12 + 9, ' ') +
+                            "Align: Lawful Good    \r\n"),
               std::string::npos);
 }
 

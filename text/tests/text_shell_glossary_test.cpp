@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/glossary_table.h"
 #include "platform/headless/headless_platform.h"
+#include "rules/glossary_table.h"
 #include "tests/support/text_shell_dump.h"
 #include "text/text_screens.h"
 
@@ -16,12 +16,18 @@ namespace {
 using screen_dump::cells_coloured;
 using screen_dump::cells_text;
 
-std::string golden(const char* dump) { return std::string(dump + 1); }
+std::string golden(const char* dump) {
+    return std::string(dump + 1);
+}
 
 // Screen cell of a term: the glossary window starts at (4, 2), its lists at
 // window columns 2 and 33.
-int term_column(int row) { return row <= 17 ? 5 : 36; }
-int term_row(int row) { return 1 + (row <= 17 ? row : row - 17); }
+int term_column(int row) {
+    return row <= 17 ? 5 : 36;
+}
+int term_row(int row) {
+    return 1 + (row <= 17 ? row : row - 17);
+}
 
 int lines_used(int page, int row) {
     int used = 0;
@@ -159,7 +165,9 @@ TEST(TextGlossary, KeysMoveTheHighlightAndTurnThePages) {
         {"PgUp on page 1 only rings", {0, down, 0, pgup}, 1, 2, 1},
         {"PgDn on page 3 only rings", {0, pgdn, 0, pgdn, 0, up, 0, pgdn}, 3, 34, 1},
         {"F1, Home, End, Left and Right change nothing",
-         {0, down, 0, scan::f1, 0, scan::home, 0, scan::end, 0, scan::left, 0, scan::right}, 1, 2,
+         {0, down, 0, scan::f1, 0, scan::home, 0, scan::end, 0, scan::left, 0, scan::right},
+         1,
+         2,
          0},
         {"Other keys change nothing", {'x', key::enter, '4', '6'}, 1, 1, 0},
     };
@@ -187,7 +195,7 @@ TEST(TextGlossary, TheTwoLongerTermsFillTheirBarExactly) {
         expect_selection(v.h.console, t.page, t.row);
         const int row = term_row(t.row);
         EXPECT_EQ(cells_text(v.h.console, 5, row, 26).rfind(t.text, 0), 0u);
-        EXPECT_EQ(v.h.console.cell(4, row).bg, 4);   // the red frame on both sides
+        EXPECT_EQ(v.h.console.cell(4, row).bg, 4);  // the red frame on both sides
         EXPECT_EQ(v.h.console.cell(31, row).bg, 4);
     }
 }

@@ -15,7 +15,9 @@ namespace {
 using screen_dump::cells_coloured;
 using screen_dump::cells_text;
 
-std::string golden(const char* dump) { return std::string(dump + 1); }
+std::string golden(const char* dump) {
+    return std::string(dump + 1);
+}
 
 constexpr std::array<const char*, 3> labels{"General Information", "Create a Character",
                                             "Glossary"};
@@ -114,8 +116,10 @@ TEST(TextMenu, KeysMoveTheHighlightAndChoose) {
         {"Enter on the first entry", {key::enter}, MenuChoice::GeneralInformation, 1},
         {"Down", {0, down, key::enter}, MenuChoice::CreateCharacter, 2},
         {"Down twice", {0, down, 0, down, key::enter}, MenuChoice::Glossary, 3},
-        {"Down wraps to the first", {0, down, 0, down, 0, down, key::enter},
-         MenuChoice::GeneralInformation, 1},
+        {"Down wraps to the first",
+         {0, down, 0, down, 0, down, key::enter},
+         MenuChoice::GeneralInformation,
+         1},
         {"Up wraps to the last", {0, up, key::enter}, MenuChoice::Glossary, 3},
         {"8 as Up", {'8', key::enter}, MenuChoice::Glossary, 3},
         {"~ as Up", {'~', key::enter}, MenuChoice::Glossary, 3},
@@ -130,8 +134,10 @@ TEST(TextMenu, KeysMoveTheHighlightAndChoose) {
         {"ESC on any entry", {0, up, key::escape}, MenuChoice::Exit, 3},
         {"0 then 27 acts as ESC", {0, key::escape}, MenuChoice::Exit, 1},
         {"0 then 50 acts as Down", {0, '2', key::enter}, MenuChoice::CreateCharacter, 2},
-        {"Left and Right change nothing", {0, scan::left, 0, scan::right, key::enter},
-         MenuChoice::GeneralInformation, 1},
+        {"Left and Right change nothing",
+         {0, scan::left, 0, scan::right, key::enter},
+         MenuChoice::GeneralInformation,
+         1},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,8 +177,8 @@ TEST(TextMenu, EveryVisitStartsOnTheFirstEntry) {
         choices.push_back(text::run_main_menu(p));
         choices.push_back(text::run_main_menu(p));
     });
-    EXPECT_EQ(choices,
-              (std::vector<MenuChoice>{MenuChoice::CreateCharacter, MenuChoice::GeneralInformation}));
+    EXPECT_EQ(choices, (std::vector<MenuChoice>{MenuChoice::CreateCharacter,
+                                                MenuChoice::GeneralInformation}));
 }
 
 }  // namespace

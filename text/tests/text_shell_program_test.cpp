@@ -11,12 +11,18 @@ namespace {
 
 TEST(TextProgram, EnterTypedDuringThePauseShowsInformationAgainAtOnce) {
     HeadlessPlatform h(false);
-    h.input.key('x')                          // title, then its pause to 2000
-        .at(2000).key(key::enter)             // menu: General Information
-        .at(2100).key('y')                    // the page's key, then its pause to 4100
-        .at(3000).key(key::enter)             // typed during the pause: read by the menu
-        .at(5000).key('z')                    // the page again, pause to 7000
-        .at(7000).key(key::escape);           // menu: exit screen, 4000 ms
+    h.input
+        .key('x')  // title, then its pause to 2000
+        .at(2000)
+        .key(key::enter)  // menu: General Information
+        .at(2100)
+        .key('y')  // the page's key, then its pause to 4100
+        .at(3000)
+        .key(key::enter)  // typed during the pause: read by the menu
+        .at(5000)
+        .key('z')  // the page again, pause to 7000
+        .at(7000)
+        .key(key::escape);  // menu: exit screen, 4000 ms
     const auto end = h.run([](Platform& p) { text::run_program(p); });
 
     ASSERT_TRUE(end.has_value());
@@ -29,13 +35,19 @@ TEST(TextProgram, EnterTypedDuringThePauseShowsInformationAgainAtOnce) {
 TEST(TextProgram, TheMenuStartsOnItsFirstEntryAfterEveryScreen) {
     HeadlessPlatform h(false);
     h.input.key('x')
-        .at(2000).extended(scan::down).extended(scan::down).key(key::enter)  // glossary
-        .extended(scan::page_down).key(key::escape)
+        .at(2000)
+        .extended(scan::down)
+        .extended(scan::down)
+        .key(key::enter)  // glossary
+        .extended(scan::page_down)
+        .key(key::escape)
         .key(key::enter)  // General Information, not Glossary
         .key('y')
-        .at(4000).extended(scan::f1)  // help
+        .at(4000)
+        .extended(scan::f1)  // help
         .key('y')
-        .at(6000).key(key::escape);
+        .at(6000)
+        .key(key::escape);
     const auto end = h.run([](Platform& p) { text::run_program(p); });
 
     ASSERT_TRUE(end.has_value());

@@ -19,7 +19,9 @@ using screen_dump::screen_colours;
 using screen_dump::screen_text;
 
 // A dump written as a raw string that opens with a line end.
-std::string golden(const char* dump) { return std::string(dump + 1); }
+std::string golden(const char* dump) {
+    return std::string(dump + 1);
+}
 
 struct TextAt {
     int column, row;

@@ -18,12 +18,13 @@ TEST(CupsPrinting, TheQueueStateDecidesBeforeAJobIsSent) {
         int code;
         const char* reason;
     };
-    for (const Case& c : {Case{"3", "none", "true", io_error::ok, ""},
-                          Case{"4", "media-empty-error", "true", io_error::out_of_paper, "Out of paper"},
-                          Case{"5", "media-needed,paused", "true", io_error::out_of_paper, "Out of paper"},
-                          Case{"5", "paused", "true", io_error::not_ready, "Print queue stopped"},
-                          Case{"3", "none", "false", io_error::not_ready, "Queue refused job"},
-                          Case{"", "", "", io_error::ok, ""}}) {
+    for (const Case& c :
+         {Case{"3", "none", "true", io_error::ok, ""},
+          Case{"4", "media-empty-error", "true", io_error::out_of_paper, "Out of paper"},
+          Case{"5", "media-needed,paused", "true", io_error::out_of_paper, "Out of paper"},
+          Case{"5", "paused", "true", io_error::not_ready, "Print queue stopped"},
+          Case{"3", "none", "false", io_error::not_ready, "Queue refused job"},
+          Case{"", "", "", io_error::ok, ""}}) {
         SCOPED_TRACE(std::string(c.state) + " " + c.reasons + " " + c.accepting);
         std::string reason;
         EXPECT_EQ(queue_refusal(c.state, c.reasons, c.accepting, reason), c.code);

@@ -19,9 +19,9 @@ SDL_Keysym keysym(SDL_Scancode scancode, Uint16 mod = KMOD_NONE, SDL_Keycode sym
 // event that may follow is dropped, so a key never counts twice.
 TEST(SdlKeys, KeypadTypesDigitsWhateverNumLock) {
     constexpr std::pair<SDL_Scancode, int> cases[] = {
-        {SDL_SCANCODE_KP_1, '1'}, {SDL_SCANCODE_KP_2, '2'}, {SDL_SCANCODE_KP_3, '3'},
-        {SDL_SCANCODE_KP_4, '4'}, {SDL_SCANCODE_KP_5, '5'}, {SDL_SCANCODE_KP_6, '6'},
-        {SDL_SCANCODE_KP_7, '7'}, {SDL_SCANCODE_KP_8, '8'}, {SDL_SCANCODE_KP_9, '9'},
+        {SDL_SCANCODE_KP_1, '1'}, {SDL_SCANCODE_KP_2, '2'},      {SDL_SCANCODE_KP_3, '3'},
+        {SDL_SCANCODE_KP_4, '4'}, {SDL_SCANCODE_KP_5, '5'},      {SDL_SCANCODE_KP_6, '6'},
+        {SDL_SCANCODE_KP_7, '7'}, {SDL_SCANCODE_KP_8, '8'},      {SDL_SCANCODE_KP_9, '9'},
         {SDL_SCANCODE_KP_0, '0'}, {SDL_SCANCODE_KP_PERIOD, '.'},
     };
     for (const auto& [key, digit] : cases) {

@@ -28,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 // A run of the program in a temporary folder, its printer a file there
 // unless the environment names another.
 class ProgramRun {
-public:
+  public:
     using Environment = std::vector<std::pair<std::string, std::string>>;
     explicit ProgramRun(const Environment& environment, unsigned short rows = 25) {
         char pattern[] = "/tmp/herogen-text-pty-XXXXXX";
@@ -42,8 +42,10 @@ public:
             unsetenv("NO_COLOR");
             setenv("HEROGEN_PRINTER", (folder_ / "printer.txt").c_str(), 1);
             for (const auto& [name, value] : environment) {
-                if (value.empty()) unsetenv(name.c_str());
-                else setenv(name.c_str(), value.c_str(), 1);
+                if (value.empty())
+                    unsetenv(name.c_str());
+                else
+                    setenv(name.c_str(), value.c_str(), 1);
             }
             execl(HEROGEN_TEXT, HEROGEN_TEXT, static_cast<char*>(nullptr));
             _exit(127);
@@ -111,7 +113,7 @@ public:
     }
     tcflag_t modes_before() const { return modes_before_; }
 
-private:
+  private:
     bool pump(int timeout_ms) {
         pollfd p{master_, POLLIN, 0};
         if (poll(&p, 1, timeout_ms) <= 0 || (p.revents & POLLIN) == 0) return false;
@@ -134,9 +136,12 @@ private:
 // The bytes of colour changes: SGR parameters 30-49 and 90-107, and the
 // palette forms 38;5 and 48;5, anywhere in an SGR sequence.
 bool has_colour_sequence(const std::string& bytes) {
-    for (std::size_t at = bytes.find("\033["); at != std::string::npos; at = bytes.find("\033[", at + 1)) {
+    for (std::size_t at = bytes.find("\033["); at != std::string::npos;
+         at = bytes.find("\033[", at + 1)) {
         std::size_t end = at + 2;
-        while (end < bytes.size() && ((bytes[end] >= '0' && bytes[end] <= '9') || bytes[end] == ';')) ++end;
+        while (end < bytes.size() &&
+               ((bytes[end] >= '0' && bytes[end] <= '9') || bytes[end] == ';'))
+            ++end;
         if (end >= bytes.size() || bytes[end] != 'm') continue;
         const std::string parameters = bytes.substr(at + 2, end - at - 2);
         std::size_t from = 0;
@@ -179,8 +184,8 @@ TEST(HerogenTextPty, NoColourScreensCarryNoColourSequences) {
         const char* name;
         ProgramRun::Environment environment;
     };
-    for (const Case& c : {Case{"NO_COLOR", {{"NO_COLOR", "1"}}},
-                          Case{"TERM=vt100", {{"TERM", "vt100"}}}}) {
+    for (const Case& c :
+         {Case{"NO_COLOR", {{"NO_COLOR", "1"}}}, Case{"TERM=vt100", {{"TERM", "vt100"}}}}) {
         SCOPED_TRACE(c.name);
         ProgramRun run(c.environment);
         ASSERT_TRUE(run.wait_for("Character Generator"));
@@ -201,7 +206,8 @@ TEST(HerogenTextPty, NoColourScreensCarryNoColourSequences) {
         // VT100 also picks its character set, SI, between them).
         const std::string& out = run.output();
         EXPECT_TRUE(out.find("7mAbility ") != std::string::npos ||
-                    out.find("7m\x0f" "Ability ") != std::string::npos);
+                    out.find("7m\x0f"
+                             "Ability ") != std::string::npos);
         EXPECT_TRUE(terminal_given_back(end));
     }
     // The same screens with colours do have them (the check can fail).
@@ -251,18 +257,19 @@ void bring_to_stage(ProgramRun& run, const std::string& stage) {
 }
 
 TEST(HerogenTextPty, SignalsEndTheRunWithTheirStatusAndTheTerminalGivenBack) {
-    for (const SignalCase& c : {SignalCase{"title", SIGTERM, false},
-                                SignalCase{"title", SIGHUP, false},
-                                SignalCase{"main menu", SIGINT, true},
-                                SignalCase{"main menu", SIGQUIT, true},
-                                SignalCase{"pause after the information page", SIGINT, true},
-                                SignalCase{"alignment menu", SIGTERM, false},
-                                SignalCase{"exit screen's pause", SIGTERM, false}}) {
+    for (const SignalCase& c :
+         {SignalCase{"title", SIGTERM, false}, SignalCase{"title", SIGHUP, false},
+          SignalCase{"main menu", SIGINT, true}, SignalCase{"main menu", SIGQUIT, true},
+          SignalCase{"pause after the information page", SIGINT, true},
+          SignalCase{"alignment menu", SIGTERM, false},
+          SignalCase{"exit screen's pause", SIGTERM, false}}) {
         SCOPED_TRACE(std::string(c.stage) + ", signal " + std::to_string(c.signal_number));
         ProgramRun run(ProgramRun::Environment{});
         bring_to_stage(run, c.stage);
-        if (c.by_key) run.send(c.signal_number == SIGINT ? "\x03" : "\x1c");
-        else kill(run.pid(), c.signal_number);
+        if (c.by_key)
+            run.send(c.signal_number == SIGINT ? "\x03" : "\x1c");
+        else
+            kill(run.pid(), c.signal_number);
         const ProgramRun::End end = run.finish();
         ASSERT_TRUE(end.ended);
         EXPECT_FALSE(end.killed);
@@ -327,9 +334,14 @@ TEST(HerogenTextPty, APrinterPipeWhoseReaderWentAwayIsNoEnd) {
     ASSERT_TRUE(run.wait_for("Press ESC to Exit"));
     run.send("\033[B\r");
     ASSERT_TRUE(run.wait_for("Use which method"));
-    for (const auto& [keys, shows] : std::vector<std::pair<std::string, std::string>>{
-             {"5", "reroll"}, {"\r", "ransmuter"}, {"\r", "Evil"}, {"\r", "Female"},
-             {"\r", "name:"}, {"Tom\r", "Menu"}, {" ", "Class:"}}) {
+    for (const auto& [keys, shows] :
+         std::vector<std::pair<std::string, std::string>>{{"5", "reroll"},
+                                                          {"\r", "ransmuter"},
+                                                          {"\r", "Evil"},
+                                                          {"\r", "Female"},
+                                                          {"\r", "name:"},
+                                                          {"Tom\r", "Menu"},
+                                                          {" ", "Class:"}}) {
         run.send(keys);
         ASSERT_TRUE(run.wait_for(shows)) << shows;
     }

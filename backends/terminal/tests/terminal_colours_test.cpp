@@ -1,10 +1,10 @@
 // The PC's colours and characters as the terminal shows them, and the last
 // screen left on the terminal after the run.
+#include "backends/terminal/terminal_colours.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "backends/terminal/terminal_colours.h"
 
 namespace vellamor {
 namespace {
@@ -16,15 +16,15 @@ TEST(TerminalColours, MapsThePcColoursAtEachDepth) {
         bool bold_at_eight;
     };
     // The terminal counts red and blue the other way round.
-    for (const ColourCase& c : {ColourCase{0, 0, 0, 16, false},   // black
-                                ColourCase{1, 4, 4, 19, false},   // blue
-                                ColourCase{3, 6, 6, 37, false},   // cyan
-                                ColourCase{4, 1, 1, 124, false},  // red
-                                ColourCase{6, 3, 3, 130, false},  // brown
-                                ColourCase{7, 7, 7, 248, false},  // light grey
-                                ColourCase{8, 8, 0, 240, true},   // dark grey
-                                ColourCase{9, 12, 4, 63, true},   // light blue
-                                ColourCase{12, 9, 1, 203, true},  // light red
+    for (const ColourCase& c : {ColourCase{0, 0, 0, 16, false},    // black
+                                ColourCase{1, 4, 4, 19, false},    // blue
+                                ColourCase{3, 6, 6, 37, false},    // cyan
+                                ColourCase{4, 1, 1, 124, false},   // red
+                                ColourCase{6, 3, 3, 130, false},   // brown
+                                ColourCase{7, 7, 7, 248, false},   // light grey
+                                ColourCase{8, 8, 0, 240, true},    // dark grey
+                                ColourCase{9, 12, 4, 63, true},    // light blue
+                                ColourCase{12, 9, 1, 203, true},   // light red
                                 ColourCase{14, 11, 3, 227, true},  // yellow
                                 ColourCase{15, 15, 7, 231, true}}) {
         SCOPED_TRACE(c.pc);
@@ -58,8 +58,8 @@ TEST(TerminalColours, LastScreenAsColouredText) {
     c.write_char(219);
 
     const std::string text = console_as_terminal_text(c, ColourDepth::sixteen, true);
-    const std::string first_row = "\x1b[0;96;44mHi\x1b[0;30;44m\u2588\x1b[0;37;40m" +
-                                  std::string(77, ' ') + "\x1b[0m\r\n";
+    const std::string first_row =
+        "\x1b[0;96;44mHi\x1b[0;30;44m\u2588\x1b[0;37;40m" + std::string(77, ' ') + "\x1b[0m\r\n";
     const std::string home_and_clear = "\x1b[0m\x1b[H\x1b[2J";
     const std::size_t start = home_and_clear.size();
     ASSERT_EQ(text.substr(0, start), home_and_clear);

@@ -6,8 +6,8 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 
-#include "platform/keyboard.h"
 #include "backends/terminal/terminal_keys.h"
+#include "platform/keyboard.h"
 
 namespace vellamor {
 namespace {
@@ -19,8 +19,12 @@ struct KeyCase {
     PcKey expected;
 };
 
-PcKey one(int code) { return {1, {code, 0}}; }
-PcKey extended(int scan_code) { return {2, {0, scan_code}}; }
+PcKey one(int code) {
+    return {1, {code, 0}};
+}
+PcKey extended(int scan_code) {
+    return {2, {0, scan_code}};
+}
 constexpr PcKey nothing{};
 
 TEST(TerminalKeys, DecodesIntoPcCodes) {

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "backends/terminal/terminal.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
-#include "backends/terminal/terminal.h"
 
 namespace vellamor {
 namespace {
@@ -196,14 +196,15 @@ TEST(TerminalPty, AnEscapeWithMoreBytesIsOneKeyNeverEscape) {
 }
 
 TEST(TerminalPty, ALoneEscapeArrivesAtOnce) {
-    const ChildRun run = run_on_pty("xterm-256color", 80, 25, "\033", [](Terminal& t, Console&, int fd) {
-        const auto started = std::chrono::steady_clock::now();
-        report(fd, t.read_key());
-        report(fd, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                        std::chrono::steady_clock::now() - started)
-                                        .count()));
-        return 0;
-    });
+    const ChildRun run =
+        run_on_pty("xterm-256color", 80, 25, "\033", [](Terminal& t, Console&, int fd) {
+            const auto started = std::chrono::steady_clock::now();
+            report(fd, t.read_key());
+            report(fd, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                            std::chrono::steady_clock::now() - started)
+                                            .count()));
+            return 0;
+        });
     ASSERT_EQ(run.reported.size(), 2u);
     EXPECT_EQ(run.reported[0], key::escape);
     EXPECT_LT(run.reported[1], 500) << "ms until the Escape key was read";

@@ -1,10 +1,11 @@
 // What real terminals send for keys, decoded into the PC keyboard's codes.
+#include "backends/terminal/terminal_sequences.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "backends/terminal/terminal_sequences.h"
 #include "platform/keyboard.h"
 
 namespace vellamor {
@@ -12,7 +13,9 @@ namespace {
 
 using Codes = std::vector<int>;
 
-Codes ext(int scan_code) { return {0, scan_code}; }
+Codes ext(int scan_code) {
+    return {0, scan_code};
+}
 
 struct SequenceCase {
     const char* terminal;
@@ -206,7 +209,10 @@ TEST(TerminalSequences, ManyKeysInOneReadAndRunawayBytes) {
 TEST(TerminalSequences, LatinOneTerminalsGiveOneCharacterAByte) {
     KeyDecoder decoder(false);
     Codes codes;
-    decoder.feed("\xE9" "a\033\xE9", codes);
+    decoder.feed(
+        "\xE9"
+        "a\033\xE9",
+        codes);
     EXPECT_EQ(codes, (Codes{130, 'a'}));
     EXPECT_FALSE(decoder.waiting());
 }

@@ -5,17 +5,17 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/support/create_test_support.h"
-#include "tests/support/pixels.h"
-#include "tests/support/shell_test_kit.h"
 #include "graphics/creation/class_menu.h"
 #include "graphics/creation/create_character.h"
 #include "graphics/kit/creation_screen.h"
-#include "rules/races.h"
-#include "rules/records.h"
+#include "graphics/kit/start_graphics.h"
 #include "graphics/sheet/details_step.h"
 #include "graphics/shell/shell_screens.h"
-#include "graphics/kit/start_graphics.h"
+#include "rules/races.h"
+#include "rules/records.h"
+#include "tests/support/create_test_support.h"
+#include "tests/support/pixels.h"
+#include "tests/support/shell_test_kit.h"
 
 namespace vellamor {
 namespace {
@@ -49,9 +49,9 @@ TEST(BookScreens, AnElfSeesTheAbjurerGreyed) {
         h.input.at(t).key('5').at(t + 1000).key(key::enter);
         EXPECT_THROW(h.run([&](Platform& p) { create_character_by(p, rules); }), ScriptExhausted);
         const bool book = rules == RuleSet::book;
-        EXPECT_EQ(count_pixels(h.graphics, class_entry(13), 7) > 0, book);   // grey
-        EXPECT_EQ(count_pixels(h.graphics, class_entry(13), 15) > 0, !book); // white
-        EXPECT_GT(count_pixels(h.graphics, class_entry(11), 15), 0);  // the Mage in both
+        EXPECT_EQ(count_pixels(h.graphics, class_entry(13), 7) > 0, book);    // grey
+        EXPECT_EQ(count_pixels(h.graphics, class_entry(13), 15) > 0, !book);  // white
+        EXPECT_GT(count_pixels(h.graphics, class_entry(11), 15), 0);          // the Mage in both
     }
 }
 

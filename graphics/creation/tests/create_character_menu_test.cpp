@@ -4,19 +4,19 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "tests/support/create_test_support.h"
 #include "graphics/creation/character_menu.h"
-#include "rules/sheet_text.h"
-#include "platform/io_error.h"
 #include "graphics/kit/start_graphics.h"
+#include "platform/io_error.h"
+#include "rules/sheet_text.h"
+#include "tests/support/create_test_support.h"
 
 namespace vellamor {
 namespace {
 
 using testing::as_integer_loyalty;
 using testing::count_pixels;
-using testing::sample_character;
 using testing::crlf_lines;
+using testing::sample_character;
 
 const CharacterRecord& record() {
     static const CharacterRecord r = make_character_record(sample_character());

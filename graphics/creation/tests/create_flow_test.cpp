@@ -5,21 +5,21 @@
 
 #include <vector>
 
-#include "tests/support/create_test_support.h"
-#include "rules/classes.h"
 #include "graphics/creation/create_character.h"
-#include "ui/menu_cursor.h"
+#include "platform/io_error.h"
+#include "rules/classes.h"
+#include "rules/details_rules.h"
 #include "rules/races.h"
 #include "rules/sheet_text.h"
-#include "platform/io_error.h"
-#include "rules/details_rules.h"
+#include "tests/support/create_test_support.h"
+#include "ui/menu_cursor.h"
 
 namespace vellamor {
 namespace {
 
 using testing::as_integer_loyalty;
-using testing::seeded_at;
 using testing::crlf_lines;
+using testing::seeded_at;
 
 std::vector<std::string> race_entries(const Scores& rolled) {
     std::vector<std::string> list;
@@ -148,8 +148,9 @@ TEST(CreateFlow, AbandoningLeavesNoInterchangeFile) {
 // refused, the character is still shown, printed and saved.
 TEST(CreateFlow, RefusedInterchangeWritesCostNothing) {
     HeadlessPlatform h;
-    testing::FailingWrites refusing(h.files, io_error::disk_write_error,
-                                    [](const std::string& name) { return name.starts_with("QELTEMP"); });
+    testing::FailingWrites refusing(
+        h.files, io_error::disk_write_error,
+        [](const std::string& name) { return name.starts_with("QELTEMP"); });
     Platform p{&h.graphics, h.console, h.input, h.input, h.random, h.flashing, h.printer, refusing};
     h.input.at(method_ms).key('5');
     h.input.at(2000).key(key::enter).key(key::enter).key(key::enter).key(key::enter);

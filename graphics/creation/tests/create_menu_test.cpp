@@ -4,16 +4,16 @@
 
 #include <vector>
 
-#include "tests/support/create_test_support.h"
-#include "rules/classes.h"
-#include "graphics/creation/create_character.h"
-#include "ui/menu_cursor.h"
-#include "rules/races.h"
 #include "graphics/creation/class_menu.h"
+#include "graphics/creation/create_character.h"
 #include "graphics/creation/race_menu.h"
 #include "graphics/creation/sex_menu.h"
 #include "graphics/sheet/details_step.h"
+#include "rules/classes.h"
+#include "rules/races.h"
+#include "tests/support/create_test_support.h"
 #include "tests/support/shell_test_kit.h"
+#include "ui/menu_cursor.h"
 
 namespace vellamor {
 namespace {
@@ -62,7 +62,8 @@ int highlighted_class(const GraphicsLayer& g) {
 
 const Box method_title = testing::line_area(creation_text, method_texts[0].at, 300);
 constexpr Box race_box = race_menu_box;
-// The class menu's box outside the race menu's box, and the alignment menu's outside the class menu's.
+// The class menu's box outside the race menu's box, and the alignment menu's outside the class
+// menu's.
 constexpr Box class_box_right{380, 200, class_menu_box.x2, class_menu_box.y2};
 constexpr Box alignment_box_corner{250, 200, alignment_menu_box.x2, alignment_menu_box.y2};
 constexpr Box sex_box = sex_menu_box;
@@ -244,7 +245,8 @@ TEST(CreateMenus, RerollWithSmallRStartsTheRaceHighlightAtTheFirstAvailableRace)
     const Scores again = rolled_at(5, t + 700);
     int highlighted = 0;
     for (int r = 1; r <= race_count; ++r)
-        if (count_pixels(h.graphics, testing::line_area(creation_text, race_entry_at(r), 229), 9) > 0)
+        if (count_pixels(h.graphics, testing::line_area(creation_text, race_entry_at(r), 229), 9) >
+            0)
             highlighted = r;
     int first = 1;
     while (!race_available(first, again)) ++first;

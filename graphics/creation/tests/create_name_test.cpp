@@ -5,10 +5,10 @@
 #include <functional>
 #include <vector>
 
-#include "tests/support/create_test_support.h"
-#include "graphics/kit/creation_screen.h"
 #include "graphics/creation/name_entry.h"
+#include "graphics/kit/creation_screen.h"
 #include "graphics/kit/start_graphics.h"
+#include "tests/support/create_test_support.h"
 #include "tests/support/shell_test_kit.h"
 
 namespace vellamor {
@@ -35,9 +35,10 @@ TEST(CreateName, ThirtyKeysKeepTwentyFiveAndCellTwentySixShowsTheLast) {
     }
     // Cell 26 shows the last key alone: each key there erased the one before.
     const Point last = name_cell_at(name_cells);
-    EXPECT_EQ(testing::differences(h.graphics, {last.x - 2, name_field.y1, last.x + 12, name_field.y2},
-                                   last, "3", 6),
-              0);
+    EXPECT_EQ(
+        testing::differences(h.graphics, {last.x - 2, name_field.y1, last.x + 12, name_field.y2},
+                             last, "3", 6),
+        0);
 
     HeadlessPlatform done;
     done.input.type("abcdefghijklmnopqrstuvwxyz0123").key(key::enter);
@@ -67,10 +68,12 @@ TEST(CreateName, TheBoxGivesWayToTheNameAtTheTop) {
     HeadlessPlatform h;
     h.input.type("Ned").key(key::enter);
     enter(h);
-    EXPECT_EQ(count_pixels(h.graphics, {name_box.x1, name_box.y1, name_box.x2 + 7, name_box.y2 + 7}, 4),
-              0);
+    EXPECT_EQ(
+        count_pixels(h.graphics, {name_box.x1, name_box.y1, name_box.x2 + 7, name_box.y2 + 7}, 4),
+        0);
     EXPECT_GT(count_pixels(h.graphics, testing::line_area(creation_text, name_at, 140), 15), 0);
-    EXPECT_GT(count_pixels(h.graphics, testing::line_area(creation_text, name_label.at, 95), 11), 0);
+    EXPECT_GT(count_pixels(h.graphics, testing::line_area(creation_text, name_label.at, 95), 11),
+              0);
 }
 
 // What erasing a cell leaves: the red box around the field must be as it was

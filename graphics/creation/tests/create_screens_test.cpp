@@ -10,19 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/create_test_support.h"
 #include "graphics/creation/character_menu.h"
-#include "rules/classes.h"
-#include "graphics/creation/create_character.h"
-#include "graphics/kit/start_graphics.h"
 #include "graphics/creation/class_menu.h"
+#include "graphics/creation/create_character.h"
 #include "graphics/creation/name_entry.h"
 #include "graphics/creation/race_menu.h"
 #include "graphics/creation/sex_menu.h"
+#include "graphics/kit/start_graphics.h"
 #include "graphics/sheet/details_step.h"
 #include "rules/character.h"
+#include "rules/classes.h"
 #include "rules/details_rules.h"
 #include "rules/races.h"
+#include "tests/support/create_test_support.h"
 #include "tests/support/shell_test_kit.h"
 
 namespace vellamor {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/glossary_table.h"
 #include "platform/headless/headless_platform.h"
+#include "rules/glossary_table.h"
 #include "tests/support/shell_test_kit.h"
 
 namespace vellamor {

@@ -2,22 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/character.h"
-#include "tests/support/create_test_support.h"
+#include "graphics/kit/start_graphics.h"
 #include "graphics/output/print_sheet.h"
+#include "graphics/sheet/character_sheet.h"
+#include "platform/io_error.h"
+#include "rules/character.h"
 #include "rules/saving.h"
 #include "rules/sheet_text.h"
-#include "platform/io_error.h"
-#include "graphics/sheet/character_sheet.h"
-#include "graphics/kit/start_graphics.h"
+#include "tests/support/create_test_support.h"
 
 namespace vellamor {
 namespace {
 
 using testing::as_integer_loyalty;
 using testing::count_pixels;
-using testing::sample_character;
 using testing::crlf_lines;
+using testing::sample_character;
 
 CommandResult print(HeadlessPlatform& h, const CharacterRecord& record) {
     CommandResult result = CommandResult::failed;

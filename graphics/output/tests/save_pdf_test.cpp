@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/creation/character_menu.h"
-#include "tests/support/create_test_support.h"
 #include "formats/pdf_sheet.h"
+#include "graphics/creation/character_menu.h"
+#include "graphics/kit/start_graphics.h"
+#include "platform/io_error.h"
 #include "rules/saving.h"
 #include "rules/sheet_text.h"
-#include "platform/io_error.h"
-#include "graphics/kit/start_graphics.h"
+#include "tests/support/create_test_support.h"
 
 namespace vellamor {
 namespace {
@@ -51,9 +51,9 @@ TEST(SavePdf, AFullDiskForThePdfIsReportedAndAnotherNameCanBeTried) {
         return n.ends_with(".PDF") && n != "OTHER.PDF";
     });
     EXPECT_FALSE(run_menu(h, full, "shero"));
-    EXPECT_EQ(testing::differences(h.graphics, {471, 316, 619, 339}, {475, 320},
-                                   "Disk full: no PDF", 5),
-              0);
+    EXPECT_EQ(
+        testing::differences(h.graphics, {471, 316, 619, 339}, {475, 320}, "Disk full: no PDF", 5),
+        0);
     EXPECT_TRUE(h.file_exists("HERO.DAT"));
     EXPECT_TRUE(h.file_exists("HERO.CHR"));
     EXPECT_FALSE(h.file_exists("HERO.PDF"));
@@ -67,7 +67,8 @@ TEST(SavePdf, AFullDiskForThePdfIsReportedAndAnotherNameCanBeTried) {
 }
 
 TEST(SavePdf, FailureTextsSayWhichFileWasLost) {
-    EXPECT_EQ(save_failure_text(io_error::disk_write_error, SavedFile::record), "Disk full: not saved");
+    EXPECT_EQ(save_failure_text(io_error::disk_write_error, SavedFile::record),
+              "Disk full: not saved");
     EXPECT_EQ(save_failure_text(io_error::disk_write_error, SavedFile::pdf), "Disk full: no PDF");
     EXPECT_EQ(save_failure_text(io_error::access_denied, SavedFile::pdf), "Read-only: no PDF");
     EXPECT_EQ(save_failure_text(io_error::device_write_fault, SavedFile::pdf), "No PDF: error 160");

@@ -3,22 +3,22 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "rules/character.h"
-#include "tests/support/create_test_support.h"
+#include "graphics/kit/start_graphics.h"
 #include "graphics/output/save_character.h"
+#include "graphics/sheet/character_sheet.h"
+#include "platform/io_error.h"
+#include "rules/character.h"
 #include "rules/saving.h"
 #include "rules/sheet_text.h"
-#include "platform/io_error.h"
-#include "graphics/sheet/character_sheet.h"
-#include "graphics/kit/start_graphics.h"
+#include "tests/support/create_test_support.h"
 
 namespace vellamor {
 namespace {
 
 using testing::as_integer_loyalty;
 using testing::count_pixels;
-using testing::sample_character;
 using testing::crlf_lines;
+using testing::sample_character;
 
 constexpr Box bottom_row{471, 316, 619, 339};
 

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "graphics/kit/creation_screen.h"
+#include "graphics/kit/start_graphics.h"
 #include "rules/character.h"
 #include "tests/support/create_test_support.h"
-#include "graphics/kit/start_graphics.h"
-#include "graphics/kit/creation_screen.h"
 #include "tests/support/shell_test_kit.h"
 
 namespace vellamor {

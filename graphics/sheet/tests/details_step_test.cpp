@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "graphics/kit/creation_screen.h"
+#include "graphics/kit/start_graphics.h"
+#include "rules/details_rules.h"
 #include "rules/races.h"
 #include "rules/records.h"
 #include "tests/support/create_test_support.h"
-#include "rules/details_rules.h"
-#include "graphics/kit/start_graphics.h"
 
 namespace vellamor {
 namespace {

@@ -35,7 +35,8 @@ TEST(BookCredit, TheMainMenuCreditEndsWithTheRuleSet) {
         EXPECT_GT(lit, 0);
     }
     const std::string classic = menu_credits[rule_set_index(RuleSet::classic)].text;
-    EXPECT_EQ(std::string(menu_credits[rule_set_index(RuleSet::book)].text), classic + " - rules: book");
+    EXPECT_EQ(std::string(menu_credits[rule_set_index(RuleSet::book)].text),
+              classic + " - rules: book");
 }
 
 }  // namespace

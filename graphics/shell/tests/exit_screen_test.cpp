@@ -22,7 +22,8 @@ TEST(ExitScreen, DrawsBoxesOnLightGreyAndPromptAfterPause) {
     EXPECT_EQ(g.pixel(0, 364, 260), 7);  // its shadow
     EXPECT_GT(count_pixels(g, 0, {81, 41, 336, 116}, 11), 0);
     EXPECT_GT(count_pixels(g, 0, {91, 161, 359, 255}, 11), 0);
-    const Box prompt = testing::text_box(h.graphics, font::sans_serif, 1, 240, 320, "Press a key. . .");
+    const Box prompt =
+        testing::text_box(h.graphics, font::sans_serif, 1, 240, 320, "Press a key. . .");
     EXPECT_GT(count_pixels(g, 0, prompt, 4), 0);
 }
 

@@ -16,12 +16,16 @@ struct Key {
     int code;
     bool extended = false;
 };
-constexpr Key ext(int scan_code) { return {scan_code, true}; }
+constexpr Key ext(int scan_code) {
+    return {scan_code, true};
+}
 
 void type_keys(ScriptedInput& input, const std::vector<Key>& keys) {
     for (const Key& k : keys) {
-        if (k.extended) input.extended(k.code);
-        else input.key(k.code);
+        if (k.extended)
+            input.extended(k.code);
+        else
+            input.key(k.code);
     }
 }
 
@@ -55,15 +59,19 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"EightWrapsToLast", {{'8'}, {enter}}, MenuChoice::Glossary},
         MenuCase{"TildeIsUp", {{'~'}, {'~'}, {enter}}, MenuChoice::CreateCharacter},
         MenuCase{"TwoIsDown", {{'2'}, {'2'}, {enter}}, MenuChoice::Glossary},
-        MenuCase{"DownWrapsToFirst", {{'2'}, {'`'}, ext(scan::down), {enter}},
+        MenuCase{"DownWrapsToFirst",
+                 {{'2'}, {'`'}, ext(scan::down), {enter}},
                  MenuChoice::GeneralInformation},
         MenuCase{"HomeOnFirstStays", {ext(scan::home), {enter}}, MenuChoice::GeneralInformation},
-        MenuCase{"HomeGoesToFirst", {{'2'}, {'2'}, ext(scan::home), {enter}},
+        MenuCase{"HomeGoesToFirst",
+                 {{'2'}, {'2'}, ext(scan::home), {enter}},
                  MenuChoice::GeneralInformation},
         MenuCase{"EndGoesToLast", {ext(scan::end), ext(scan::end), {enter}}, MenuChoice::Glossary},
-        MenuCase{"OtherDigitsSelectNothing", {{'1'}, {'3'}, {'4'}, {'6'}, {enter}},
+        MenuCase{"OtherDigitsSelectNothing",
+                 {{'1'}, {'3'}, {'4'}, {'6'}, {enter}},
                  MenuChoice::GeneralInformation},
-        MenuCase{"ScanCodeLettersAsCharactersDoNothing", {{'H'}, {'P'}, {enter}},
+        MenuCase{"ScanCodeLettersAsCharactersDoNothing",
+                 {{'H'}, {'P'}, {enter}},
                  MenuChoice::GeneralInformation},
         MenuCase{"F1FromAnyEntry", {{'2'}, ext(scan::f1)}, MenuChoice::Help},
         MenuCase{"EscFromAnyEntry", {{'8'}, {esc}}, MenuChoice::Exit},
@@ -76,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The pixels of the label box of entry `entry` (1-3) in `colour`.
 int label_pixels(HeadlessPlatform& h, int entry, int colour) {
-    static constexpr const char* labels[] = {"General Information", "Create a Character", "Glossary"};
+    static constexpr const char* labels[] = {"General Information", "Create a Character",
+                                             "Glossary"};
     const int row = 80 + 35 * (entry - 1);
     const Box box = testing::text_box(h.graphics, font::sans_serif, 2, 215, row, labels[entry - 1]);
     return count_pixels(h.graphics, 0, box, colour);
@@ -89,13 +98,13 @@ TEST(MainMenu, DrawsBoxesOnMagentaWithFirstEntryHighlighted) {
     ASSERT_TRUE(g.is_open());
     EXPECT_EQ(g.palette()[0], 5);
     EXPECT_EQ(g.palette()[5], 0);
-    EXPECT_EQ(g.pixel(0, 5, 340), 0);     // background
-    EXPECT_EQ(g.pixel(0, 440, 245), 1);   // menu box
-    EXPECT_EQ(g.pixel(0, 450, 258), 5);   // its shadow, depth 10
-    EXPECT_EQ(g.pixel(0, 565, 316), 4);   // credit box
-    EXPECT_EQ(g.pixel(0, 182, 40), 7);    // help hint box
-    EXPECT_EQ(g.pixel(0, 592, 50), 2);    // exit hint box
-    EXPECT_EQ(g.pixel(0, 598, 57), 5);    // its shadow, depth 6
+    EXPECT_EQ(g.pixel(0, 5, 340), 0);    // background
+    EXPECT_EQ(g.pixel(0, 440, 245), 1);  // menu box
+    EXPECT_EQ(g.pixel(0, 450, 258), 5);  // its shadow, depth 10
+    EXPECT_EQ(g.pixel(0, 565, 316), 4);  // credit box
+    EXPECT_EQ(g.pixel(0, 182, 40), 7);   // help hint box
+    EXPECT_EQ(g.pixel(0, 592, 50), 2);   // exit hint box
+    EXPECT_EQ(g.pixel(0, 598, 57), 5);   // its shadow, depth 6
 
     EXPECT_GT(label_pixels(h, 1, 4), 0);
     EXPECT_EQ(label_pixels(h, 2, 4), 0);

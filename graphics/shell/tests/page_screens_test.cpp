@@ -36,7 +36,8 @@ TEST_P(PageScreen, DrawsFrameOnCyanWithPromptInItsColour) {
     EXPECT_EQ(g.pixel(0, 603, 89), 5);   // credit box
     // Body text in light cyan inside the body box.
     EXPECT_GT(count_pixels(g, 0, {41, 51, 539, 304}, 11), 0);
-    const Box prompt = testing::text_box(h.graphics, font::sans_serif, 1, 240, 320, "Press a key. . .");
+    const Box prompt =
+        testing::text_box(h.graphics, font::sans_serif, 1, 240, 320, "Press a key. . .");
     EXPECT_GT(count_pixels(g, 0, prompt, GetParam().prompt_colour), 0);
     EXPECT_GT(count_pixels(g, 0, prompt, 8), 0);
 }
@@ -64,7 +65,9 @@ TEST_P(PageScreen, ExtendedKeyEndsWaitWithItsFirstCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageScreen, ::testing::Values(information, help),
-                         [](const ::testing::TestParamInfo<Page>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Page>& info) {
+                             return info.param.name;
+                         });
 
 TEST(PageFrame, LeavesBodyStyleSet) {
     HeadlessPlatform h;

@@ -8,8 +8,8 @@ namespace {
 
 TEST(RunProgram, ExitScreenEndsRunWithStatusZero) {
     HeadlessPlatform h;
-    h.input.key('x');                        // title; the menu follows at 2000
-    h.input.at(2000).key(key::escape);       // exit screen, prompt at 6000
+    h.input.key('x');                   // title; the menu follows at 2000
+    h.input.at(2000).key(key::escape);  // exit screen, prompt at 6000
     h.input.at(6000).key('x');
     const auto end = h.run([](Platform& p) { run_program(p); });
     ASSERT_TRUE(end);
@@ -23,12 +23,12 @@ TEST(RunProgram, ExitScreenEndsRunWithStatusZero) {
 // during the information screen's pause shows it again at once.
 TEST(RunProgram, KeysTypedDuringPauseReachNextScreen) {
     HeadlessPlatform h;
-    h.input.key('x');                             // title, to the menu at 2000
-    h.input.at(2000).key(key::enter).key('y');    // information, its key, pause to 4000
-    h.input.at(3000).key(key::enter);             // typed during the pause
-    h.input.at(3100).key('z');                    // ends the second visit at once
-    h.input.at(3200).key(key::escape);            // the menu after it: exit at 6000
-    h.input.at(3300).key('x');                    // typed during the exit screen's pause
+    h.input.key('x');                           // title, to the menu at 2000
+    h.input.at(2000).key(key::enter).key('y');  // information, its key, pause to 4000
+    h.input.at(3000).key(key::enter);           // typed during the pause
+    h.input.at(3100).key('z');                  // ends the second visit at once
+    h.input.at(3200).key(key::escape);          // the menu after it: exit at 6000
+    h.input.at(3300).key('x');                  // typed during the exit screen's pause
     const auto end = h.run([](Platform& p) { run_program(p); });
     ASSERT_TRUE(end);
     EXPECT_EQ(end->status, 0);

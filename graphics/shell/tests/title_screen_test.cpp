@@ -13,7 +13,8 @@ using testing::run_until_script_ends;
 
 std::string console_row(const Console& c, int row) {
     std::string text;
-    for (int col = 1; col <= Console::columns; ++col) text += static_cast<char>(c.cell(col, row).ch);
+    for (int col = 1; col <= Console::columns; ++col)
+        text += static_cast<char>(c.cell(col, row).ch);
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
@@ -77,7 +78,8 @@ TEST(TitleScreen, ShowsHatchedPageOneOnBlack) {
     const Box corner{0, 330, 100, 349};
     EXPECT_GT(count_pixels(g, 1, corner, 8), 0);
     EXPECT_GT(count_pixels(g, 1, corner, 0), 0);
-    const Box generator = testing::text_box(h.graphics, font::sans_serif, 5, 125, 150, "Character Generator");
+    const Box generator =
+        testing::text_box(h.graphics, font::sans_serif, 5, 125, 150, "Character Generator");
     EXPECT_GT(count_pixels(g, 1, generator, 14), 0);
     const Box version = testing::text_box(h.graphics, font::sans_serif, 2, 270, 220, "Version 4.1");
     EXPECT_GT(count_pixels(g, 1, version, 4), 0);

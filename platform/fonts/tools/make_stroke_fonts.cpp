@@ -128,7 +128,8 @@ int main(int argc, char** argv) {
     }
     out << "}  // namespace\n\n";
     for (const std::string& n : names) {
-        out << "const StrokeFont " << n << "_stroke_font{" << n << "_glyphs, " << n << "_points};\n";
+        out << "const StrokeFont " << n << "_stroke_font{" << n << "_glyphs, " << n
+            << "_points};\n";
     }
     out << "\n}  // namespace vellamor\n";
 

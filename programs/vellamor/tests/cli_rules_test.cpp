@@ -59,8 +59,8 @@ TEST(VellamorRules, TheOptionOverridesTheVariable) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;  // "" is always found
         if (c.status == 0) {
             EXPECT_EQ(r.out.find("\"rules\": \"book\"") != std::string::npos, c.book) << r.out;
-            EXPECT_EQ(r.out.find("\"rules\""), c.book ? r.out.find("\"rules\": \"book\"")
-                                                      : std::string::npos);
+            EXPECT_EQ(r.out.find("\"rules\""),
+                      c.book ? r.out.find("\"rules\": \"book\"") : std::string::npos);
         }
     }
 }
@@ -71,10 +71,12 @@ TEST(VellamorRules, TheBookRefusesWhatItForbids) {
         const char* book_refusal;
     };
     const Case cases[] = {
-        {{"--race", "elf", "--class", "abjurer"}, "an Elf may not be an Abjurer: the Abjurer is open to Human"},
+        {{"--race", "elf", "--class", "abjurer"},
+         "an Elf may not be an Abjurer: the Abjurer is open to Human"},
         {{"--race", "gnome", "--class", "illusionist"}, ""},  // the book's gnome illusionist
         {{"--class", "ranger", "--alignment", "CE"},
-         "a Ranger may not be Chaotic Evil: the Ranger may be Lawful Good, Neutral Good, Chaotic Good"},
+         "a Ranger may not be Chaotic Evil: the Ranger may be Lawful Good, Neutral Good, Chaotic "
+         "Good"},
         {{"--class", "druid", "--alignment", "NG"}, "the Druid may be True Neutral"},
         {{"--class", "mage/thief", "--alignment", "LG"}, "a Mage/Thief may not be Lawful Good"},
     };

@@ -1,5 +1,7 @@
 // The subcommands run in-process: usage errors, reproducible rolls, saved
 // files that match the interactive program's, and bad records refused.
+#include "programs/vellamor/cli.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,10 +9,9 @@
 #include <sstream>
 
 #include "graphics/creation/create_character.h"
-#include "programs/vellamor/cli.h"
-#include "rules/rolled_character.h"
 #include "platform/cp437.h"
 #include "rules/choice_names.h"
+#include "rules/rolled_character.h"
 #include "rules/saving.h"
 #include "rules/sheet_text.h"
 #include "tests/support/create_test_support.h"
@@ -83,8 +84,8 @@ TEST(VellamorCli, HelpAndVersion) {
 }
 
 TEST(VellamorCli, TheSameSeedGivesTheSameBytesAndEachCharacterItsOwnName) {
-    const std::vector<std::string> args{"roll", "--seed", "troll", "--count", "12", "--jsonl",
-                                        "--method", "3"};
+    const std::vector<std::string> args{"roll", "--seed",  "troll",    "--count",
+                                        "12",   "--jsonl", "--method", "3"};
     const Outcome a = vellamor(args), b = vellamor(args);
     ASSERT_EQ(a.status, 0) << a.err;
     EXPECT_EQ(a.out, b.out);
@@ -97,21 +98,22 @@ TEST(VellamorCli, TheSameSeedGivesTheSameBytesAndEachCharacterItsOwnName) {
 TEST(VellamorCli, DatFilesReadBackByShowAndExport) {
     TemporaryDirectory dir;
     const Outcome r = vellamor({"roll", "--seed", "5", "--count", "3", "--name", "Orc Bane",
-                            "--class", "fighter", "--format", "dat", "--out", dir.path()});
+                                "--class", "fighter", "--format", "dat", "--out", dir.path()});
     ASSERT_EQ(r.status, 0) << r.err;
     for (const char* stem : {"ORCBANE001", "ORCBANE002", "ORCBANE003"}) {
         SCOPED_TRACE(stem);
         const std::string dat = bytes_of(dir.file(std::string(stem) + ".DAT"));
         ASSERT_FALSE(find_record_fault(dat).has_value());
         int error = 0;
-        const CharacterRecord record = parse_character_record(dat, LoyaltyLines::as_integers, error);
+        const CharacterRecord record =
+            parse_character_record(dat, LoyaltyLines::as_integers, error);
         EXPECT_EQ(record.ClassName, "Fighter");
         EXPECT_EQ(bytes_of(dir.file(std::string(stem) + ".CHR")),
                   testing::crlf_lines(saved_sheet_lines(record)));
         const Outcome shown = vellamor({"show", dir.file(std::string(stem) + ".DAT")});
         EXPECT_EQ(shown.status, 0) << shown.err;
-        EXPECT_EQ(shown.out.substr(0, 22), "Name: Orc Bane00" + std::string(stem).substr(9, 1) +
-                                               "\n\n\xe2\x94\x80");
+        EXPECT_EQ(shown.out.substr(0, 22),
+                  "Name: Orc Bane00" + std::string(stem).substr(9, 1) + "\n\n\xe2\x94\x80");
     }
     const Outcome json = vellamor({"export", dir.file("ORCBANE001.DAT"), "--format", "json"});
     EXPECT_EQ(json.status, 0);
@@ -148,15 +150,16 @@ TEST(VellamorCli, ARolledCharacterMatchesTheInteractiveProgramsSave) {
 
     TemporaryDirectory dir;
     DirectoryFiles files(dir.path());
-    ASSERT_EQ(save_character_files(files, "TOM",
-                                   testing::as_integer_loyalty(make_character_record(made.character))),
+    ASSERT_EQ(save_character_files(
+                  files, "TOM", testing::as_integer_loyalty(make_character_record(made.character))),
               0);
     EXPECT_EQ(bytes_of(dir.file("TOM.DAT")), saved);
     EXPECT_EQ(bytes_of(dir.file("TOM.CHR")), h.file_bytes("HERO.CHR"));
     const Outcome shown = vellamor({"show", h.directory.file("HERO.DAT")});
     EXPECT_EQ(shown.status, 0) << shown.err;
     std::string sheet;
-    for (const std::string& line : printed_sheet_lines(interactive)) sheet += cp437_to_utf8(line) + "\n";
+    for (const std::string& line : printed_sheet_lines(interactive))
+        sheet += cp437_to_utf8(line) + "\n";
     EXPECT_EQ(shown.out, sheet);
 }
 
@@ -172,8 +175,10 @@ TEST(VellamorCli, BadRecordsAreRefusedByNameAndLineWithoutAnOutputFile) {
         std::string message;
     };
     const Case cases[] = {
-        {put("SHORT.DAT", sound.substr(0, sound.find("Male"))), ": line 28: the record ends before this line"},
-        {put("BINARY.DAT", std::string("\x89PNG\r\n\x1a\n\0\0", 10)), ": line 1: expected a whole number"},
+        {put("SHORT.DAT", sound.substr(0, sound.find("Male"))),
+         ": line 28: the record ends before this line"},
+        {put("BINARY.DAT", std::string("\x89PNG\r\n\x1a\n\0\0", 10)),
+         ": line 1: expected a whole number"},
         {put("HUGE.DAT", std::string(1 << 20, '7')), ": too large for a character record"},
         {put("TEXT.DAT", "Dear diary,\r\n"), ": line 1: expected a whole number"},
         {dir.path(), ": is a directory, not a character record"},
