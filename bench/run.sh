@@ -51,7 +51,12 @@ for edition in Graphics Text; do
     figure "creation-run-$name-cpu" "$(us "$(median "BM_CreationRun$edition" cpu_time)" 1000)" ms
     figure "creation-run-$name-per-key" \
         "$(us "$(median "BM_CreationRun$edition" cpu_time)" "$(median "BM_CreationRun$edition" keys)")" us/key
+    # The same run with the character abandoned: the screens' work without
+    # the save's three files (the PDF sheet is most of a saved run).
+    figure "creation-run-$name-abandoned-per-key" \
+        "$(us "$(median "BM_CreationRun${edition}Abandoned" cpu_time)" "$(median "BM_CreationRun${edition}Abandoned" keys)")" us/key
 done
+figure pdf-sheet "$(us "$(median BM_PdfSheet cpu_time)")" ms
 figure draw-character-sheet "$(us "$(median BM_CharacterSheet cpu_time)")" us
 figure draw-glossary-screen "$(us "$(median BM_GlossaryScreen cpu_time)")" us
 figure draw-glossary-page-turn \

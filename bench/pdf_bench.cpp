@@ -1,0 +1,23 @@
+// The PDF sheet that every save writes beside NAME.DAT and NAME.CHR: the
+// first sheet of a run (cairo and fontconfig find and load the font) and
+// every later one.
+
+#include <benchmark/benchmark.h>
+
+#include "formats/pdf_sheet.h"
+#include "rules/character.h"
+#include "tests/support/create_test_support.h"
+
+namespace vellamor {
+namespace {
+
+void BM_PdfSheet(benchmark::State& state) {
+    const CharacterRecord record = make_character_record(testing::sample_character());
+    std::size_t bytes = 0;
+    for (auto _ : state) bytes = character_sheet_pdf(record).size();
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_PdfSheet)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vellamor
