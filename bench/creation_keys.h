@@ -19,14 +19,14 @@ inline int queue_creation_run(ScriptedInput& input, bool graphics, RunEnd end = 
     input.key(' ');              // title
     input.extended(scan::down);  // main menu: "Create a Character"
     input.key(key::enter);
-    input.key('5');                               // method 5
-    input.key(key::enter);                        // race
-    input.key(key::enter);                        // class
-    input.key(key::enter);                        // alignment
-    input.key(key::enter);                        // sex
-    input.type("Tom").key(key::enter);            // name
-    input.key(' ');                               // to the character menu
-    input.key('p');                               // print
+    input.key('5');                     // method 5
+    input.key(key::enter);              // race
+    input.key(key::enter);              // class
+    input.key(key::enter);              // alignment
+    input.key(key::enter);              // sex
+    input.type("Tom").key(key::enter);  // name
+    input.key(' ');                     // to the character menu
+    input.key('p');                     // print
     int keys = 21;
     if (end == RunEnd::save) {
         input.key('s').type("HERO").key(key::enter);  // save, back to the main menu
