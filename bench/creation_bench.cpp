@@ -25,7 +25,7 @@ void run_whole_creation(benchmark::State& state, bool graphics,
         keys = bench::queue_creation_run(h->input, graphics, run_end);
         state.ResumeTiming();
 
-        const auto end = h->run([graphics](Platform& p) {
+        const auto end = h->run([graphics](GraphicsPlatform& p) {
             if (graphics)
                 run_program(p);
             else

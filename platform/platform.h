@@ -14,7 +14,6 @@
 namespace vellamor {
 
 struct Platform {
-    GraphicsLayer* graphics;  // the graphics edition's raster; null in the text edition
     Console& console;
     Keyboard& keyboard;
     Clock& clock;
@@ -22,6 +21,13 @@ struct Platform {
     Random& flashing;  // cosmetic draws of the flashing screens, kept apart from the rules'
     Printer& printer;
     Files& files;
+};
+
+// The graphics edition's bundle: the same services and its raster. Only the
+// graphics screens take it, so the text edition's screens cannot reach a
+// raster it does not have.
+struct GraphicsPlatform : Platform {
+    GraphicsLayer& graphics;
 };
 
 }  // namespace vellamor

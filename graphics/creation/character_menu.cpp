@@ -17,7 +17,7 @@ constexpr const char* question = "Are you sure?";
 
 class GraphicsCharacterMenu : public CharacterMenuView {
   public:
-    explicit GraphicsCharacterMenu(Platform& p) : p_(p), g_(*p.graphics) {}
+    explicit GraphicsCharacterMenu(GraphicsPlatform& p) : p_(p), g_(p.graphics) {}
     void show_sheet() override { show_character_sheet(p_); }
     CommandResult print() override { return print_sheet(p_); }
     CommandResult save() override { return save_character(p_); }
@@ -32,13 +32,13 @@ class GraphicsCharacterMenu : public CharacterMenuView {
     }
 
   private:
-    Platform& p_;
+    GraphicsPlatform& p_;
     GraphicsLayer& g_;
 };
 
 }  // namespace
 
-void run_character_menu(Platform& p, const CharacterRecord& record) {
+void run_character_menu(GraphicsPlatform& p, const CharacterRecord& record) {
     GraphicsCharacterMenu view(p);
     (void)run_character_menu(p, record, view);
 }

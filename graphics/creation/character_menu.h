@@ -9,6 +9,6 @@ namespace vellamor {
 // Writes the record to "QELTEMP.DAT" before each call of the sheet, the
 // printout and saving, and returns once the character is saved or
 // abandoned. A failed save or print keeps the menu going.
-void run_character_menu(Platform& p, const CharacterRecord& record);
+void run_character_menu(GraphicsPlatform& p, const CharacterRecord& record);
 
 }  // namespace vellamor

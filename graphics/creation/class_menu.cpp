@@ -32,9 +32,9 @@ void erase_menu(GraphicsLayer& g) {
 
 }  // namespace
 
-int run_class_menu(Platform& p, ClassCursor& cursor, int race, const Scores& adjusted,
+int run_class_menu(GraphicsPlatform& p, ClassCursor& cursor, int race, const Scores& adjusted,
                    RuleSet rules) {
-    GraphicsLayer& g = *p.graphics;
+    GraphicsLayer& g = p.graphics;
     std::vector<std::string> list;
     for (int code = 1; code <= class_count; ++code)
         list.push_back(

@@ -28,7 +28,7 @@ struct ClassCursor {
 // Returns the chosen ClassCode, or 0 on Escape (the cursor is then
 // remembered for `race`). When no entry is available (a Human with Str, Int,
 // Wis and Dex all below 9) every entry is grey and only Escape is taken.
-int run_class_menu(Platform& p, ClassCursor& cursor, int race, const Scores& adjusted,
+int run_class_menu(GraphicsPlatform& p, ClassCursor& cursor, int race, const Scores& adjusted,
                    RuleSet rules = RuleSet::classic);
 
 }  // namespace vellamor

@@ -29,8 +29,8 @@ void draw_method_texts(GraphicsLayer& g, int colour) {
 }
 
 // Step 2: returns the method 1-5, or 0 on Escape.
-int choose_method(Platform& p) {
-    GraphicsLayer& g = *p.graphics;
+int choose_method(GraphicsPlatform& p) {
+    GraphicsLayer& g = p.graphics;
     draw_method_texts(g, value_colour);
     for (;;) {
         const KeyPress k = read_whole_key(p.keyboard);
@@ -55,7 +55,7 @@ void redraw_adjusted(GraphicsLayer& g, const Scores& before, const Scores& after
 
 class CreationChain {
   public:
-    CreationChain(Platform& p, RuleSet rules) : p_(p), g_(*p.graphics), rules_(rules) {}
+    CreationChain(GraphicsPlatform& p, RuleSet rules) : p_(p), g_(p.graphics), rules_(rules) {}
 
     void run() {
         for (;;) {
@@ -176,7 +176,7 @@ class CreationChain {
                                       c_.details.SaveSpell});
     }
 
-    Platform& p_;
+    GraphicsPlatform& p_;
     GraphicsLayer& g_;
     RuleSet rules_;
     ClassCursor cursor_;
@@ -185,14 +185,14 @@ class CreationChain {
 
 }  // namespace
 
-void create_character_by(Platform& p, RuleSet rules) {
+void create_character_by(GraphicsPlatform& p, RuleSet rules) {
     start_graphics(p);
-    draw_creation_frame(*p.graphics);
+    draw_creation_frame(p.graphics);
     CreationChain(p, rules).run();
-    p.graphics->close_graphics();
+    p.graphics.close_graphics();
 }
 
-void create_character(Platform& p) {
+void create_character(GraphicsPlatform& p) {
     create_character_by(p, RuleSet::classic);
 }
 

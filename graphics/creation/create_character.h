@@ -12,9 +12,9 @@ namespace vellamor {
 
 // The graphics edition's creation chain, from the method screen to the
 // character menu, by a rule set; returns with graphics closed.
-void create_character_by(Platform& p, RuleSet rules);
+void create_character_by(GraphicsPlatform& p, RuleSet rules);
 // The same by the classic rules.
-void create_character(Platform& p);
+void create_character(GraphicsPlatform& p);
 
 // Step 2, the method screen.
 constexpr std::array<PlacedText, 9> method_texts{{

@@ -19,8 +19,8 @@ bool storable(const KeyPress& k) {
 
 }  // namespace
 
-std::string enter_name(Platform& p) {
-    GraphicsLayer& g = *p.graphics;
+std::string enter_name(GraphicsPlatform& p) {
+    GraphicsLayer& g = p.graphics;
     draw_shadowed_menu_box(g, name_box, menu_colour);
     draw_solid_box(g, name_field, shadow_colour);
     draw_placed(g, name_prompt, label_colour);

@@ -29,6 +29,6 @@ constexpr Point name_at{100, 58};
 // "Name:" and the name at the top of the panel. Returns the name, 0 to 25
 // characters in code page 437. Control codes, code 127 and extended keys
 // are refused, so nothing that could break the record's name line is kept.
-std::string enter_name(Platform& p);
+std::string enter_name(GraphicsPlatform& p);
 
 }  // namespace vellamor

@@ -33,8 +33,8 @@ RaceList fresh_race_list() {
     return list;
 }
 
-RaceChoice run_race_menu(Platform& p, RaceList& races, const Scores& rolled) {
-    GraphicsLayer& g = *p.graphics;
+RaceChoice run_race_menu(GraphicsPlatform& p, RaceList& races, const Scores& rolled) {
+    GraphicsLayer& g = p.graphics;
     draw_shadowed_menu_box(g, race_menu_box, menu_colour);
     draw_placed(g, reroll_hint, menu_colour);
     for (std::string& entry : races) entry = race_display_name(entry, rolled);

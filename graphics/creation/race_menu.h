@@ -34,6 +34,6 @@ struct RaceChoice {
 // Draws the menu, reads keys until Enter, R/r or Escape, and erases what the
 // outcome asks: the six entries on a reroll; "Press R to reroll" and the box
 // on Enter and Escape.
-RaceChoice run_race_menu(Platform& p, RaceList& races, const Scores& rolled);
+RaceChoice run_race_menu(GraphicsPlatform& p, RaceList& races, const Scores& rolled);
 
 }  // namespace vellamor

@@ -13,8 +13,8 @@ void draw_entry(GraphicsLayer& g, int sex, int colour) {
 
 }  // namespace
 
-int choose_sex(Platform& p) {
-    GraphicsLayer& g = *p.graphics;
+int choose_sex(GraphicsPlatform& p) {
+    GraphicsLayer& g = p.graphics;
     draw_placed(g, sex_label, label_colour);
     draw_shadowed_menu_box(g, sex_menu_box, menu_colour);
     draw_entry(g, 1, value_colour);

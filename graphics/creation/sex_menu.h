@@ -20,6 +20,6 @@ constexpr Point sex_entry_at(int sex) {
 // Draws "Sex:" and the two-entry menu and reads keys. Enter erases the box
 // and shows the chosen name at (385,125); returns 1 or 2. Escape erases the
 // box and "Sex:" and returns 0.
-int choose_sex(Platform& p);
+int choose_sex(GraphicsPlatform& p);
 
 }  // namespace vellamor

@@ -68,8 +68,8 @@ enum class Next { selection, page };
 
 // Reads keys until one asks for a redraw and sets `next` to what must be
 // drawn. ESC closes graphics and ends the visit: the result is then false.
-bool read_command(Platform& p, GlossaryCursor& c, Next& next) {
-    GraphicsLayer& g = *p.graphics;
+bool read_command(GraphicsPlatform& p, GlossaryCursor& c, Next& next) {
+    GraphicsLayer& g = p.graphics;
     for (;;) {
         const int code = p.keyboard.read_key();
         if (code == key::escape) {
@@ -116,9 +116,9 @@ bool read_command(Platform& p, GlossaryCursor& c, Next& next) {
 
 }  // namespace
 
-void browse_glossary(Platform& p) {
+void browse_glossary(GraphicsPlatform& p) {
     start_graphics(p);
-    GraphicsLayer& g = *p.graphics;
+    GraphicsLayer& g = p.graphics;
     set_background(g, shadow_index);
 
     set_text_style(g, term_text);

@@ -11,7 +11,7 @@
 namespace vellamor {
 
 // The graphics edition's glossary browser; returns on ESC with graphics closed.
-void browse_glossary(Platform& p);
+void browse_glossary(GraphicsPlatform& p);
 
 namespace glossary_layout {
 

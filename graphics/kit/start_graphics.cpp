@@ -2,8 +2,8 @@
 
 namespace vellamor {
 
-void start_graphics(Platform& p) {
-    GraphicsLayer& g = *p.graphics;
+void start_graphics(GraphicsPlatform& p) {
+    GraphicsLayer& g = p.graphics;
     for (int f : {font::sans_serif, font::triplex, font::gothic, font::small})
         if (g.install_font(f) < 0) end_program(1);
     if (g.install_driver() < 0) end_program(1);

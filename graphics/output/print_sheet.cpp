@@ -8,8 +8,8 @@
 
 namespace vellamor {
 
-CommandResult print_sheet(Platform& p) {
-    GraphicsLayer& g = *p.graphics;
+CommandResult print_sheet(GraphicsPlatform& p) {
+    GraphicsLayer& g = p.graphics;
     const CharacterRecord record =
         read_character_record(p.files, Checking::checked, LoyaltyLines::as_integers);
     g.set_text_style(font::small, 0, 5);

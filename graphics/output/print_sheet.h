@@ -9,6 +9,6 @@ namespace vellamor {
 // Reads the record from "QELTEMP.DAT" (deleting it), shows "Printing. . ."
 // while the 27 lines go to the printer and removes it. A printer failure
 // shows its reason in the command box's bottom row and returns failed.
-CommandResult print_sheet(Platform& p);
+CommandResult print_sheet(GraphicsPlatform& p);
 
 }  // namespace vellamor

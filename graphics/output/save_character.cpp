@@ -53,7 +53,7 @@ struct Prompt {
 
 // Keys are read as characters: an extended key's 0 is below "A" and ignored,
 // and its scan code is typed like any character (the Up arrow's 72 gives "H").
-std::string read_file_name(Platform& p, Prompt& field) {
+std::string read_file_name(GraphicsPlatform& p, Prompt& field) {
     std::string buffer(max_letters + 1, ' ');  // positions 1-8
     int position = 1;
     for (;;) {
@@ -86,8 +86,8 @@ std::string read_file_name(Platform& p, Prompt& field) {
 
 }  // namespace
 
-CommandResult save_character(Platform& p) {
-    GraphicsLayer& g = *p.graphics;
+CommandResult save_character(GraphicsPlatform& p) {
+    GraphicsLayer& g = p.graphics;
     g.set_text_style(font::small, 0, 5);
     const CharacterRecord record =
         read_character_record(p.files, Checking::checked, LoyaltyLines::as_integers);

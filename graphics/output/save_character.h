@@ -12,6 +12,6 @@ namespace vellamor {
 // NAME.PDF. A save
 // that fails shows its reason in the command box's bottom row and returns
 // failed, so that the character menu can go on.
-CommandResult save_character(Platform& p);
+CommandResult save_character(GraphicsPlatform& p);
 
 }  // namespace vellamor

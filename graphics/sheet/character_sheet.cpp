@@ -156,10 +156,10 @@ void draw_command_box(GraphicsLayer& g) {
 
 }  // namespace
 
-void show_character_sheet(Platform& p) {
+void show_character_sheet(GraphicsPlatform& p) {
     const CharacterRecord r =
         read_character_record(p.files, Checking::checked, LoyaltyLines::as_text);
-    GraphicsLayer& g = *p.graphics;
+    GraphicsLayer& g = p.graphics;
     g.set_graphics_mode();
     set_background(g, colours::cyan);
     g.set_text_style(font::small, 0, 6);

@@ -11,7 +11,7 @@ namespace vellamor {
 // Reads the record from "QELTEMP.DAT" (deleting it), re-enters the graphics
 // mode and draws the sheet. Reads no keys; the sheet stays on the screen and
 // the drawing colour is left at 12.
-void show_character_sheet(Platform& p);
+void show_character_sheet(GraphicsPlatform& p);
 
 // The sheet is written in the small font at size 5, the character's name at size 6.
 constexpr TextStyle sheet_text{font::small, 5};

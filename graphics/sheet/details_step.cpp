@@ -25,8 +25,8 @@ void erase_menu(GraphicsLayer& g, const std::vector<std::string>& list) {
 
 }  // namespace
 
-std::int16_t details_step(Platform& p, RuleSet rules) {
-    GraphicsLayer& g = *p.graphics;
+std::int16_t details_step(GraphicsPlatform& p, RuleSet rules) {
+    GraphicsLayer& g = p.graphics;
     const DetailsRequest request = read_details_request(p.files, Checking::checked);
 
     g.set_text_style(font::small, 0, 6);

@@ -21,6 +21,6 @@ constexpr Point alignment_entry_at(int entry) {
 // open creation screen and, when an alignment is chosen, writes the
 // DetailsReply into "QELTEMP" and returns 0. Escape writes nothing, erases
 // what the step drew and returns 1. Leaves the small font at size 6 set.
-std::int16_t details_step(Platform& p, RuleSet rules = RuleSet::classic);
+std::int16_t details_step(GraphicsPlatform& p, RuleSet rules = RuleSet::classic);
 
 }  // namespace vellamor

@@ -20,8 +20,8 @@ void draw_exit_screen(GraphicsLayer& g) {
 
 }  // namespace
 
-void show_exit(Platform& p, int pause_ms) {
-    GraphicsLayer& g = *p.graphics;
+void show_exit(GraphicsPlatform& p, int pause_ms) {
+    GraphicsLayer& g = p.graphics;
     start_graphics(p);
     draw_exit_screen(g);
     // The screen stands without a prompt first; keys typed meanwhile wait.

@@ -55,8 +55,8 @@ MenuChoice leave(GraphicsLayer& g, MenuChoice choice) {
 
 }  // namespace
 
-MenuChoice run_main_menu(Platform& p, RuleSet rules) {
-    GraphicsLayer& g = *p.graphics;
+MenuChoice run_main_menu(GraphicsPlatform& p, RuleSet rules) {
+    GraphicsLayer& g = p.graphics;
     start_graphics(p);
     draw_menu_screen(g, rules);
     int current = 1;

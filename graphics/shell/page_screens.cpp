@@ -19,8 +19,8 @@ void draw_body(GraphicsLayer& g, const std::array<PlacedText, N>& body) {
 
 // The caption box (4), the credit box (5) and the prompt (14) flash until a
 // key is pressed; the key is looked for only after a full round.
-void flash_until_key(Platform& p) {
-    GraphicsLayer& g = *p.graphics;
+void flash_until_key(GraphicsPlatform& p) {
+    GraphicsLayer& g = p.graphics;
     while (!p.keyboard.key_pressed()) {
         for (int entry : {4, 5, 14}) {
             g.set_palette(entry, p.flashing.random_below(15));
@@ -30,21 +30,21 @@ void flash_until_key(Platform& p) {
 }
 
 template <std::size_t N>
-void show_page(Platform& p, const PlacedText& caption, const std::array<PlacedText, N>& body,
-               int prompt_colour, int pause_ms) {
+void show_page(GraphicsPlatform& p, const PlacedText& caption,
+               const std::array<PlacedText, N>& body, int prompt_colour, int pause_ms) {
     draw_page_frame(p, caption);
-    draw_body(*p.graphics, body);
-    draw_key_prompt(*p.graphics, prompt_colour);
+    draw_body(p.graphics, body);
+    draw_key_prompt(p.graphics, prompt_colour);
     flash_until_key(p);
     p.keyboard.read_key();
     p.clock.delay_ms(pause_ms);
-    p.graphics->close_graphics();
+    p.graphics.close_graphics();
 }
 
 }  // namespace
 
-void draw_page_frame(Platform& p, const PlacedText& caption) {
-    GraphicsLayer& g = *p.graphics;
+void draw_page_frame(GraphicsPlatform& p, const PlacedText& caption) {
+    GraphicsLayer& g = p.graphics;
     start_graphics(p);
     set_background(g, colours::cyan);
     draw_shadowed_box(g, body_box, colours::blue, 10, colours::cyan);
@@ -61,11 +61,11 @@ void draw_page_frame(Platform& p, const PlacedText& caption) {
     g.set_text_style(font::small, 0, 5);
 }
 
-void show_information(Platform& p, int pause_ms) {
+void show_information(GraphicsPlatform& p, int pause_ms) {
     show_page(p, information_caption, information_body, 14, pause_ms);
 }
 
-void show_help(Platform& p, int pause_ms) {
+void show_help(GraphicsPlatform& p, int pause_ms) {
     show_page(p, help_caption, help_body, 4, pause_ms);
 }
 

@@ -12,7 +12,7 @@ constexpr int exit_pause_ms = 4000;
 
 }  // namespace
 
-void run_program(Platform& p, RuleSet rules) {
+void run_program(GraphicsPlatform& p, RuleSet rules) {
     show_title(p, title_pause_ms);
     for (;;) {
         const MenuChoice choice = run_main_menu(p, rules);

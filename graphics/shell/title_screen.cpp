@@ -34,8 +34,8 @@ void compose_title(GraphicsLayer& g) {
 
 }  // namespace
 
-void show_title(Platform& p, int pause_ms) {
-    GraphicsLayer& g = *p.graphics;
+void show_title(GraphicsPlatform& p, int pause_ms) {
+    GraphicsLayer& g = p.graphics;
     p.console.clear();
     start_graphics(p);
     if (g.graphics_status() != 0) {

@@ -19,17 +19,11 @@ TemporaryDirectory::~TemporaryDirectory() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-HeadlessPlatform::HeadlessPlatform(bool with_graphics)
-    : platform{with_graphics ? &graphics : nullptr,
-               console,
-               input,
-               input,
-               random,
-               flashing,
-               printer,
-               files} {}
+HeadlessPlatform::HeadlessPlatform(bool)
+    : platform{{console, input, input, random, flashing, printer, files}, graphics} {}
 
-std::optional<ProgramEnd> HeadlessPlatform::run(const std::function<void(Platform&)>& body) {
+std::optional<ProgramEnd> HeadlessPlatform::run(
+    const std::function<void(GraphicsPlatform&)>& body) {
     try {
         body(platform);
     } catch (const ProgramEnd& end) {

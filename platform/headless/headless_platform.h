@@ -30,11 +30,14 @@ class TemporaryDirectory {
 
 class HeadlessPlatform {
   public:
-    // `with_graphics`: the graphics edition's bundle (raster present); else the text edition's.
+    // The text edition's tests say `false` for their edition. The bundle is
+    // always the graphics edition's: the text edition's screens take the
+    // Platform without the raster, so they cannot reach it.
     explicit HeadlessPlatform(bool with_graphics = true);
 
-    // Runs `body`; returns the ProgramEnd it ended with, or nothing when it returned.
-    std::optional<ProgramEnd> run(const std::function<void(Platform&)>& body);
+    // Runs `body` (a screen of either edition); returns the ProgramEnd it
+    // ended with, or nothing when it returned.
+    std::optional<ProgramEnd> run(const std::function<void(GraphicsPlatform&)>& body);
 
     // Reads a file of the temporary directory ("" when missing).
     std::string file_bytes(const std::string& name) const;
@@ -49,7 +52,7 @@ class HeadlessPlatform {
     Random flashing{7};
     CapturedPrinter printer;
     DirectoryFiles files{directory.path()};
-    Platform platform;
+    GraphicsPlatform platform;
 };
 
 }  // namespace vellamor

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     Random random;
     if (seed.seed) random.fix_seed(*seed.seed);
     Random flashing{7};
-    Platform platform{nullptr, console, terminal, terminal, random, flashing, printer, files};
+    Platform platform{console, terminal, terminal, random, flashing, printer, files};
     // However the run ends, the working files it left go with it.
     struct RemoveWorkingFiles {
         Files& files;

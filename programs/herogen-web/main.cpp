@@ -44,7 +44,8 @@ int main() {
     ::clock_gettime(CLOCK_REALTIME, &now);
     Random flashing{static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000u +
                     static_cast<std::uint64_t>(now.tv_nsec)};
-    Platform platform{&graphics, console, backend, backend, rules, flashing, printer, files};
+    GraphicsPlatform platform{{console, backend, backend, rules, flashing, printer, files},
+                              graphics};
 
     ProgramEnd end;
     try {

@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
     if (seed.seed) rules.fix_seed(*seed.seed);
     Random flashing{
         static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
-    Platform platform{&graphics, console, backend, backend, rules, flashing, printer, files};
+    GraphicsPlatform platform{{console, backend, backend, rules, flashing, printer, files},
+                              graphics};
 
     ProgramEnd end;
     try {

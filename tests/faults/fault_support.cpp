@@ -16,7 +16,7 @@ bool dwarf_fighter_scores(const Scores& s) {
     return s[Str] >= 9 && s[Dex] <= 17 && s[Con] >= 11 && s[Cha] <= 17;
 }
 
-bool returned(HeadlessPlatform& h, const std::function<void(Platform&)>& chain) {
+bool returned(HeadlessPlatform& h, const std::function<void(GraphicsPlatform&)>& chain) {
     try {
         const auto end = h.run(chain);
         EXPECT_FALSE(end.has_value()) << end->report;
@@ -47,7 +47,7 @@ void script_text_chain(ScriptedInput& in) {
     in.type("shero").key(key::enter);
 }
 
-bool run_graphics_chain(HeadlessPlatform& h, Platform& p) {
+bool run_graphics_chain(HeadlessPlatform& h, GraphicsPlatform& p) {
     return returned(h, [&](Platform&) { create_character(p); });
 }
 

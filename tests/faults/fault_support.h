@@ -86,7 +86,7 @@ void script_text_chain(ScriptedInput& in);
 
 // Runs the edition's chain with these services. True when it returned,
 // false when it waited for a key past the script or the run ended.
-bool run_graphics_chain(HeadlessPlatform& h, Platform& p);
+bool run_graphics_chain(HeadlessPlatform& h, GraphicsPlatform& p);
 bool run_text_chain(HeadlessPlatform& h, Platform& p);
 
 // The pixels of the graphics command box's bottom row that differ from `note` alone.

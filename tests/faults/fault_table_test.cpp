@@ -99,7 +99,8 @@ TEST(FaultTable, TheGraphicsEditionKeepsItsCharacter) {
             files.refusing = false;
             f.lift(folder);
         });
-        Platform p{&h.graphics, h.console, keys, h.input, h.random, h.flashing, h.printer, files};
+        GraphicsPlatform p{{h.console, keys, h.input, h.random, h.flashing, h.printer, files},
+                           h.graphics};
         testing::script_graphics_chain(h.input);
         EXPECT_TRUE(testing::run_graphics_chain(h, p));
         EXPECT_EQ(h.printer.bytes.substr(0, 9), "Name: x\r\n");
@@ -123,7 +124,7 @@ TEST(FaultTable, TheTextEditionKeepsItsCharacter) {
             files.refusing = false;
             f.lift(folder);
         });
-        Platform p{nullptr, h.console, keys, h.input, h.random, h.flashing, h.printer, files};
+        Platform p{h.console, keys, h.input, h.random, h.flashing, h.printer, files};
         testing::script_text_chain(h.input);
         EXPECT_TRUE(testing::run_text_chain(h, p));
         EXPECT_EQ(h.printer.bytes.substr(0, 14), "Name: Thorin\r\n");

@@ -83,7 +83,7 @@ TEST(RealFaults, ASmallDiskFullOrReadOnlyCostsNoCharacter) {
             note_shown = testing::row_text(h.console, 23, 58, 78);
             f.lift(disk);
         });
-        Platform p{nullptr, h.console, keys, h.input, h.random, h.flashing, h.printer, files};
+        Platform p{h.console, keys, h.input, h.random, h.flashing, h.printer, files};
         testing::script_text_chain(h.input);
         EXPECT_TRUE(testing::run_text_chain(h, p));
         EXPECT_EQ(h.printer.bytes.substr(0, 14), "Name: Thorin\r\n");
@@ -129,7 +129,7 @@ TEST(RealFaults, StartedInAFolderThatCannotBeWritten) {
             note_shown = testing::row_text(h.console, 23, 58, 78);
             fs::permissions(folder, fs::perms::owner_all);
         });
-        Platform p{nullptr, h.console, keys, h.input, h.random, h.flashing, h.printer, h.files};
+        Platform p{h.console, keys, h.input, h.random, h.flashing, h.printer, h.files};
         testing::script_text_chain(h.input);
         EXPECT_TRUE(testing::run_text_chain(h, p));
         EXPECT_EQ(h.printer.bytes.substr(0, 14), "Name: Thorin\r\n");
@@ -174,7 +174,7 @@ TEST(RealFaults, TheTextChainWithAPrinterPipeWithoutReader) {
     std::string note_shown;
     KeysWithAPause keys(h.input, testing::second_save_keys + 6,
                         [&] { note_shown = testing::row_text(h.console, 23, 58, 78); });
-    Platform p{nullptr, h.console, keys, h.input, h.random, h.flashing, printer, h.files};
+    Platform p{h.console, keys, h.input, h.random, h.flashing, printer, h.files};
     testing::script_text_chain(h.input);
     EXPECT_TRUE(testing::run_text_chain(h, p));
     EXPECT_EQ(note_shown, "Printer not ready");

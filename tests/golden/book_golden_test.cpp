@@ -51,7 +51,7 @@ void ranger_request(HeadlessPlatform& h) {
 struct Screen {
     const char* name;
     std::function<void(HeadlessPlatform&)> script;
-    std::function<void(Platform&)> body;
+    std::function<void(GraphicsPlatform&)> body;
 };
 
 void run_and_compare(bool graphics, const Screen& s) {
@@ -73,14 +73,14 @@ TEST(GoldenBookScreens, Graphics) {
     ASSERT_GE(t, 0);
     const std::vector<Screen> screens{
         {"book-main-menu", [](HeadlessPlatform&) {},
-         [](Platform& p) { (void)run_main_menu(p, RuleSet::book); }},
+         [](GraphicsPlatform& p) { (void)run_main_menu(p, RuleSet::book); }},
         {"book-elf-class-menu",
          [t](HeadlessPlatform& h) { h.input.at(t).key('5').at(t + 1000).key(key::enter); },
-         [](Platform& p) { create_character_by(p, RuleSet::book); }},
+         [](GraphicsPlatform& p) { create_character_by(p, RuleSet::book); }},
         {"book-ranger-alignments", ranger_request,
-         [](Platform& p) {
+         [](GraphicsPlatform& p) {
              start_graphics(p);
-             draw_creation_frame(*p.graphics);
+             draw_creation_frame(p.graphics);
              details_step(p, RuleSet::book);
          }},
     };

@@ -28,7 +28,7 @@ const std::string folder = std::string(VELLAMOR_SOURCE_DIR) + "/tests/golden/gra
 struct Screen {
     const char* name;
     std::function<void(HeadlessPlatform&)> script;  // keys and faults before the run
-    std::function<void(Platform&)> body;            // the screen, run until the keys run out
+    std::function<void(GraphicsPlatform&)> body;    // the screen, run until the keys run out
 };
 
 void run_and_compare(const Screen& s) {
@@ -52,7 +52,7 @@ std::function<void(HeadlessPlatform&)> keys(std::function<void(ScriptedInput&)> 
 // The character menu on a sheet of `c`, with the keys given.
 Screen menu_of(const char* name, Character c, std::function<void(HeadlessPlatform&)> script) {
     return {name, std::move(script),
-            [c](Platform& p) { run_character_menu(p, make_character_record(c)); }};
+            [c](GraphicsPlatform& p) { run_character_menu(p, make_character_record(c)); }};
 }
 
 Character with_class(Character c, int code, const char* name, int strength, int exceptional) {
@@ -65,15 +65,15 @@ Character with_class(Character c, int code, const char* name, int strength, int 
 
 TEST(GoldenScreens, Shell) {
     const std::vector<Screen> screens{
-        {"title", no_keys, [](Platform& p) { show_title(p, 2000); }},
-        {"main-menu-1", no_keys, [](Platform& p) { (void)run_main_menu(p); }},
+        {"title", no_keys, [](GraphicsPlatform& p) { show_title(p, 2000); }},
+        {"main-menu-1", no_keys, [](GraphicsPlatform& p) { (void)run_main_menu(p); }},
         {"main-menu-2", keys([](ScriptedInput& in) { in.extended(scan::down); }),
-         [](Platform& p) { (void)run_main_menu(p); }},
+         [](GraphicsPlatform& p) { (void)run_main_menu(p); }},
         {"main-menu-3", keys([](ScriptedInput& in) { in.extended(scan::down).key('2'); }),
-         [](Platform& p) { (void)run_main_menu(p); }},
-        {"information", no_keys, [](Platform& p) { show_information(p, 2000); }},
-        {"help", no_keys, [](Platform& p) { show_help(p, 2000); }},
-        {"exit", no_keys, [](Platform& p) { show_exit(p, 4000); }},
+         [](GraphicsPlatform& p) { (void)run_main_menu(p); }},
+        {"information", no_keys, [](GraphicsPlatform& p) { show_information(p, 2000); }},
+        {"help", no_keys, [](GraphicsPlatform& p) { show_help(p, 2000); }},
+        {"exit", no_keys, [](GraphicsPlatform& p) { show_exit(p, 4000); }},
     };
     for (const Screen& s : screens) run_and_compare(s);
 }
@@ -82,7 +82,7 @@ TEST(GoldenScreens, CreationChain) {
     const std::int64_t all_grey = find_roll_time(
         1, [](const Scores& s) { return s[Str] < 9 && s[Int] < 9 && s[Wis] < 9 && s[Dex] < 9; });
     ASSERT_GE(all_grey, 0);
-    const auto chain = [](Platform& p) { create_character(p); };
+    const auto chain = [](GraphicsPlatform& p) { create_character(p); };
     const std::vector<Screen> screens{
         {"method", no_keys, chain},
         {"race-menu", keys([](ScriptedInput& in) { in.at(1230).key('5'); }), chain},
@@ -110,11 +110,11 @@ TEST(GoldenScreens, CreationChain) {
 }
 
 // The bundle `p` with other files or another printer.
-Platform with_files(Platform& p, Files& files) {
-    return {p.graphics, p.console, p.keyboard, p.clock, p.random, p.flashing, p.printer, files};
+GraphicsPlatform with_files(GraphicsPlatform& p, Files& files) {
+    return {{p.console, p.keyboard, p.clock, p.random, p.flashing, p.printer, files}, p.graphics};
 }
-Platform with_printer(Platform& p, Printer& printer) {
-    return {p.graphics, p.console, p.keyboard, p.clock, p.random, p.flashing, printer, p.files};
+GraphicsPlatform with_printer(GraphicsPlatform& p, Printer& printer) {
+    return {{p.console, p.keyboard, p.clock, p.random, p.flashing, printer, p.files}, p.graphics};
 }
 
 // A printer that compares the screen with its reference at the first line,
@@ -159,11 +159,11 @@ class ComparingFiles : public testing::FailingWrites {
     std::string name_;
 };
 
-std::function<void(Platform&)> failing_save(Character c, int error) {
-    return [c, error](Platform& p) {
+std::function<void(GraphicsPlatform&)> failing_save(Character c, int error) {
+    return [c, error](GraphicsPlatform& p) {
         testing::FailingWrites refusing(p.files, error,
                                         [](const std::string& n) { return n == "HERO.DAT"; });
-        Platform q = with_files(p, refusing);
+        GraphicsPlatform q = with_files(p, refusing);
         run_character_menu(q, make_character_record(c));
     };
 }
@@ -203,8 +203,8 @@ TEST(GoldenScreens, MessagesWhilePrintingAndSaving) {
         h.input.type("p");
         ComparingPrinter printer(h.graphics, "printing");
         try {
-            (void)h.run([&](Platform& p) {
-                Platform q = with_printer(p, printer);
+            (void)h.run([&](GraphicsPlatform& p) {
+                GraphicsPlatform q = with_printer(p, printer);
                 run_character_menu(q, make_character_record(multi));
             });
         } catch (const ScriptExhausted&) {
@@ -216,8 +216,8 @@ TEST(GoldenScreens, MessagesWhilePrintingAndSaving) {
         h.input.type("shero\r");
         ComparingFiles files(h.files, h.graphics, "saving");
         try {
-            (void)h.run([&](Platform& p) {
-                Platform q = with_files(p, files);
+            (void)h.run([&](GraphicsPlatform& p) {
+                GraphicsPlatform q = with_files(p, files);
                 run_character_menu(q, make_character_record(multi));
             });
         } catch (const ScriptExhausted&) {

@@ -37,9 +37,9 @@ std::string sheet_in_utf8() {
 // The headless graphics edition printing on `printer`.
 struct MenuRun {
     HeadlessPlatform h;
-    Platform p;
+    GraphicsPlatform p;
     explicit MenuRun(Printer& printer)
-        : p{&h.graphics, h.console, h.input, h.input, h.random, h.flashing, printer, h.files} {}
+        : p{{h.console, h.input, h.input, h.random, h.flashing, printer, h.files}, h.graphics} {}
 
     // Runs the character menu on these keys; true when it returned (saved or abandoned).
     bool menu(std::string_view keys) {

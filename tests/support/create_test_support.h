@@ -104,7 +104,7 @@ class FailingWrites : public Files {
 
 // The character menu's state before a command: the sheet on an open screen
 // and the record written again to "QELTEMP.DAT".
-inline void show_sheet_and_rewrite(Platform& p, const CharacterRecord& record) {
+inline void show_sheet_and_rewrite(GraphicsPlatform& p, const CharacterRecord& record) {
     start_graphics(p);
     write_character_record(p.files, record, Checking::checked);
     show_character_sheet(p);

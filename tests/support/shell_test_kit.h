@@ -19,7 +19,7 @@ namespace vellamor::testing {
 // Runs `screen` until it returns, ends the program, or waits for a key the
 // script does not have; the screen's raster stays as it was at that moment.
 inline void run_until_script_ends(HeadlessPlatform& h,
-                                  const std::function<void(Platform&)>& screen) {
+                                  const std::function<void(GraphicsPlatform&)>& screen) {
     try {
         (void)h.run(screen);
     } catch (const ScriptExhausted&) {

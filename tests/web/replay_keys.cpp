@@ -86,11 +86,11 @@ int main(int argc, char** argv) {
     }
 
     FullStorage full(h.files);
-    Platform p = h.platform;
-    Platform refusing{p.graphics, p.console,  p.keyboard, p.clock,
-                      p.random,   p.flashing, p.printer,  full};
+    GraphicsPlatform& p = h.platform;
+    GraphicsPlatform refusing{
+        {p.console, p.keyboard, p.clock, p.random, p.flashing, p.printer, full}, p.graphics};
     try {
-        h.run([&](Platform&) { run_program(full_storage ? refusing : p); });
+        h.run([&](GraphicsPlatform&) { run_program(full_storage ? refusing : p); });
     } catch (const ScriptExhausted&) {
         // The run waits for a key after the last one: what it shows now is the frame.
     }

@@ -30,8 +30,13 @@ TEST(TextSavePdf, WritesTheSamePdfAndReportsALostOne) {
     HeadlessPlatform full_disk(false);
     testing::FailingWrites full(full_disk.files, io_error::disk_write_error,
                                 [](const std::string& n) { return n.ends_with(".PDF"); });
-    Platform p{nullptr,          full_disk.console,  full_disk.input,   full_disk.input,
-               full_disk.random, full_disk.flashing, full_disk.printer, full};
+    Platform p{full_disk.console,
+               full_disk.input,
+               full_disk.input,
+               full_disk.random,
+               full_disk.flashing,
+               full_disk.printer,
+               full};
     write_character_record(full, r, Checking::checked);
     text::show_character_sheet(p);
     write_character_record(full, r, Checking::checked);

@@ -47,7 +47,8 @@ TEST(BookScreens, AnElfSeesTheAbjurerGreyed) {
         SCOPED_TRACE(std::string(rule_set_name(rules)));
         HeadlessPlatform h;
         h.input.at(t).key('5').at(t + 1000).key(key::enter);
-        EXPECT_THROW(h.run([&](Platform& p) { create_character_by(p, rules); }), ScriptExhausted);
+        EXPECT_THROW(h.run([&](GraphicsPlatform& p) { create_character_by(p, rules); }),
+                     ScriptExhausted);
         const bool book = rules == RuleSet::book;
         EXPECT_EQ(count_pixels(h.graphics, class_entry(13), 7) > 0, book);    // grey
         EXPECT_EQ(count_pixels(h.graphics, class_entry(13), 15) > 0, !book);  // white
@@ -72,9 +73,9 @@ DetailsRequest request_for(int class_code, int strength, int constitution = 10) 
 // The details step on the creation screen until its keys run out.
 void show_details_step(HeadlessPlatform& h, const DetailsRequest& request, RuleSet rules) {
     write_details_request(h.files, request, Checking::checked);
-    EXPECT_THROW(h.run([&](Platform& p) {
+    EXPECT_THROW(h.run([&](GraphicsPlatform& p) {
         start_graphics(p);
-        draw_creation_frame(*p.graphics);
+        draw_creation_frame(p.graphics);
         details_step(p, rules);
     }),
                  ScriptExhausted);
@@ -108,9 +109,9 @@ TEST(BookScreens, AMageWithStrength18GetsNoPercentile) {
         HeadlessPlatform h;
         h.input.key(key::enter);
         write_details_request(h.files, request_for(c.class_code, 18), Checking::checked);
-        ASSERT_FALSE(h.run([&](Platform& p) {
+        ASSERT_FALSE(h.run([&](GraphicsPlatform& p) {
             start_graphics(p);
-            draw_creation_frame(*p.graphics);
+            draw_creation_frame(p.graphics);
             details_step(p, c.rules);
         }));
         int error = 0;
@@ -131,7 +132,7 @@ TEST(BookScreens, Pictures) {
     });
     HeadlessPlatform classes;
     classes.input.at(t).key('5').at(t + 1000).key(key::enter);
-    EXPECT_THROW(classes.run([](Platform& p) { create_character_by(p, RuleSet::book); }),
+    EXPECT_THROW(classes.run([](GraphicsPlatform& p) { create_character_by(p, RuleSet::book); }),
                  ScriptExhausted);
     testing::write_ppm(classes.graphics, std::string(dir) + "/book-elf-classes.ppm");
 
@@ -140,7 +141,8 @@ TEST(BookScreens, Pictures) {
     testing::write_ppm(ranger.graphics, std::string(dir) + "/book-ranger-alignments.ppm");
 
     HeadlessPlatform menu;
-    EXPECT_THROW(menu.run([](Platform& p) { run_main_menu(p, RuleSet::book); }), ScriptExhausted);
+    EXPECT_THROW(menu.run([](GraphicsPlatform& p) { run_main_menu(p, RuleSet::book); }),
+                 ScriptExhausted);
     testing::write_ppm(menu.graphics, std::string(dir) + "/book-main-menu.ppm");
 }
 

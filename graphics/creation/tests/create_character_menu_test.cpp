@@ -28,9 +28,9 @@ std::string sheet() {
 }
 
 // Runs the menu on an open screen; true when it returned (saved or abandoned).
-bool run_menu(HeadlessPlatform& h, Platform& p) {
+bool run_menu(HeadlessPlatform& h, GraphicsPlatform& p) {
     try {
-        EXPECT_FALSE(h.run([&](Platform&) {
+        EXPECT_FALSE(h.run([&](GraphicsPlatform&) {
                           start_graphics(p);
                           run_character_menu(p, record());
                       }).has_value());
@@ -119,7 +119,8 @@ TEST(CharacterMenu, AFullDiskIsReportedAndTheCharacterCanStillBePrinted) {
     // Saved files cannot be written (a full disk); the interchange file can.
     testing::FailingWrites full(h.files, io_error::disk_write_error,
                                 [](const std::string& n) { return n.rfind("QELTEMP", 0) != 0; });
-    Platform p{&h.graphics, h.console, h.input, h.input, h.random, h.flashing, h.printer, full};
+    GraphicsPlatform p{{h.console, h.input, h.input, h.random, h.flashing, h.printer, full},
+                       h.graphics};
     h.input.type("s").type("hero").key(key::enter).type("p");
     EXPECT_FALSE(run_menu(h, p));
     EXPECT_EQ(h.printer.bytes, sheet());

@@ -151,11 +151,12 @@ TEST(CreateFlow, RefusedInterchangeWritesCostNothing) {
     testing::FailingWrites refusing(
         h.files, io_error::disk_write_error,
         [](const std::string& name) { return name.starts_with("QELTEMP"); });
-    Platform p{&h.graphics, h.console, h.input, h.input, h.random, h.flashing, h.printer, refusing};
+    GraphicsPlatform p{{h.console, h.input, h.input, h.random, h.flashing, h.printer, refusing},
+                       h.graphics};
     h.input.at(method_ms).key('5');
     h.input.at(2000).key(key::enter).key(key::enter).key(key::enter).key(key::enter);
     h.input.type("x").key(key::enter).key(' ').type("p").type("shero").key(key::enter);
-    ASSERT_FALSE(h.run([&](Platform&) { create_character(p); }).has_value());
+    ASSERT_FALSE(h.run([&](GraphicsPlatform&) { create_character(p); }).has_value());
     EXPECT_EQ(h.printer.bytes.substr(0, 9), "Name: x\r\n");
     const std::string dat = h.file_bytes("HERO.DAT");
     EXPECT_EQ(dat.substr(dat.size() - 3), "x\r\n");

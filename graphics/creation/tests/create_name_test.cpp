@@ -18,9 +18,9 @@ using testing::count_pixels;
 
 std::string enter(HeadlessPlatform& h) {
     std::string name;
-    EXPECT_FALSE(h.run([&](Platform& p) {
+    EXPECT_FALSE(h.run([&](GraphicsPlatform& p) {
                       start_graphics(p);
-                      draw_creation_frame(*p.graphics);
+                      draw_creation_frame(p.graphics);
                       name = enter_name(p);
                   }).has_value());
     return name;

@@ -21,7 +21,7 @@ using testing::sample_character;
 
 CommandResult print(HeadlessPlatform& h, const CharacterRecord& record) {
     CommandResult result = CommandResult::failed;
-    EXPECT_FALSE(h.run([&](Platform& p) {
+    EXPECT_FALSE(h.run([&](GraphicsPlatform& p) {
                       testing::show_sheet_and_rewrite(p, record);
                       result = print_sheet(p);
                   }).has_value());

@@ -23,7 +23,8 @@ const CharacterRecord& record() {
 
 // The graphics edition's character menu on `files`; true when it returned.
 bool run_menu(HeadlessPlatform& h, Files& files, std::string_view keys) {
-    Platform p{&h.graphics, h.console, h.input, h.input, h.random, h.flashing, h.printer, files};
+    GraphicsPlatform p{{h.console, h.input, h.input, h.random, h.flashing, h.printer, files},
+                       h.graphics};
     h.input.type(keys).key(key::enter);
     try {
         start_graphics(p);

@@ -26,7 +26,7 @@ constexpr Box bottom_row{471, 316, 619, 339};
 std::optional<CommandResult> save(HeadlessPlatform& h, const CharacterRecord& record) {
     std::optional<CommandResult> result;
     try {
-        const auto end = h.run([&](Platform& p) {
+        const auto end = h.run([&](GraphicsPlatform& p) {
             testing::show_sheet_and_rewrite(p, record);
             result = save_character(p);
         });

@@ -21,7 +21,7 @@ using testing::sample_character;
 
 void show(HeadlessPlatform& h, const CharacterRecord& record) {
     write_character_record(h.files, record, Checking::checked);
-    ASSERT_FALSE(h.run([](Platform& p) {
+    ASSERT_FALSE(h.run([](GraphicsPlatform& p) {
                       start_graphics(p);
                       show_character_sheet(p);
                   }).has_value());
@@ -146,7 +146,7 @@ TEST(CharacterSheet, TheCommandBoxListsTheThreeCommands) {
 
 TEST(CharacterSheet, AMissingRecordEndsTheRunWithCodeTwo) {
     HeadlessPlatform h;
-    const auto end = h.run([](Platform& p) {
+    const auto end = h.run([](GraphicsPlatform& p) {
         start_graphics(p);
         show_character_sheet(p);
     });

@@ -35,9 +35,9 @@ int run_step(HeadlessPlatform& h, const DetailsRequest& request) {
     write_details_request(h.files, request, Checking::checked);
     int result = -1;
     try {
-        h.run([&](Platform& p) {
+        h.run([&](GraphicsPlatform& p) {
             start_graphics(p);
-            draw_creation_frame(*p.graphics);
+            draw_creation_frame(p.graphics);
             result = details_step(p);
         });
     } catch (const ScriptExhausted&) {
@@ -120,7 +120,7 @@ TEST(DetailsStep, NoPercentileBelowEighteenOrForAHalfling) {
 
 TEST(DetailsStep, AMissingRequestEndsTheRun) {
     HeadlessPlatform h;
-    const auto end = h.run([](Platform& p) {
+    const auto end = h.run([](GraphicsPlatform& p) {
         start_graphics(p);
         details_step(p);
     });

@@ -17,7 +17,7 @@ TEST(BookCredit, TheMainMenuCreditEndsWithTheRuleSet) {
     for (RuleSet rules : {RuleSet::classic, RuleSet::book}) {
         SCOPED_TRACE(std::string(rule_set_name(rules)));
         HeadlessPlatform h;
-        run_until_script_ends(h, [&](Platform& p) { run_main_menu(p, rules); });
+        run_until_script_ends(h, [&](GraphicsPlatform& p) { run_main_menu(p, rules); });
 
         // The credit's light cyan top layer, drawn alone, is what the menu shows there.
         HeadlessDisplay display;

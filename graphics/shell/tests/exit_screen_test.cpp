@@ -11,7 +11,7 @@ using testing::run_until_script_ends;
 
 TEST(ExitScreen, DrawsBoxesOnLightGreyAndPromptAfterPause) {
     HeadlessPlatform h;
-    run_until_script_ends(h, [](Platform& p) { show_exit(p, 4000); });
+    run_until_script_ends(h, [](GraphicsPlatform& p) { show_exit(p, 4000); });
     const GraphicsLayer& g = h.graphics;
     ASSERT_TRUE(g.is_open());
     EXPECT_EQ(g.palette()[0], 7);
@@ -38,7 +38,7 @@ TEST(ExitScreen, EndsWithStatusZeroSoonAfterKey) {
                          Case{4300, 4375, true}}) {
         HeadlessPlatform h;
         h.input.at(c.key_at_ms).key('x');
-        const auto end = h.run([](Platform& p) { show_exit(p, 4000); });
+        const auto end = h.run([](GraphicsPlatform& p) { show_exit(p, 4000); });
         ASSERT_TRUE(end) << c.key_at_ms;
         EXPECT_EQ(end->status, 0);
         EXPECT_TRUE(end->report.empty());

@@ -41,7 +41,7 @@ TEST_P(MenuKeys, ReturnChoiceAndCloseGraphics) {
     HeadlessPlatform h;
     type_keys(h.input, GetParam().keys);
     MenuChoice choice{};
-    ASSERT_FALSE(h.run([&](Platform& p) { choice = run_main_menu(p); }));
+    ASSERT_FALSE(h.run([&](GraphicsPlatform& p) { choice = run_main_menu(p); }));
     EXPECT_EQ(choice, GetParam().expected);
     EXPECT_FALSE(h.graphics.is_open());
     EXPECT_EQ(h.input.keys_left(), 0u);
@@ -93,7 +93,7 @@ int label_pixels(HeadlessPlatform& h, int entry, int colour) {
 
 TEST(MainMenu, DrawsBoxesOnMagentaWithFirstEntryHighlighted) {
     HeadlessPlatform h;
-    run_until_script_ends(h, [](Platform& p) { run_main_menu(p); });
+    run_until_script_ends(h, [](GraphicsPlatform& p) { run_main_menu(p); });
     const GraphicsLayer& g = h.graphics;
     ASSERT_TRUE(g.is_open());
     EXPECT_EQ(g.palette()[0], 5);
@@ -114,18 +114,18 @@ TEST(MainMenu, DrawsBoxesOnMagentaWithFirstEntryHighlighted) {
 
 TEST(MainMenu, HighlightMovesAndLeavesNoTrace) {
     HeadlessPlatform start;
-    run_until_script_ends(start, [](Platform& p) { run_main_menu(p); });
+    run_until_script_ends(start, [](GraphicsPlatform& p) { run_main_menu(p); });
 
     HeadlessPlatform moved;
     moved.input.extended(scan::down);
-    run_until_script_ends(moved, [](Platform& p) { run_main_menu(p); });
+    run_until_script_ends(moved, [](GraphicsPlatform& p) { run_main_menu(p); });
     EXPECT_EQ(label_pixels(moved, 1, 4), 0);
     EXPECT_GT(label_pixels(moved, 2, 4), 0);
 
     // Round the menu and back: every pixel as when first drawn.
     HeadlessPlatform round;
     round.input.extended(scan::down).key('2').key('`').extended(scan::end).extended(scan::home);
-    run_until_script_ends(round, [](Platform& p) { run_main_menu(p); });
+    run_until_script_ends(round, [](GraphicsPlatform& p) { run_main_menu(p); });
     EXPECT_TRUE(round.graphics.page(0) == start.graphics.page(0));
 }
 

@@ -10,7 +10,7 @@ namespace {
 using testing::count_pixels;
 using testing::run_until_script_ends;
 
-using Screen = void (*)(Platform&, int);
+using Screen = void (*)(GraphicsPlatform&, int);
 
 struct Page {
     const char* name;
@@ -24,7 +24,7 @@ class PageScreen : public ::testing::TestWithParam<Page> {};
 
 TEST_P(PageScreen, DrawsFrameOnCyanWithPromptInItsColour) {
     HeadlessPlatform h;
-    run_until_script_ends(h, [](Platform& p) { GetParam().show(p, 2000); });
+    run_until_script_ends(h, [](GraphicsPlatform& p) { GetParam().show(p, 2000); });
     const GraphicsLayer& g = h.graphics;
     ASSERT_TRUE(g.is_open());
     EXPECT_EQ(g.palette()[0], 3);
@@ -51,7 +51,7 @@ TEST_P(PageScreen, NoticesKeyAfterFullFlashRoundThenPauses) {
     for (const Case c : {Case{0, 2000}, Case{100, 2525}, Case{525, 2525}, Case{526, 3050}}) {
         HeadlessPlatform h;
         h.input.at(c.key_at_ms).key('x');
-        ASSERT_FALSE(h.run([](Platform& p) { GetParam().show(p, 2000); }));
+        ASSERT_FALSE(h.run([](GraphicsPlatform& p) { GetParam().show(p, 2000); }));
         EXPECT_EQ(h.input.now_ms(), c.returns_at_ms) << c.key_at_ms;
         EXPECT_FALSE(h.graphics.is_open());
     }
@@ -60,7 +60,7 @@ TEST_P(PageScreen, NoticesKeyAfterFullFlashRoundThenPauses) {
 TEST_P(PageScreen, ExtendedKeyEndsWaitWithItsFirstCode) {
     HeadlessPlatform h;
     h.input.extended(scan::down);
-    ASSERT_FALSE(h.run([](Platform& p) { GetParam().show(p, 2000); }));
+    ASSERT_FALSE(h.run([](GraphicsPlatform& p) { GetParam().show(p, 2000); }));
     EXPECT_EQ(h.input.keys_left(), 1u);
 }
 
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, PageScreen, ::testing::Values(information, help)
 
 TEST(PageFrame, LeavesBodyStyleSet) {
     HeadlessPlatform h;
-    ASSERT_FALSE(h.run([](Platform& p) { draw_page_frame(p, information_caption); }));
+    ASSERT_FALSE(h.run([](GraphicsPlatform& p) { draw_page_frame(p, information_caption); }));
     GraphicsLayer& g = h.graphics;
     EXPECT_EQ(g.colour(), 11);
     const int width = g.text_width("Information");

@@ -11,7 +11,7 @@ TEST(RunProgram, ExitScreenEndsRunWithStatusZero) {
     h.input.key('x');                   // title; the menu follows at 2000
     h.input.at(2000).key(key::escape);  // exit screen, prompt at 6000
     h.input.at(6000).key('x');
-    const auto end = h.run([](Platform& p) { run_program(p); });
+    const auto end = h.run([](GraphicsPlatform& p) { run_program(p); });
     ASSERT_TRUE(end);
     EXPECT_EQ(end->status, 0);
     EXPECT_TRUE(end->report.empty());
@@ -29,7 +29,7 @@ TEST(RunProgram, KeysTypedDuringPauseReachNextScreen) {
     h.input.at(3100).key('z');                  // ends the second visit at once
     h.input.at(3200).key(key::escape);          // the menu after it: exit at 6000
     h.input.at(3300).key('x');                  // typed during the exit screen's pause
-    const auto end = h.run([](Platform& p) { run_program(p); });
+    const auto end = h.run([](GraphicsPlatform& p) { run_program(p); });
     ASSERT_TRUE(end);
     EXPECT_EQ(end->status, 0);
     // Title 2000, two visits of 2000 each, the exit screen's 4000.
@@ -44,7 +44,7 @@ TEST(RunProgram, MenuStartsOnFirstEntryAfterEachScreen) {
     h.input.at(2000).key('2').extended(scan::f1).key('x');  // help from entry 2
     h.input.at(4000).key(key::enter).key('x');              // entry 1 again: information
     h.input.at(6000).key(key::escape).key('x');
-    const auto end = h.run([](Platform& p) { run_program(p); });
+    const auto end = h.run([](GraphicsPlatform& p) { run_program(p); });
     ASSERT_TRUE(end);
     EXPECT_EQ(end->status, 0);
     EXPECT_EQ(h.input.now_ms(), 10000);
@@ -53,7 +53,7 @@ TEST(RunProgram, MenuStartsOnFirstEntryAfterEachScreen) {
 TEST(RunProgram, NoGraphicsEndsAtTitle) {
     HeadlessPlatform h;
     h.display.available = false;
-    const auto end = h.run([](Platform& p) { run_program(p); });
+    const auto end = h.run([](GraphicsPlatform& p) { run_program(p); });
     ASSERT_TRUE(end);
     EXPECT_EQ(end->status, 1);
     EXPECT_EQ(end->report, "ERROR #2 Trying to initialize graphics!");

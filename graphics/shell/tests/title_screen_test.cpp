@@ -23,7 +23,7 @@ TEST(TitleScreen, WithoutGraphicsReportsTheFailureAndEndsWithStatusOne) {
     h.display.available = false;
     h.console.write("left from before");
     h.input.key('x');
-    const auto end = h.run([](Platform& p) { show_title(p, 2000); });
+    const auto end = h.run([](GraphicsPlatform& p) { show_title(p, 2000); });
     ASSERT_TRUE(end);
     EXPECT_EQ(end->status, 1);
     EXPECT_EQ(end->report, "ERROR #2 Trying to initialize graphics!");
@@ -38,7 +38,7 @@ TEST(TitleScreen, ResourceThatFailsToInstallEndsWithStatusOne) {
         HeadlessPlatform h;
         h.graphics.fail_install(resource);
         h.input.key('x');
-        const auto end = h.run([](Platform& p) { show_title(p, 2000); });
+        const auto end = h.run([](GraphicsPlatform& p) { show_title(p, 2000); });
         ASSERT_TRUE(end) << resource;
         EXPECT_EQ(end->status, 1) << resource;
         EXPECT_TRUE(end->report.empty());
@@ -54,7 +54,7 @@ TEST(TitleScreen, NoticesKeyAtNextCheckThenPauses) {
     for (const Case c : {Case{0, 2000}, Case{200, 2200}, Case{1050, 3200}}) {
         HeadlessPlatform h;
         h.input.at(c.key_at_ms).key('x');
-        ASSERT_FALSE(h.run([](Platform& p) { show_title(p, 2000); }));
+        ASSERT_FALSE(h.run([](GraphicsPlatform& p) { show_title(p, 2000); }));
         EXPECT_EQ(h.input.now_ms(), c.returns_at_ms) << c.key_at_ms;
         EXPECT_FALSE(h.graphics.is_open());
     }
@@ -63,13 +63,13 @@ TEST(TitleScreen, NoticesKeyAtNextCheckThenPauses) {
 TEST(TitleScreen, ExtendedKeyLeavesItsSecondCode) {
     HeadlessPlatform h;
     h.input.extended(scan::f1);
-    ASSERT_FALSE(h.run([](Platform& p) { show_title(p, 2000); }));
+    ASSERT_FALSE(h.run([](GraphicsPlatform& p) { show_title(p, 2000); }));
     EXPECT_EQ(h.input.keys_left(), 1u);
 }
 
 TEST(TitleScreen, ShowsHatchedPageOneOnBlack) {
     HeadlessPlatform h;
-    run_until_script_ends(h, [](Platform& p) { show_title(p, 2000); });
+    run_until_script_ends(h, [](GraphicsPlatform& p) { show_title(p, 2000); });
     const GraphicsLayer& g = h.graphics;
     ASSERT_TRUE(g.is_open());
     EXPECT_EQ(g.shown_page(), 1);
