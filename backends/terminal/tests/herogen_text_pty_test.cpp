@@ -266,6 +266,10 @@ TEST(HerogenTextPty, SignalsEndTheRunWithTheirStatusAndTheTerminalGivenBack) {
         SCOPED_TRACE(std::string(c.stage) + ", signal " + std::to_string(c.signal_number));
         ProgramRun run(ProgramRun::Environment{});
         bring_to_stage(run, c.stage);
+        // The alignment menu reads its request from the working file QELTEMP.
+        if (std::string(c.stage) == "alignment menu") {
+            EXPECT_TRUE(fs::exists(run.folder() / "QELTEMP"));
+        }
         if (c.by_key)
             run.send(c.signal_number == SIGINT ? "\x03" : "\x1c");
         else
@@ -277,6 +281,9 @@ TEST(HerogenTextPty, SignalsEndTheRunWithTheirStatusAndTheTerminalGivenBack) {
         EXPECT_TRUE(terminal_given_back(end));
         // The normal screen is back: the last switch is away from the alternate one.
         EXPECT_GT(run.output().rfind("\033[?1049l"), run.output().rfind("\033[?1049h"));
+        // Every way out removes the working files the run made.
+        EXPECT_FALSE(fs::exists(run.folder() / "QELTEMP"));
+        EXPECT_FALSE(fs::exists(run.folder() / "QELTEMP.DAT"));
     }
 }
 
