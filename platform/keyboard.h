@@ -48,4 +48,7 @@ class Clock {
     virtual TimeOfDay time_of_day() = 0;
 };
 
+// The machine's local time of day, for the real clocks of the backends.
+TimeOfDay local_time_of_day();
+
 }  // namespace vellamor

@@ -427,16 +427,7 @@ void SdlBackend::delay_ms(int ms) {
 }
 
 TimeOfDay SdlBackend::time_of_day() {
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    tm local{};
-    ::localtime_r(&now.tv_sec, &local);
-    TimeOfDay t;
-    t.hours = local.tm_hour;
-    t.minutes = local.tm_min;
-    t.seconds = local.tm_sec;
-    t.hundredths = static_cast<int>(now.tv_nsec / 10'000'000);
-    return t;
+    return local_time_of_day();
 }
 
 void SdlBackend::bell() {

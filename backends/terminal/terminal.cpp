@@ -196,12 +196,7 @@ void Terminal::delay_ms(int ms) {
 }
 
 TimeOfDay Terminal::time_of_day() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch());
-    return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms.count() % 1000 / 10)};
+    return local_time_of_day();
 }
 
 void Terminal::bell() {
