@@ -189,6 +189,9 @@ var Module = (function () {
     seedSetting() {
       return new URLSearchParams(location.search).get('seed') || '';
     },
+    rulesSetting() {
+      return new URLSearchParams(location.search).get('rules') || '';
+    },
     storedFile(name) {
       return stored.get(name) || null;
     },
