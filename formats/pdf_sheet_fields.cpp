@@ -38,7 +38,7 @@ std::vector<Field> personal_fields(const CharacterRecord& r) {
 
 std::vector<AbilityRow> ability_rows(const CharacterRecord& r) {
     std::string strength = number(r.Strength);
-    if (r.ExceptionalStr > 0) strength += "/" + number(r.ExceptionalStr) + "%";
+    if (r.ExceptionalStr > 0) strength.append("/").append(number(r.ExceptionalStr)).append("%");
     return {
         {"Strength",
          strength,
