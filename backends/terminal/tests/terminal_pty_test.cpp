@@ -43,11 +43,13 @@ void report(int fd, int value) {
 
 // Runs `body` in a child whose standard input and output are a fresh
 // pseudo-terminal of the given size, with TERM set to `term`. The child
-// reports -1 once its terminal is started; then `keys` are typed. `body`
+// reports -1 once its terminal is started; then `keys` are typed (after
+// `body`'s own first report too when `keys_after_body_reports`). `body`
 // returns the child's exit status; a run that ends throws `ProgramEnd`,
 // whose status becomes the exit status after the terminal has been stopped.
 ChildRun run_on_pty(const char* term, int columns, int rows, const std::string& keys,
-                    const std::function<int(Terminal&, Console&, int)>& body) {
+                    const std::function<int(Terminal&, Console&, int)>& body,
+                    bool keys_after_body_reports = false) {
     ChildRun run;
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return run;
@@ -108,7 +110,8 @@ ChildRun run_on_pty(const char* term, int columns, int rows, const std::string& 
             else
                 pipe_open = false;
         }
-        if (!typed && pipe_bytes.size() >= sizeof(int)) {
+        const std::size_t reports_before_keys = keys_after_body_reports ? 2 : 1;
+        if (!typed && pipe_bytes.size() >= sizeof(int) * reports_before_keys) {
             typed = true;
             if (write(master, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) break;
         }
@@ -234,11 +237,17 @@ TEST(TerminalPty, ASecondSignalEndsARunStuckOutsideItsWaitsAtOnce) {
     // A run that never comes back to a wait (here: it sleeps through every
     // interruption) still ends on the second signal, a Ctrl-C after a kill,
     // with the terminal's modes back.
-    const ChildRun run = run_on_pty("xterm-256color", 80, 25, "\x03", [](Terminal&, Console&, int) {
-        raise(SIGTERM);
-        for (;;) pause();
-        return 0;
-    });
+    // The Ctrl-C is typed only once the kill has been taken, so that the
+    // kill is always the first signal.
+    const ChildRun run = run_on_pty(
+        "xterm-256color", 80, 25, "\x03",
+        [](Terminal&, Console&, int fd) {
+            raise(SIGTERM);
+            report(fd, 1);
+            for (;;) pause();
+            return 0;
+        },
+        true);
     EXPECT_FALSE(run.killed);
     EXPECT_EQ(run.status, 128 + SIGTERM);  // the first signal's number
     EXPECT_NE(run.local_modes & ICANON, 0u);
