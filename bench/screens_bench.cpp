@@ -27,7 +27,7 @@ void BM_CharacterSheet(benchmark::State& state) {
     start_graphics(h->platform);
     for (auto _ : state) {
         state.PauseTiming();
-        write_character_record(h->files, record, Checking::checked);
+        write_character_record(h->files, record);
         state.ResumeTiming();
         show_character_sheet(h->platform);
     }

@@ -340,15 +340,15 @@ std::optional<RecordFault> find_record_fault(std::string_view bytes) {
     return std::nullopt;
 }
 
-void write_details_request(Files& files, const DetailsRequest& request, Checking) {
+void write_details_request(Files& files, const DetailsRequest& request) {
     write_layout(files, details_file_name, format_details_request(request));
 }
 
-void write_details_reply(Files& files, const DetailsReply& reply, Checking) {
+void write_details_reply(Files& files, const DetailsReply& reply) {
     write_layout(files, details_file_name, format_details_reply(reply));
 }
 
-void write_character_record(Files& files, const CharacterRecord& record, Checking) {
+void write_character_record(Files& files, const CharacterRecord& record) {
     write_layout(files, record_file_name, format_character_record(record));
 }
 

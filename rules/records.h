@@ -74,10 +74,10 @@ std::string format_character_record(const CharacterRecord& record);
 // Writers: create "QELTEMP" or "QELTEMP.DAT" (replacing any file of that
 // name) and write the whole layout. The bytes are kept in memory as well
 // (Files::write_working_file), so the run never depends on the disk and a
-// write never ends it, checked or not.
-void write_details_request(Files& files, const DetailsRequest& request, Checking checking);
-void write_details_reply(Files& files, const DetailsReply& reply, Checking checking);
-void write_character_record(Files& files, const CharacterRecord& record, Checking checking);
+// write never ends it.
+void write_details_request(Files& files, const DetailsRequest& request);
+void write_details_reply(Files& files, const DetailsReply& reply);
+void write_character_record(Files& files, const CharacterRecord& record);
 
 // Readers. read_details_request leaves "QELTEMP" on disk; read_details_reply
 // deletes "QELTEMP" and read_character_record deletes "QELTEMP.DAT" after

@@ -137,7 +137,7 @@ void roll(CreationChain& chain) {
 // Returns false when the user backed out of the details step.
 bool run_details(CreationChain& chain) {
     Platform& p = chain.p;
-    write_details_request(p.files, make_details_request(chain.character), Checking::checked);
+    write_details_request(p.files, make_details_request(chain.character));
     if (details_step(p, chain.rules) == 1) {
         put(p.console, 17, 7, std::string(29, ' '), value_colour, panel_colour);
         return false;

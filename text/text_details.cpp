@@ -80,7 +80,7 @@ int details_step(Platform& p, RuleSet rules) {
     reply.AlignmentName = entries[static_cast<std::size_t>(cursor - 1)];
     write_at(c, 45, 10, "Align: ", colours::light_cyan, panel);
     write_at(c, 52, 10, reply.AlignmentName, colours::white, panel);
-    write_details_reply(p.files, reply, Checking::checked);
+    write_details_reply(p.files, reply);
     return 0;
 }
 

@@ -32,7 +32,7 @@ CharacterMenuEnd run_character_menu(Platform& p, const CharacterRecord& record,
             view.clear_note();
             note_shown = false;
         }
-        write_character_record(p.files, record, Checking::checked);
+        write_character_record(p.files, record);
         switch (command) {
             case Command::sheet:
                 view.show_sheet();

@@ -126,7 +126,7 @@ class CreationChain {
     // details step leads back to the class menu.
     bool hand_off() {
         for (;;) {
-            write_details_request(p_.files, make_details_request(c_), Checking::checked);
+            write_details_request(p_.files, make_details_request(c_));
             if (details_step(p_, rules_) == 1) return false;
             c_.details = read_details_reply(p_.files, Checking::checked, alignment_capacity);
             c_.sex = choose_sex(p_);

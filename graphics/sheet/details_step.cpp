@@ -67,7 +67,7 @@ std::int16_t details_step(GraphicsPlatform& p, RuleSet rules) {
     reply.AlignmentName = list[static_cast<std::size_t>(cursor - 1)];
     draw_text_in(g, align_label_at, "Align:", label_colour);
     draw_text_in(g, alignment_at, reply.AlignmentName, value_colour);
-    write_details_reply(p.files, reply, Checking::checked);
+    write_details_reply(p.files, reply);
     return 0;
 }
 

@@ -238,17 +238,16 @@ TEST(Records, TheTextEditionKeepsItsFillingBlanks) {
 TEST(RecordFiles, ReadersDeleteWhatTheyRead) {
     HeadlessPlatform hp;
     const DetailsRequest request{16, 9, 12, 15, 11, 10, 4, 8, "HalfElf"};
-    write_details_request(hp.files, request, Checking::checked);
+    write_details_request(hp.files, request);
     EXPECT_EQ(read_details_request(hp.files, Checking::checked).RaceName, "HalfElf");
     EXPECT_TRUE(hp.file_exists(details_file_name));  // the details step leaves the request
 
-    write_details_reply(hp.files, DetailsReply{"True Neutral", 8, 50, 0, 1, 2, 3, 4, 5, 6, 7},
-                        Checking::checked);
+    write_details_reply(hp.files, DetailsReply{"True Neutral", 8, 50, 0, 1, 2, 3, 4, 5, 6, 7});
     EXPECT_EQ(hp.file_bytes(details_file_name).substr(0, 14), "True Neutral\r\n");
     EXPECT_EQ(read_details_reply(hp.files, Checking::checked, 50).NonweaponProfs, 7);
     EXPECT_FALSE(hp.file_exists(details_file_name));
 
-    write_character_record(hp.files, elf_fighter_mage(), Checking::checked);
+    write_character_record(hp.files, elf_fighter_mage());
     EXPECT_EQ(hp.file_bytes(record_file_name), crlf_lines(elf_fighter_mage_lines()));
     EXPECT_EQ(
         read_character_record(hp.files, Checking::checked, LoyaltyLines::as_text).CharacterName,
@@ -341,7 +340,7 @@ TEST(RecordFiles, AFileThisRunWroteReadsAsWrittenWhateverTheDiskDid) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         HeadlessPlatform hp;
-        write_character_record(hp.files, elf_fighter_mage(), Checking::checked);
+        write_character_record(hp.files, elf_fighter_mage());
         c.meddle(hp);
         CharacterRecord r;
         EXPECT_EQ(ended_with([&] {
@@ -355,9 +354,7 @@ TEST(RecordFiles, AFileThisRunWroteReadsAsWrittenWhateverTheDiskDid) {
 TEST(RecordFiles, WritesThatFailCostNothing) {
     FakeFiles files;
     files.write_error = io_error::disk_write_error;
-    EXPECT_EQ(
-        ended_with([&] { write_character_record(files, elf_fighter_mage(), Checking::checked); }),
-        std::nullopt);
+    EXPECT_EQ(ended_with([&] { write_character_record(files, elf_fighter_mage()); }), std::nullopt);
     EXPECT_FALSE(files.exists(record_file_name));
     CharacterRecord r;
     EXPECT_EQ(ended_with([&] {
@@ -368,8 +365,7 @@ TEST(RecordFiles, WritesThatFailCostNothing) {
 
     // The reply's delete fails too: the reply is still the one written.
     files.write_error = 0;
-    write_details_reply(files, DetailsReply{"True Neutral", 8, 50, 0, 1, 2, 3, 4, 5, 6, 7},
-                        Checking::checked);
+    write_details_reply(files, DetailsReply{"True Neutral", 8, 50, 0, 1, 2, 3, 4, 5, 6, 7});
     files.remove_error = io_error::access_denied;
     DetailsReply reply;
     EXPECT_EQ(ended_with([&] { reply = read_details_reply(files, Checking::checked, 50); }),
@@ -379,9 +375,8 @@ TEST(RecordFiles, WritesThatFailCostNothing) {
 
 TEST(RecordFiles, TheEndOfARunRemovesOnlyTheWorkingFilesItLeft) {
     HeadlessPlatform hp;
-    write_details_request(hp.files, DetailsRequest{16, 9, 12, 15, 11, 10, 4, 8, "HalfElf"},
-                          Checking::checked);
-    write_character_record(hp.files, elf_fighter_mage(), Checking::checked);
+    write_details_request(hp.files, DetailsRequest{16, 9, 12, 15, 11, 10, 4, 8, "HalfElf"});
+    write_character_record(hp.files, elf_fighter_mage());
     hp.files.write_file("HERO.DAT", "a saved character");
     // Someone else's file under a working file's name is theirs.
     { std::ofstream(hp.directory.file(record_file_name)) << "not ours"; }
@@ -397,7 +392,7 @@ TEST(RecordFiles, APlantedLinkIsReplacedNotFollowed) {
     { std::ofstream(victim) << "keep"; }
     ASSERT_EQ(::symlink(victim.c_str(), dir.file(record_file_name).c_str()), 0);
     DirectoryFiles files(dir.path());
-    write_character_record(files, elf_fighter_mage(), Checking::checked);
+    write_character_record(files, elf_fighter_mage());
     std::ifstream in(victim);
     std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(kept, "keep");

@@ -45,7 +45,7 @@ void ranger_request(HeadlessPlatform& h) {
     r.RaceIndex = Human;
     r.ClassIndex = 10;
     r.RaceName = "Human";
-    write_details_request(h.files, r, Checking::checked);
+    write_details_request(h.files, r);
 }
 
 struct Screen {

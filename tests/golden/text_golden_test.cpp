@@ -59,13 +59,13 @@ std::function<void(HeadlessPlatform&)> chain_keys(const std::string& rest, bool 
 // The character menu on the sheet of a text-edition character.
 std::function<void(Platform&)> menu_of(Character c) {
     return [c](Platform& p) {
-        write_character_record(p.files, make_character_record(c), Checking::checked);
+        write_character_record(p.files, make_character_record(c));
         text::show_character_sheet(p);
         int code = 0;
         // The sheet's keys as the chain reads them: P prints, S saves, A asks.
         for (;;) {
             code = p.keyboard.read_key();
-            write_character_record(p.files, make_character_record(c), Checking::checked);
+            write_character_record(p.files, make_character_record(c));
             if (code == 'p')
                 (void)text::print_sheet(p);
             else if (code == 's')

@@ -106,9 +106,9 @@ class FailingWrites : public Files {
 // and the record written again to "QELTEMP.DAT".
 inline void show_sheet_and_rewrite(GraphicsPlatform& p, const CharacterRecord& record) {
     start_graphics(p);
-    write_character_record(p.files, record, Checking::checked);
+    write_character_record(p.files, record);
     show_character_sheet(p);
-    write_character_record(p.files, record, Checking::checked);
+    write_character_record(p.files, record);
 }
 
 // The record as printing and saving take it: lines 26 and 27 as integers.

@@ -64,7 +64,7 @@ struct Step {
         r.RaceIndex = Human;
         r.ClassIndex = static_cast<std::int16_t>(class_code);
         r.RaceName = "Human   ";
-        write_details_request(h.files, r, Checking::checked);
+        write_details_request(h.files, r);
         h.random.seed_with(seed);
         h.input.key(key::enter);
         EXPECT_FALSE(h.run([&](Platform& p) { EXPECT_EQ(text::details_step(p, rules), 0); }));
@@ -84,7 +84,7 @@ TEST(TextBook, ARangerIsOfferedOnlyTheGoodAlignments) {
         r.RaceIndex = Human;
         r.ClassIndex = 10;
         r.RaceName = "Human   ";
-        write_details_request(h.files, r, Checking::checked);
+        write_details_request(h.files, r);
         h.input.extended(scan::up);  // from Lawful Good, wrapping to the last available entry
         EXPECT_THROW(h.run([&](Platform& p) { text::details_step(p, rules); }), ScriptExhausted);
         const bool book = rules == RuleSet::book;

@@ -22,7 +22,7 @@ struct DetailsStep {
         r.RaceIndex = static_cast<std::int16_t>(race);
         r.ClassIndex = static_cast<std::int16_t>(class_index);
         r.RaceName = "Human   ";
-        write_details_request(h.files, r, Checking::checked);
+        write_details_request(h.files, r);
         request_bytes = h.file_bytes("QELTEMP");
     }
     // The step's result, or -1 while it waits for a key.

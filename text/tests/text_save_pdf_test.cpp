@@ -18,9 +18,9 @@ using testing::as_integer_loyalty;
 TEST(TextSavePdf, WritesTheSamePdfAndReportsALostOne) {
     HeadlessPlatform h(false);
     const CharacterRecord r = testing::dwarf_fighter_record();
-    write_character_record(h.files, r, Checking::checked);
+    write_character_record(h.files, r);
     h.run([](Platform& p) { text::show_character_sheet(p); });
-    write_character_record(h.files, r, Checking::checked);
+    write_character_record(h.files, r);
     h.input.type("hero").key(key::enter);
     int result = -1;
     h.run([&](Platform& p) { result = text::save_character(p); });
@@ -37,9 +37,9 @@ TEST(TextSavePdf, WritesTheSamePdfAndReportsALostOne) {
                full_disk.flashing,
                full_disk.printer,
                full};
-    write_character_record(full, r, Checking::checked);
+    write_character_record(full, r);
     text::show_character_sheet(p);
-    write_character_record(full, r, Checking::checked);
+    write_character_record(full, r);
     full_disk.input.type("hero").key(key::enter);
     EXPECT_EQ(text::save_character(p), io_error::disk_write_error);
     EXPECT_EQ(testing::row_text(full_disk.console, 23, 57, 78), " Disk full: no PDF");

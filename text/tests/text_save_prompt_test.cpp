@@ -24,9 +24,9 @@ struct CommandBox {
     HeadlessPlatform h{false};
     CharacterRecord record = testing::dwarf_fighter_record();
     CommandBox() {
-        write_character_record(h.files, record, Checking::checked);
+        write_character_record(h.files, record);
         h.run([](Platform& p) { text::show_character_sheet(p); });
-        write_character_record(h.files, record, Checking::checked);
+        write_character_record(h.files, record);
     }
     // Runs saving with the keys scripted so far; -1 when it was still waiting for a key.
     int save() {

@@ -16,7 +16,7 @@ struct Sheet {
     HeadlessPlatform h{false};
     std::optional<ProgramEnd> end;
     explicit Sheet(const CharacterRecord& record) {
-        write_character_record(h.files, record, Checking::checked);
+        write_character_record(h.files, record);
         end = h.run([](Platform& p) { text::show_character_sheet(p); });
     }
     // Up to the sheet's right edge; rows 17 to 23 only to the command box, which covers the rest.

@@ -72,7 +72,7 @@ DetailsRequest request_for(int class_code, int strength, int constitution = 10) 
 
 // The details step on the creation screen until its keys run out.
 void show_details_step(HeadlessPlatform& h, const DetailsRequest& request, RuleSet rules) {
-    write_details_request(h.files, request, Checking::checked);
+    write_details_request(h.files, request);
     EXPECT_THROW(h.run([&](GraphicsPlatform& p) {
         start_graphics(p);
         draw_creation_frame(p.graphics);
@@ -108,7 +108,7 @@ TEST(BookScreens, AMageWithStrength18GetsNoPercentile) {
         SCOPED_TRACE(std::to_string(c.class_code) + " " + std::string(rule_set_name(c.rules)));
         HeadlessPlatform h;
         h.input.key(key::enter);
-        write_details_request(h.files, request_for(c.class_code, 18), Checking::checked);
+        write_details_request(h.files, request_for(c.class_code, 18));
         ASSERT_FALSE(h.run([&](GraphicsPlatform& p) {
             start_graphics(p);
             draw_creation_frame(p.graphics);

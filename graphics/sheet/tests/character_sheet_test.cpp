@@ -20,7 +20,7 @@ using testing::count_pixels;
 using testing::sample_character;
 
 void show(HeadlessPlatform& h, const CharacterRecord& record) {
-    write_character_record(h.files, record, Checking::checked);
+    write_character_record(h.files, record);
     ASSERT_FALSE(h.run([](GraphicsPlatform& p) {
                       start_graphics(p);
                       show_character_sheet(p);

@@ -32,7 +32,7 @@ DetailsRequest request_for(int class_code, int strength, int race = Human) {
 
 // Runs the step on the creation screen; returns its result (-1 when the keys ran out).
 int run_step(HeadlessPlatform& h, const DetailsRequest& request) {
-    write_details_request(h.files, request, Checking::checked);
+    write_details_request(h.files, request);
     int result = -1;
     try {
         h.run([&](GraphicsPlatform& p) {
