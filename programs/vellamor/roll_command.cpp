@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "formats/character_json.h"
 #include "platform/cp437.h"
+#include "programs/vellamor/batch_names.h"
 #include "programs/vellamor/commands.h"
 #include "rules/choice_names.h"
 #include "rules/rolled_character.h"
@@ -44,7 +46,6 @@ struct RollRequest {
 };
 
 constexpr long long count_limit = 100'000'000;
-constexpr std::size_t name_limit = 25;  // what the name entry takes
 
 // Numbers stand for themselves; any other text is hashed (FNV-1a), the
 // same on every machine.
@@ -162,29 +163,6 @@ RollRequest read_request(Arguments& a) {
     return r;
 }
 
-// The name of character `index` (from 0): the given name alone, or the
-// name (NPC when none is given) numbered from 001 when there are several.
-std::string character_name(const RollRequest& r, long long index) {
-    if (r.named && r.count == 1) return r.choices.name;
-    std::string number = std::to_string(index + 1);
-    if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
-    return (r.named ? r.choices.name : std::string("NPC")) + number;
-}
-
-// A file name stem from the character's name: its letters and digits in
-// capitals, as the save prompt takes letters in capitals. Nothing else of
-// the name reaches the file system, so a name never points a file elsewhere.
-std::string file_stem(const std::string& name_cp437) {
-    std::string stem;
-    for (const char ch : name_cp437) {
-        if (ch >= 'a' && ch <= 'z')
-            stem += static_cast<char>(ch - 'a' + 'A');
-        else if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9'))
-            stem += ch;
-    }
-    return stem;
-}
-
 // The record as a save from the programs holds it: lines 26 and 27 read
 // back as integers, as the save module reads "QELTEMP.DAT".
 CharacterRecord as_saved(const CharacterRecord& record) {
@@ -195,9 +173,21 @@ CharacterRecord as_saved(const CharacterRecord& record) {
 
 class RollOutput {
   public:
-    RollOutput(const RollRequest& r, std::ostream& out) : r_(r), out_(out) {}
+    RollOutput(const RollRequest& r, const BatchNames& names, std::ostream& out)
+        : r_(r), names_(names), out_(out) {}
 
     void start() {
+        if (writes_files()) {
+            const std::string stem = file_stem(names_.stem_name());
+            if (stem.empty())
+                throw Failure{"the name '" + cp437_to_utf8(names_.stem_name()) +
+                              "' has no letter or digit to name its files"};
+            // A second run into the same folder would replace the first one's characters.
+            if (const auto there = first_file_in_the_way(r_.out_dir, names_, extensions()))
+                throw Failure{path(*there) +
+                              " is already there, and a run writes over no file; remove the "
+                              "files, or choose another --out folder or --name"};
+        }
         if (!r_.out_dir.empty()) {
             std::error_code ec;
             std::filesystem::create_directories(r_.out_dir, ec);
@@ -207,14 +197,9 @@ class RollOutput {
     }
 
     void character(const CharacterRecord& record, long long index) {
-        const bool files = r_.has(Format::dat) || r_.has(Format::chr) || r_.has(Format::pdf) ||
-                           !r_.out_dir.empty();
         std::string stem;
-        if (files) {
+        if (writes_files()) {
             stem = file_stem(record.CharacterName);
-            if (stem.empty())
-                throw Failure{"the name '" + cp437_name(record) +
-                              "' has no letter or digit to name its files"};
             if (is_reserved_save_name(stem))
                 throw Failure{"the name QELTEMP would make the record the programs' working file"};
         }
@@ -258,6 +243,20 @@ class RollOutput {
 
   private:
     RuleSet rules() const { return r_.choices.rules; }
+    bool writes_files() const {
+        return r_.has(Format::dat) || r_.has(Format::chr) || r_.has(Format::pdf) ||
+               !r_.out_dir.empty();
+    }
+    // The files each character gets, by their endings.
+    std::vector<std::string> extensions() const {
+        std::vector<std::string> e;
+        if (r_.has(Format::dat)) e.insert(e.end(), {".DAT", ".CHR"});
+        if (r_.has(Format::chr) && !r_.has(Format::dat)) e.push_back(".CHR");
+        if (r_.has(Format::pdf)) e.push_back(".PDF");
+        if (r_.has(Format::json) && !r_.out_dir.empty()) e.push_back(".json");
+        if (r_.has(Format::text) && !r_.out_dir.empty()) e.push_back(".txt");
+        return e;
+    }
     bool to_stdout(Format f) const { return r_.has(f) && r_.out_dir.empty(); }
     std::string path(const std::string& file) const {
         return (r_.out_dir.empty() ? std::string(".") : r_.out_dir) + "/" + file;
@@ -267,11 +266,8 @@ class RollOutput {
         if (const int error = save_character_files(files, stem, record); error != 0)
             throw Failure{path(stem + ".DAT") + ": cannot be saved: " + save_failure_text(error)};
     }
-    static std::string cp437_name(const CharacterRecord& record) {
-        return cp437_to_utf8(record.CharacterName);
-    }
-
     const RollRequest& r_;
+    const BatchNames& names_;
     std::ostream& out_;
     std::string buffer_;
 };
@@ -291,13 +287,17 @@ int roll_command(Arguments& args, std::ostream& out) {
         std::cerr << "vellamor: seeded from the clock; --seed " << r.seed << " repeats this run\n";
     }
 
-    RollOutput output(r, out);
+    const BatchNames names(r.choices.name, r.named, r.count);
+    if (names.shortened())
+        std::cerr << "vellamor: the names are cut to '" << cp437_to_utf8(names.stem_name())
+                  << "' and a number, to keep to " << name_limit << " characters\n";
+    RollOutput output(r, names, out);
     output.start();
     CharacterChoices choices = r.choices;
     for (long long i = 0; i < r.count; ++i) {
         Random rules = character_rules_stream(r.seed, static_cast<std::uint64_t>(i));
         Random body = character_body_stream(r.seed, static_cast<std::uint64_t>(i));
-        choices.name = character_name(r, i);
+        choices.name = names.name(i);
         const RolledCharacter made = roll_character(choices, rules, body);
         if (!made.made) throw Failure{made.refusal};
         output.character(as_saved(make_character_record(made.character)), i);

@@ -47,7 +47,9 @@ TEST(VellamorRules, TheOptionOverridesTheVariable) {
         {with({"--rules", "classic"}), "book", 0, "", false},
         {with({"--rules", "book"}), "bok", 0, "", true},  // the option wins
         {roll, "bok", 2, "VELLAMOR_RULES: unknown rule set \"bok\" (use classic or book)", false},
-        {with({"--rules", "Book"}), "", 2, "--rules: unknown rule set \"Book\"", false},
+        {with({"--rules", "Book"}), "", 0, "", true},  // names in any case
+        {roll, "BOOK", 0, "", true},
+        {with({"--rules", "Bok"}), "", 2, "--rules: unknown rule set \"Bok\"", false},
         {with({"--rules", ""}), "", 2, "--rules: unknown rule set \"\"", false},
     };
     for (const Case& c : cases) {
