@@ -16,14 +16,14 @@ std::size_t digits_of(long long n) {
 // The plain Latin letters of the code page's letters above 127, from 0x80;
 // empty for signs, lines and blocks.
 constexpr std::string_view latin_letters[128] = {
-    "C",  "U", "E", "A", "A", "A", "A", "C", "E", "E", "E", "I", "I", "I", "A",  "A",   // 80
-    "E",  "AE", "AE", "O", "O", "O", "U", "U", "Y", "O", "U", "",  "",  "",  "",  "F",  // 90
-    "A",  "I", "O", "U", "N", "N", "A", "O", "",  "",  "",  "",  "",  "",  "",   "",    // A0
-    "",   "",  "",  "",  "",  "",  "",  "",  "",  "",  "",  "",  "",  "",  "",   "",    // B0
-    "",   "",  "",  "",  "",  "",  "",  "",  "",  "",  "",  "",  "",  "",  "",   "",    // C0
-    "",   "",  "",  "",  "",  "",  "",  "",  "",  "",  "",  "",  "",  "",  "",   "",    // D0
-    "A",  "SS", "G", "P", "S", "S", "M", "T", "F", "TH", "O", "D", "", "F", "E",  "",   // E0
-    "",   "",  "",  "",  "",  "",  "",  "",  "",  "",  "",  "",  "",  "",  "",   "",    // F0
+    "C", "U",  "E",  "A", "A", "A", "A", "C", "E", "E",  "E", "I", "I", "I", "A", "A",  // 80
+    "E", "AE", "AE", "O", "O", "O", "U", "U", "Y", "O",  "U", "",  "",  "",  "",  "F",  // 90
+    "A", "I",  "O",  "U", "N", "N", "A", "O", "",  "",   "",  "",  "",  "",  "",  "",   // A0
+    "",  "",   "",   "",  "",  "",  "",  "",  "",  "",   "",  "",  "",  "",  "",  "",   // B0
+    "",  "",   "",   "",  "",  "",  "",  "",  "",  "",   "",  "",  "",  "",  "",  "",   // C0
+    "",  "",   "",   "",  "",  "",  "",  "",  "",  "",   "",  "",  "",  "",  "",  "",   // D0
+    "A", "SS", "G",  "P", "S", "S", "M", "T", "F", "TH", "O", "D", "",  "F", "E", "",   // E0
+    "",  "",   "",   "",  "",  "",  "",  "",  "",  "",   "",  "",  "",  "",  "",  "",   // F0
 };
 
 }  // namespace
@@ -66,8 +66,7 @@ std::string file_stem(const std::string& name_cp437) {
     return stem;
 }
 
-std::optional<std::string> first_file_in_the_way(const std::string& folder,
-                                                 const BatchNames& names,
+std::optional<std::string> first_file_in_the_way(const std::string& folder, const BatchNames& names,
                                                  const std::vector<std::string>& extensions) {
     if (extensions.empty()) return std::nullopt;
     const std::string stem = file_stem(names.stem_name());

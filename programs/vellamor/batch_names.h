@@ -46,8 +46,7 @@ std::string file_stem(const std::string& name_cp437);
 // The first of the files the run would write that is already in `folder`
 // ("NPC001.DAT"), or nothing. `extensions` are those each character gets
 // (".DAT", ".CHR", ...). The folder is read once, however long the run.
-std::optional<std::string> first_file_in_the_way(const std::string& folder,
-                                                 const BatchNames& names,
+std::optional<std::string> first_file_in_the_way(const std::string& folder, const BatchNames& names,
                                                  const std::vector<std::string>& extensions);
 
 }  // namespace vellamor::cli

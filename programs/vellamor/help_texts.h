@@ -60,9 +60,15 @@ UTF-8. A file that is not a sound record is refused with the line at fault.
 )";
 
 inline constexpr const char* export_help =
-    R"(Usage: vellamor export FILE.DAT --format FORMAT [-o FILE]
+    R"(Usage: vellamor export FILE.DAT --format FORMAT [--rules SET] [-o FILE]
 
   -f, --format FORMAT  json, pdf, text or chr
+      --rules SET      the rule set the character was made by: classic (the
+                         default) or book; overrides VELLAMOR_RULES. A record
+                         does not hold its rule set, so a book character is
+                         exported with --rules book (its JSON then says
+                         "rules": "book"); a record the set could not have
+                         made is refused with the reason
   -o, --output FILE    write FILE (whole or not at all) instead of standard output
 )";
 

@@ -3,11 +3,17 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <optional>
 
 #include "backends/cups/system_printer.h"
 #include "formats/character_json.h"
 #include "platform/printer.h"
 #include "programs/vellamor/commands.h"
+#include "rules/choice_names.h"
+#include "rules/class_details_table.h"
+#include "rules/classes.h"
+#include "rules/details_rules.h"
+#include "rules/rule_set.h"
 #include "rules/saving.h"
 
 namespace vellamor::cli {
@@ -32,6 +38,32 @@ std::string record_argument(Arguments& a, Take take) {
     return file;
 }
 
+// Why a record could not have been made by `rules`, or empty. The record
+// names no rule set (its layout is the programs' own), so the set a user
+// gives is checked against what the record holds.
+std::string not_made_by(const CharacterRecord& r, RuleSet rules) {
+    const std::string set(rule_set_name(rules));
+    const auto trimmed = [](std::string text) {
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        return text;
+    };
+    const std::string who = "its " + trimmed(r.RaceName) + " " + trimmed(r.ClassName);
+    if (!race_may_take_class(r.ClassIndex, r.RaceIndex, rules))
+        return who + " is not open in the " + set + " rules";
+    const Scores scores{r.Strength,  r.Intelligence, r.Wisdom,
+                        r.Dexterity, r.Constitution, r.Charisma};
+    if (!class_available(r.ClassIndex, r.RaceIndex, scores, rules))
+        return who + " lacks the " + set + " rules' minimums (" +
+               class_minimums_text(r.ClassIndex, rules) + ")";
+    const int alignment = find_alignment(r.AlignmentName);
+    if (alignment != 0 && !class_permits_alignment(r.ClassIndex, alignment, rules))
+        return who + " may not be " + r.AlignmentName + " in the " + set + " rules";
+    const ClassDetails* row = find_class_details(r.ClassIndex, rules);
+    if (row != nullptr && r.ExceptionalStr > 0 && !row->exceptional_strength)
+        return who + " has exceptional strength, which the " + set + " rules give warriors only";
+    return {};
+}
+
 void write_out(std::ostream& out, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
@@ -47,9 +79,14 @@ int show_command(Arguments& args, std::ostream& out) {
 
 int export_command(Arguments& args, std::ostream& out) {
     std::string format, output;
+    std::optional<RuleSet> rules;
     const std::string file = record_argument(args, [&](const std::string& o) {
         if (o == "--format" || o == "-f") {
             format = args.value();
+        } else if (o == "--rules") {
+            const std::string v = args.value();
+            rules = parse_rule_set(v);
+            if (!rules || v.empty()) args.usage("--rules: " + unknown_rule_set(v));
         } else if (o == "--output" || o == "-o") {
             output = args.value();
             if (output.empty()) args.usage("-o needs a file name");
@@ -58,6 +95,13 @@ int export_command(Arguments& args, std::ostream& out) {
         }
         return true;
     });
+    // As for roll: VELLAMOR_RULES unless --rules names the set.
+    if (!rules) {
+        rules = parse_rule_set(args.rules_variable);
+        if (!rules)
+            args.usage(std::string(rule_set_variable) + ": " +
+                       unknown_rule_set(args.rules_variable));
+    }
     if (format.empty()) args.usage("'export' needs --format json, pdf, text or chr");
     if (format != "json" && format != "pdf" && format != "text" && format != "chr")
         args.usage("unknown format '" + format + "' for export (json, pdf, text or chr)");
@@ -69,8 +113,11 @@ int export_command(Arguments& args, std::ostream& out) {
         args.usage("a " + format + " file is not for the terminal; give -o FILE");
 
     const CharacterRecord record = read_record_file(file);
+    if (const std::string why = not_made_by(record, *rules); !why.empty())
+        throw Failure{file + ": not a character of the " + std::string(rule_set_name(*rules)) +
+                      " rules: " + why};
     std::string bytes;
-    if (format == "json") bytes = character_json(record, JsonLayout::indented) + "\n";
+    if (format == "json") bytes = character_json(record, JsonLayout::indented, *rules) + "\n";
     if (format == "text") bytes = sheet_text_utf8(record);
     if (format == "chr") bytes = saved_sheet_bytes(record);
     if (format == "pdf") bytes = pdf_sheet(record);

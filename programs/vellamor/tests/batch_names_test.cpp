@@ -86,10 +86,10 @@ TEST(BatchNames, FileNamesSpellEveryLetterOfTheName) {
         const char* stem;
     };
     const Case cases[] = {
-        {"Ælfric", "AELFRIC"},        {"Çé Ñuñez", "CENUNEZ"},
-        {"Straße", "STRASSE"},        {"Björn Æsirsson", "BJORNAESIRSSON"},
-        {"Orc-Bane 2", "ORCBANE2"},   {"Σigrid", "SIGRID"},
-        {"../../etc/x", "ETCX"},      {"£½ ôlaf", "OLAF"},
+        {"Ælfric", "AELFRIC"},      {"Çé Ñuñez", "CENUNEZ"},
+        {"Straße", "STRASSE"},      {"Björn Æsirsson", "BJORNAESIRSSON"},
+        {"Orc-Bane 2", "ORCBANE2"}, {"Σigrid", "SIGRID"},
+        {"../../etc/x", "ETCX"},    {"£½ ôlaf", "OLAF"},
     };
     for (const Case& c : cases) {
         std::string cp437;
@@ -113,8 +113,8 @@ TEST(BatchNames, FileNamesSpellEveryLetterOfTheName) {
     }
 
     TemporaryDirectory dir;
-    const Outcome r = vellamor({"roll", "--seed", "2", "--name", "Ælfric", "--format", "dat",
-                                "--out", dir.path()});
+    const Outcome r = vellamor(
+        {"roll", "--seed", "2", "--name", "Ælfric", "--format", "dat", "--out", dir.path()});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(std::filesystem::exists(dir.file("AELFRIC.DAT")));
     EXPECT_TRUE(std::filesystem::exists(dir.file("AELFRIC.CHR")));

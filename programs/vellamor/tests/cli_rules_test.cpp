@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/headless_platform.h"
 #include "programs/vellamor/cli.h"
 
 namespace vellamor {
@@ -93,6 +94,59 @@ TEST(VellamorRules, TheBookRefusesWhatItForbids) {
         const Outcome book = vellamor(args);
         EXPECT_EQ(book.status, gnome ? 0 : 2) << book.err;
         EXPECT_NE(book.err.find(c.book_refusal), std::string::npos) << book.err;
+    }
+}
+
+// A record holds no rule set, so export takes it as roll does; a record the
+// set could not have made is refused rather than labelled wrongly.
+TEST(VellamorRules, ExportTakesTheRuleSetAsRollDoes) {
+    TemporaryDirectory dir;
+    const auto roll = [&](std::vector<std::string> more) {
+        std::vector<std::string> args{"roll", "--seed", "8",       "--format",
+                                      "dat",  "--out",  dir.path()};
+        args.insert(args.end(), more.begin(), more.end());
+        const Outcome r = vellamor(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+    };
+    roll({"--name", "Gnomish", "--race", "gnome", "--class", "illusionist", "--rules", "book"});
+    roll({"--name", "Mixed", "--race", "elf", "--class", "fighter/mage", "--rules", "book"});
+    roll({"--name", "Abjuring", "--race", "elf", "--class", "abjurer"});
+    struct Case {
+        const char* file;
+        std::vector<std::string> options;
+        const char* variable;
+        int status;
+        const char* said;  // in the JSON, or in the errors
+    };
+    const Case cases[] = {
+        {"MIXED", {"--rules", "book"}, "", 0, "\"rules\": \"book\""},
+        {"MIXED", {}, "book", 0, "\"rules\": \"book\""},
+        {"MIXED", {"--rules", "BOOK"}, "classic", 0, "\"rules\": \"book\""},
+        {"MIXED", {}, "", 0, "\"class\": \"Fighter/Mage\""},
+        {"GNOMISH", {"--rules", "book"}, "", 0, "\"rules\": \"book\""},
+        {"GNOMISH",
+         {},
+         "",
+         1,
+         "not a character of the classic rules: its Gnome Illusionist is "
+         "not open in the classic rules"},
+        {"ABJURING", {"--rules", "book"}, "", 1, "its Elf Abjurer is not open in the book rules"},
+        {"ABJURING", {}, "", 0, "\"class\": \"Abjurer\""},
+        {"MIXED", {"--rules", "bok"}, "", 2, "--rules: unknown rule set \"bok\""},
+        {"MIXED", {}, "bok", 2, "VELLAMOR_RULES: unknown rule set \"bok\""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"export", dir.file(std::string(c.file) + ".DAT"), "--format",
+                                      "json"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        SCOPED_TRACE(::testing::PrintToString(args) + " with VELLAMOR_RULES=" + c.variable);
+        const Outcome r = vellamor(args, c.variable);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_NE((c.status == 0 ? r.out : r.err).find(c.said), std::string::npos)
+            << r.out << r.err;
+        if (c.status == 0 && std::string(c.said).find("rules") == std::string::npos) {
+            EXPECT_EQ(r.out.find("\"rules\""), std::string::npos) << r.out;
+        }
     }
 }
 
