@@ -1,5 +1,7 @@
 // vellamor roll: characters made by the rules of the interactive editions,
 // each a function of the seed, the choices and its place in the run.
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +14,7 @@
 #include "platform/cp437.h"
 #include "programs/vellamor/batch_names.h"
 #include "programs/vellamor/commands.h"
+#include "programs/vellamor/progress.h"
 #include "rules/choice_names.h"
 #include "rules/rolled_character.h"
 #include "rules/rule_set.h"
@@ -293,6 +296,15 @@ int roll_command(Arguments& args, std::ostream& out) {
                   << "' and a number, to keep to " << name_limit << " characters\n";
     RollOutput output(r, names, out);
     output.start();
+    // On the terminal of standard error, unless the sheets go to that terminal too.
+    const bool to_stdout = r.out_dir.empty() && (r.has(Format::json) || r.has(Format::text));
+    Progress progress(std::cerr,
+                      isatty(STDERR_FILENO) == 1 && !(to_stdout && isatty(STDOUT_FILENO) == 1),
+                      r.count, [] {
+                          return std::chrono::duration<double>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                              .count();
+                      });
     CharacterChoices choices = r.choices;
     for (long long i = 0; i < r.count; ++i) {
         Random rules = character_rules_stream(r.seed, static_cast<std::uint64_t>(i));
@@ -301,7 +313,9 @@ int roll_command(Arguments& args, std::ostream& out) {
         const RolledCharacter made = roll_character(choices, rules, body);
         if (!made.made) throw Failure{made.refusal};
         output.character(as_saved(make_character_record(made.character)), i);
+        progress.advance(i + 1);
     }
+    progress.finish();
     output.finish();
     return status_ok;
 }
