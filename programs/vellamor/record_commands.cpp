@@ -133,9 +133,10 @@ int print_command(Arguments& args, std::ostream&) {
     const CharacterRecord record = read_record_file(file);
     SystemPrinter printer{SystemPrinter::chosen_in_environment()};
     if (const int error = print_character_sheet(printer, record); error != 0) {
-        const std::string reason = printer.failure_reason();
-        throw Failure{"printing " + file + ": " +
-                      (reason.empty() ? print_failure_text(error) : reason)};
+        std::string reason = printer.failure_reason();
+        if (reason.empty()) reason = print_failure_text(error);
+        if (printer.found_no_printer()) reason += "; " + std::string(SystemPrinter::hint);
+        throw Failure{"printing " + file + ": " + reason};
     }
     return status_ok;
 }

@@ -1,7 +1,9 @@
 // vellamor roll by a rule set: --rules, VELLAMOR_RULES beneath it, the
 // book's refusals and its JSON naming the set.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -148,6 +150,39 @@ TEST(VellamorRules, ExportTakesTheRuleSetAsRollDoes) {
             EXPECT_EQ(r.out.find("\"rules\""), std::string::npos) << r.out;
         }
     }
+}
+
+}  // namespace
+}  // namespace vellamor
+
+namespace vellamor {
+namespace {
+
+// With no print server and no HEROGEN_PRINTER, print names the cause and
+// the way out, which the screens' command box has no room for.
+TEST(VellamorPrint, WithoutAPrinterTheMessageSaysWhyAndWhatToSet) {
+    if (::access("/dev/lp0", F_OK) == 0) GTEST_SKIP() << "this machine has /dev/lp0";
+    TemporaryDirectory dir;
+    ASSERT_EQ(
+        vellamor({"roll", "--seed", "1", "--name", "Hero", "--format", "dat", "--out", dir.path()})
+            .status,
+        0);
+    const char* saved_printer = std::getenv("HEROGEN_PRINTER");
+    const std::string printer = saved_printer ? saved_printer : "";
+    const char* saved_server = std::getenv("CUPS_SERVER");
+    const std::string server = saved_server ? saved_server : "";
+    ::unsetenv("HEROGEN_PRINTER");
+    ::setenv("CUPS_SERVER", dir.file("no-server.sock").c_str(), 1);  // nothing listens there
+    const Outcome r = vellamor({"print", dir.file("HERO.DAT")});
+    if (saved_printer) ::setenv("HEROGEN_PRINTER", printer.c_str(), 1);
+    if (saved_server)
+        ::setenv("CUPS_SERVER", server.c_str(), 1);
+    else
+        ::unsetenv("CUPS_SERVER");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "vellamor print: printing " + dir.file("HERO.DAT") +
+                         ": No print server; set HEROGEN_PRINTER to a file, a device or "
+                         "cups:QUEUE\n");
 }
 
 }  // namespace
