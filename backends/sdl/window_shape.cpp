@@ -19,7 +19,8 @@ WindowSize fitting_window_size(int usable_width, int usable_height) {
     for (int scale = 8; scale >= 1; --scale) {
         const int w = picture_width * scale;
         const int h = picture_height * scale;
-        if (w + frame_width_allowance <= usable_width && h + frame_height_allowance <= usable_height)
+        if (w + frame_width_allowance <= usable_width &&
+            h + frame_height_allowance <= usable_height)
             return {w, h};
     }
     // Too small for the frame as well: the window may fill the work area.

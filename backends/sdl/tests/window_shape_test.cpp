@@ -20,13 +20,13 @@ TEST(WindowShape, TheLargestWholeScaleThatFitsTheWorkAreaWithItsFrame) {
         {2560, 1440, 1280, 960},  // three times would leave no room for the frame
         {2560, 1600, 1920, 1440},
         {3840, 2160, 2560, 1920},
-        {1280, 1024, 640, 480},   // 1280 wide leaves no room for the side borders
+        {1280, 1024, 640, 480},  // 1280 wide leaves no room for the side borders
         {1366, 768, 640, 480},
         {800, 600, 640, 480},
-        {640, 480, 640, 480},     // too small for the frame: the picture fills the area
-        {700, 400, 640, 350},     // the raster unscaled
-        {320, 200, 266, 200},     // the largest 4:3 shape that fits
-        {0, 0, 640, 480},         // no work area known
+        {640, 480, 640, 480},  // too small for the frame: the picture fills the area
+        {700, 400, 640, 350},  // the raster unscaled
+        {320, 200, 266, 200},  // the largest 4:3 shape that fits
+        {0, 0, 640, 480},      // no work area known
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.usable_width) + "x" + std::to_string(c.usable_height));

@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
     out << "// Generated from " << argv[2] << " by vellamor_make_window_icon.\n"
         << "#include \"backends/sdl/window_shape.h\"\n\n"
         << "namespace vellamor {\n\n"
-        << "static_assert(window_icon_size == " << image.width << " && window_icon_size == "
-        << image.height << ");\n"
+        << "static_assert(window_icon_size == " << image.width
+        << " && window_icon_size == " << image.height << ");\n"
         << "const std::uint32_t window_icon_argb[window_icon_size * window_icon_size] = {";
     for (std::size_t i = 0; i + 3 < bytes.size(); i += 4) {
         const std::uint32_t argb = static_cast<std::uint32_t>(bytes[i]) << 24 |

@@ -60,8 +60,11 @@ TEST(Progress, DrawnOnlyForALongRunAndClearedAtTheEnd) {
 }
 
 #ifdef VELLAMOR_PROGRAM
-// What the program writes on standard error, given a pseudo-terminal or a pipe there.
-std::string standard_error_of(bool terminal, const char* count) {
+// What the program writes on standard error, given a pseudo-terminal or a
+// pipe there. Its standard output is a pipe left unread for the first
+// second, so that the run takes longer than the first redraw's delay
+// however fast the machine.
+std::string standard_error_of(bool terminal) {
     int ours = -1, theirs = -1;
     if (terminal) {
         ours = posix_openpt(O_RDWR | O_NOCTTY);
@@ -73,38 +76,48 @@ std::string standard_error_of(bool terminal, const char* count) {
         ours = fds[0];
         theirs = fds[1];
     }
+    int output[2];
+    if (::pipe(output) != 0) return "no pipe";
     const pid_t child = ::fork();
     if (child == 0) {
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, STDOUT_FILENO);
+        ::dup2(output[1], STDOUT_FILENO);
         ::dup2(theirs, STDERR_FILENO);
-        ::execl(VELLAMOR_PROGRAM, "vellamor", "roll", "--seed", "1", "--jsonl", "--count", count,
+        ::execl(VELLAMOR_PROGRAM, "vellamor", "roll", "--seed", "1", "--jsonl", "--count", "3000",
                 static_cast<char*>(nullptr));
         std::_Exit(127);
     }
     ::close(theirs);
+    ::close(output[1]);
+    ::usleep(1'000'000);
     std::string said;
-    char buffer[4096];
-    for (;;) {
-        pollfd p{ours, POLLIN, 0};
-        if (::poll(&p, 1, 60'000) <= 0) break;
-        const ssize_t n = ::read(ours, buffer, sizeof buffer);
-        if (n <= 0) break;  // end of the pipe, or EIO once the terminal's last user has gone
-        said.append(buffer, static_cast<std::size_t>(n));
+    char buffer[65536];
+    pollfd p[2] = {{ours, POLLIN, 0}, {output[0], POLLIN, 0}};
+    while (p[0].fd >= 0 || p[1].fd >= 0) {
+        if (::poll(p, 2, 60'000) <= 0) break;
+        for (pollfd& f : p) {
+            if (f.fd < 0 || f.revents == 0) continue;
+            const ssize_t n = ::read(f.fd, buffer, sizeof buffer);
+            // The end of a pipe, or EIO once the terminal's last user has gone.
+            if (n <= 0) {
+                ::close(f.fd);
+                f.fd = -1;
+            } else if (f.fd == ours) {
+                said.append(buffer, static_cast<std::size_t>(n));
+            }
+        }
     }
     int status = 0;
     ::waitpid(child, &status, 0);
-    ::close(ours);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) said += "[failed]";
     return said;
 }
 
 TEST(Progress, TheProgramShowsItOnATerminalOnly) {
-    const std::string shown = standard_error_of(true, "200000");
-    EXPECT_NE(shown.find(" of 200,000 characters, "), std::string::npos) << shown;
+    const std::string shown = standard_error_of(true);
+    EXPECT_NE(shown.find(" of 3,000 characters, "), std::string::npos) << shown;
     EXPECT_NE(shown.find(" left\x1b[K"), std::string::npos) << shown;
     EXPECT_EQ(shown.substr(shown.size() - 4), "\r\x1b[K") << shown;  // the line is cleared
-    EXPECT_EQ(standard_error_of(false, "200000"), "");
+    EXPECT_EQ(standard_error_of(false), "");
 }
 #endif
 
