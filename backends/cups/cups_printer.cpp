@@ -27,6 +27,16 @@ std::string_view option(const cups_dest_t& dest, const char* name) {
     return value == nullptr ? std::string_view{} : std::string_view{value};
 }
 
+// libcups reports an absent server and an absent queue alike; a connection
+// of its own tells them apart.
+bool server_answers() {
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                5000, nullptr);
+    if (http == nullptr) return false;
+    httpClose(http);
+    return true;
+}
+
 constexpr ipp_pstate_t printer_stopped = IPP_PSTATE_STOPPED;
 
 }  // namespace
@@ -58,14 +68,8 @@ bool CupsPrinter::has_default_destination() {
     return find_destination({}) != nullptr;
 }
 
-// libcups reports an absent server and an absent queue alike; a connection
-// of its own tells them apart.
 bool CupsPrinter::server_answers() {
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                5000, nullptr);
-    if (http == nullptr) return false;
-    httpClose(http);
-    return true;
+    return vellamor::server_answers();
 }
 
 int CupsPrinter::fail(int code, std::string reason) {
