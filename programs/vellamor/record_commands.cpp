@@ -9,11 +9,7 @@
 #include "formats/character_json.h"
 #include "platform/printer.h"
 #include "programs/vellamor/commands.h"
-#include "rules/choice_names.h"
-#include "rules/class_details_table.h"
-#include "rules/classes.h"
-#include "rules/details_rules.h"
-#include "rules/rule_set.h"
+#include "programs/vellamor/record_rule_set.h"
 #include "rules/saving.h"
 
 namespace vellamor::cli {
@@ -36,32 +32,6 @@ std::string record_argument(Arguments& a, Take take) {
     }
     if (file.empty()) a.usage("'" + a.command() + "' needs a record file, e.g. HERO.DAT");
     return file;
-}
-
-// Why a record could not have been made by `rules`, or empty. The record
-// names no rule set (its layout is the programs' own), so the set a user
-// gives is checked against what the record holds.
-std::string not_made_by(const CharacterRecord& r, RuleSet rules) {
-    const std::string set(rule_set_name(rules));
-    const auto trimmed = [](std::string text) {
-        while (!text.empty() && text.back() == ' ') text.pop_back();
-        return text;
-    };
-    const std::string who = "its " + trimmed(r.RaceName) + " " + trimmed(r.ClassName);
-    if (!race_may_take_class(r.ClassIndex, r.RaceIndex, rules))
-        return who + " is not open in the " + set + " rules";
-    const Scores scores{r.Strength,  r.Intelligence, r.Wisdom,
-                        r.Dexterity, r.Constitution, r.Charisma};
-    if (!class_available(r.ClassIndex, r.RaceIndex, scores, rules))
-        return who + " lacks the " + set + " rules' minimums (" +
-               class_minimums_text(r.ClassIndex, rules) + ")";
-    const int alignment = find_alignment(r.AlignmentName);
-    if (alignment != 0 && !class_permits_alignment(r.ClassIndex, alignment, rules))
-        return who + " may not be " + r.AlignmentName + " in the " + set + " rules";
-    const ClassDetails* row = find_class_details(r.ClassIndex, rules);
-    if (row != nullptr && r.ExceptionalStr > 0 && !row->exceptional_strength)
-        return who + " has exceptional strength, which the " + set + " rules give warriors only";
-    return {};
 }
 
 void write_out(std::ostream& out, const std::string& bytes) {
