@@ -83,9 +83,15 @@ int export_command(Arguments& args, std::ostream& out) {
         args.usage("a " + format + " file is not for the terminal; give -o FILE");
 
     const CharacterRecord record = read_record_file(file);
-    if (const std::string why = not_made_by(record, *rules); !why.empty())
+    if (const std::string why = not_made_by(record, *rules); !why.empty()) {
+        const RuleSet other = *rules == RuleSet::book ? RuleSet::classic : RuleSet::book;
+        const std::string hint =
+            not_made_by(record, other).empty()
+                ? "; give --rules " + std::string(rule_set_name(other)) + " if it was made by those"
+                : "";
         throw Failure{file + ": not a character of the " + std::string(rule_set_name(*rules)) +
-                      " rules: " + why};
+                      " rules: " + why + hint};
+    }
     std::string bytes;
     if (format == "json") bytes = character_json(record, JsonLayout::indented, *rules) + "\n";
     if (format == "text") bytes = sheet_text_utf8(record);
