@@ -282,6 +282,11 @@ int roll_command(Arguments& args, std::ostream& out) {
     if (const std::string why = forbidden_choices(r.choices); !why.empty()) args.usage(why);
     if (r.has(Format::pdf) && !pdf_available())
         throw Failure{"--format pdf: the PDF sheet is not part of this build of vellamor"};
+    // A record holds no rule set: said once, where a later export would not find it.
+    if (r.choices.rules == RuleSet::book && r.has(Format::dat) &&
+        parse_rule_set(args.rules_variable) != RuleSet::book)
+        std::cerr << "vellamor: the records do not hold the rule set; export them with --rules "
+                     "book\n";
     if (!r.seeded) {
         // Said on standard error, so that a run worth keeping can be repeated.
         r.seed = static_cast<std::uint64_t>(
