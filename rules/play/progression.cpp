@@ -86,7 +86,7 @@ int class_thac0(int class_code, const ClassLevels& levels) {
     return best;
 }
 
-SavingThrows saving_throws(ClassGroup group, int level) {
+SaveTargets saving_throws(ClassGroup group, int level) {
     level = std::max(level, group == ClassGroup::warrior ? 0 : 1);
     for (const SavingThrowRow& row : saving_throw_table)
         if (row.group == group && level >= row.level_min && level <= row.level_max)
@@ -94,16 +94,16 @@ SavingThrows saving_throws(ClassGroup group, int level) {
     return {};
 }
 
-SavingThrows saving_throws(PlayClass play_class, int level) {
+SaveTargets saving_throws(PlayClass play_class, int level) {
     return saving_throws(play_class_group(play_class), level);
 }
 
-SavingThrows class_saving_throws(int class_code, const ClassLevels& levels) {
+SaveTargets class_saving_throws(int class_code, const ClassLevels& levels) {
     const ClassComponents components = class_components(class_code);
-    SavingThrows best{20, 20, 20, 20, 20};
+    SaveTargets best{20, 20, 20, 20, 20};
     for (int i = 0; i < components.count; ++i) {
-        const SavingThrows saves = saving_throws(components.classes[static_cast<std::size_t>(i)],
-                                                 levels[static_cast<std::size_t>(i)]);
+        const SaveTargets saves = saving_throws(components.classes[static_cast<std::size_t>(i)],
+                                                levels[static_cast<std::size_t>(i)]);
         for (std::size_t k = 0; k < best.size(); ++k) best[k] = std::min(best[k], saves[k]);
     }
     return best;

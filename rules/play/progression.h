@@ -32,10 +32,10 @@ int thac0(PlayClass play_class, int level);
 int class_thac0(int class_code, const ClassLevels& levels);
 
 // Saving throws of a group at level 0 (warriors only) or above.
-SavingThrows saving_throws(ClassGroup group, int level);
-SavingThrows saving_throws(PlayClass play_class, int level);
+SaveTargets saving_throws(ClassGroup group, int level);
+SaveTargets saving_throws(PlayClass play_class, int level);
 // The best (lowest) of the entry's classes in each category.
-SavingThrows class_saving_throws(int class_code, const ClassLevels& levels);
+SaveTargets class_saving_throws(int class_code, const ClassLevels& levels);
 
 // The experience a class needs to reach `level` (1 to max_level). A druid's
 // hierophant levels count on from the 16th's total.

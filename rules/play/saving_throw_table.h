@@ -10,13 +10,13 @@ namespace vellamor {
 
 // The five categories in the order of the sheet: paralyzation/poison/death
 // magic, rod/staff/wand, petrification/polymorph, breath weapon, spell.
-using SavingThrows = std::array<int, 5>;
+using SaveTargets = std::array<int, 5>;
 
 struct SavingThrowRow {
     ClassGroup group = ClassGroup::warrior;
     int level_min = 0;
     int level_max = 0;  // and_above for the top row
-    SavingThrows saves{};
+    SaveTargets saves{};
 };
 
 inline constexpr int and_above = 1000;

@@ -2,10 +2,9 @@
 // tables: single classes at the levels where the tables change, and the
 // class entries made of several classes.
 
-#include "rules/play/progression.h"
-
 #include <gtest/gtest.h>
 
+#include "rules/play/progression.h"
 #include "rules/races.h"
 
 namespace vellamor {
@@ -19,7 +18,7 @@ struct LevelCase {
     PlayClass play_class;
     int level;
     int thac0;
-    SavingThrows saves;
+    SaveTargets saves;
     LevelHitDice dice;
     std::int64_t xp;
 };
@@ -54,8 +53,8 @@ TEST(Progression, SingleClassesAtTheirLevels) {
 TEST(Progression, BeyondTheTablesAndBelowThem) {
     EXPECT_EQ(thac0(ClassGroup::warrior, 21), 0);
     EXPECT_EQ(thac0(ClassGroup::priest, 22), 6);
-    EXPECT_EQ(saving_throws(ClassGroup::warrior, 0), (SavingThrows{16, 18, 17, 20, 19}));
-    EXPECT_EQ(saving_throws(ClassGroup::rogue, 21), (SavingThrows{8, 4, 7, 11, 5}));
+    EXPECT_EQ(saving_throws(ClassGroup::warrior, 0), (SaveTargets{16, 18, 17, 20, 19}));
+    EXPECT_EQ(saving_throws(ClassGroup::rogue, 21), (SaveTargets{8, 4, 7, 11, 5}));
     EXPECT_EQ(level_for_experience(fighter, -5), 1);
     EXPECT_EQ(level_for_experience(fighter, 100'000'000), max_level);
     EXPECT_EQ(xp_for_next_level(fighter, 9), 500'000);
@@ -94,12 +93,12 @@ TEST(Progression, MultiClassTakesTheBestOfItsClasses) {
     // A 5th-level fighter and 6th-level mage: the fighter's THAC0, each
     // category from whichever class saves better.
     EXPECT_EQ(class_thac0(fighter_mage, {5, 6, 0}), 16);
-    EXPECT_EQ(class_saving_throws(fighter_mage, {5, 6, 0}), (SavingThrows{11, 9, 11, 13, 10}));
+    EXPECT_EQ(class_saving_throws(fighter_mage, {5, 6, 0}), (SaveTargets{11, 9, 11, 13, 10}));
     // A 4th-level fighter, 4th-level mage and 5th-level thief: the thief's
     // rod save and THAC0 19 lose to the fighter's 17.
     EXPECT_EQ(class_thac0(fighter_mage_thief, {4, 4, 5}), 17);
     EXPECT_EQ(class_saving_throws(fighter_mage_thief, {4, 4, 5}),
-              (SavingThrows{12, 11, 11, 15, 12}));
+              (SaveTargets{12, 11, 11, 15, 12}));
     EXPECT_EQ(class_thac0(cleric_ranger, {7, 6, 0}), 15);
 }
 

@@ -116,7 +116,7 @@ TEST(PlayTablesMatchData, ExperienceAndHitDice) {
     }
 }
 
-TEST(PlayTablesMatchData, SavingThrows) {
+TEST(PlayTablesMatchData, SaveTargets) {
     const auto rows = read_csv("saving_throws.csv");
     ASSERT_EQ(rows.size(), saving_throw_table.size());
     const char* categories[] = {"paralyzation_poison_death_magic", "rod_staff_wand",
