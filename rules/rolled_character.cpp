@@ -205,4 +205,10 @@ Random character_body_stream(std::uint64_t seed, std::uint64_t index) {
     return stream(seed, index, 1);
 }
 
+Random character_level_stream(std::uint64_t seed, std::uint64_t index) {
+    // Apart from the two streams above, whose indices interleave.
+    constexpr std::uint64_t levels = 0x6c6576656c73ULL;
+    return Random(mixed(mixed(seed ^ levels) ^ mixed(index + 1)));
+}
+
 }  // namespace vellamor

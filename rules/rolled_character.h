@@ -49,5 +49,8 @@ RolledCharacter roll_character(const CharacterChoices& choices, Random& rules, R
 // choices, never on the other characters of the run.
 Random character_rules_stream(std::uint64_t seed, std::uint64_t index);
 Random character_body_stream(std::uint64_t seed, std::uint64_t index);
+// The third stream draws the hit dice of the levels above the first, so that
+// advancing a character leaves its first level as it was made.
+Random character_level_stream(std::uint64_t seed, std::uint64_t index);
 
 }  // namespace vellamor
