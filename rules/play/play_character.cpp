@@ -54,11 +54,14 @@ std::string_view Build::race_key() const {
 
 std::string Build::class_text() const {
     std::string text;
+    const auto vowel = [](char ch) {
+        return ch == 'a' || ch == 'e' || ch == 'i' || ch == 'o' || ch == 'u';
+    };
     for (const BaseClass base : bases) {
         if (!text.empty()) text += '/';
         text += lower(base_class_name(base));
     }
-    return text;
+    return (vowel(text.front()) ? "an " : "a ") + text;
 }
 
 std::string lower(std::string_view text) {
@@ -190,6 +193,7 @@ Build build(const CharacterRecord& record, RuleSet rules, const PlayChoices& cho
     b.pc.nonweapon_slots = record.NonweaponProfs;
     b.pc.starting_money_cp = record.Money * 100;
     make_classes(b);
+    b.pc.may_specialize = b.bases.size() == 1 && b.bases.front() == BaseClass::fighter;
     derive_attack(b);
     derive_race(b);
     derive_turning(b);
