@@ -231,6 +231,9 @@ class RollOutput {
         if (r_.has(Format::chr) && !r_.has(Format::dat))
             write_whole_file(path(stem + ".CHR"), saved_sheet_bytes(record));
         if (r_.has(Format::pdf)) write_whole_file(path(stem + ".PDF"), pdf_sheet(record));
+        // The choices are checked whatever the formats; JSON holds them.
+        if (r_.play.choices_given && !r_.has(Format::json))
+            checked_play_character(record, rules(), r_.play.choices);
         if (r_.has(Format::json)) {
             const PlayCharacter play = checked_play_character(record, rules(), r_.play.choices);
             if (to_stdout(Format::json)) {
@@ -306,6 +309,8 @@ int roll_command(Arguments& args, std::ostream& out) {
         Random body = character_body_stream(r.seed, static_cast<std::uint64_t>(i));
         choices.name = character_name(r, i);
         const RolledCharacter made = roll_character(choices, rules, body);
+        // Scores given by hand that the rules refuse are the user's to change.
+        if (!made.made && choices.scores) throw UsageError{"--scores: " + made.refusal, "roll"};
         if (!made.made) throw Failure{made.refusal};
         output.character(as_saved(make_character_record(made.character)), i);
     }
