@@ -31,7 +31,8 @@ int thac0(ClassGroup group, int level);
 std::optional<int> experience_for_level(BaseClass base, int level);
 // Spells per day by spell level (index 0 = first) before any bonus;
 // empty for a class that casts none at that level.
-std::vector<int> spells_per_day(BaseClass base, int level);
+// A priest needs Wisdom 17 for 6th-level spells and 18 for 7th-level ones.
+std::vector<int> spells_per_day(BaseClass base, int level, int wisdom = 18);
 // The column of the turning table for a priest level (0 = level 1; -1 none).
 int turning_column(int priest_level);
 struct TurningRow {

@@ -222,7 +222,7 @@ void choose_spells(Build& b) {
         if (c.base != BaseClass::cleric && c.base != BaseClass::druid &&
             c.base != BaseClass::paladin && c.base != BaseClass::ranger)
             continue;
-        std::vector<int> per_day = spells_per_day(c.base, c.level);
+        std::vector<int> per_day = spells_per_day(c.base, c.level, b.score(Ability::Wis));
         if (per_day.empty()) continue;
         if (!priest) priest = c.base;
         if (s.priest_per_day.size() < per_day.size()) s.priest_per_day.resize(per_day.size(), 0);
