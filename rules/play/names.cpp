@@ -34,10 +34,24 @@ std::string short_key(std::string_view name) {
     return name_key(out);
 }
 
+// "Dagger or dirk" is named by "dagger" and by "dirk"; "Hand or throwing
+// axe" by "hand axe" and "throwing axe".
+bool names_an_alternative(const std::string& table_key, const std::string& key) {
+    const std::size_t or_at = table_key.find(" or ");
+    if (or_at == std::string::npos) return false;
+    const std::string left = table_key.substr(0, or_at), right = table_key.substr(or_at + 4);
+    const std::size_t space = right.rfind(' ');
+    if (left.find(' ') != std::string::npos || space == std::string::npos)
+        return key == left || key == right;
+    const std::string noun = right.substr(space);
+    return key == left + noun || key == right;
+}
+
 bool same_name(std::string_view table_name, std::string_view typed) {
     const std::string key = name_key(typed);
     if (key.empty()) return false;
-    return name_key(table_name) == key || short_key(table_name) == key;
+    const std::string full = name_key(table_name), short_name = short_key(table_name);
+    return full == key || short_name == key || names_an_alternative(short_name, key);
 }
 
 std::vector<std::string> split_list(std::string_view list, char separator) {

@@ -92,13 +92,14 @@ void make_classes(Build& b) {
     for (std::size_t i = 0; i < b.bases.size(); ++i) {
         ClassLevel c;
         c.base = b.bases[i];
-        c.name = std::string(base_class_name(c.base));
+        c.name = base_class_name(c.base);
         c.group = class_group(c.base);
         c.level =
             i < ch.class_levels.size() ? ch.class_levels[i] : std::max<int>(1, b.record.Level);
-        c.experience = i < ch.class_experience.size() ? ch.class_experience[i]
-                                                      : std::max<int>(0, b.record.Experience);
-        c.experience_next_level = experience_for_level(c.base, c.level + 1);
+        c.experience = i < ch.class_experience.size()
+                           ? ch.class_experience[i]
+                           : std::max<std::int64_t>(0, b.record.Experience);
+        c.experience_next_level = xp_for_next_level(c.base, c.level);
         // A multi-class character earns the bonus only with every class's prime requisites.
         c.experience_bonus = bonus;
         b.pc.classes.push_back(c);
@@ -109,7 +110,8 @@ void derive_attack(Build& b) {
     const CharacterRecord& r = b.record;
     Attack& a = b.pc.attack;
     a.thac0 = 20;
-    for (const ClassLevel& c : b.pc.classes) a.thac0 = std::min(a.thac0, thac0(c.group, c.level));
+    for (const ClassLevel& c : b.pc.classes)
+        a.thac0 = std::min(a.thac0, vellamor::thac0(c.base, c.level));
     const std::string_view hit_dam = r.StrHitDam;
     const std::size_t slash = hit_dam.find('/');
     a.strength_hit = modifier_in(hit_dam.substr(0, slash));
@@ -117,7 +119,7 @@ void derive_attack(Build& b) {
         slash == std::string_view::npos ? 0 : modifier_in(hit_dam.substr(slash + 1));
     a.dexterity_missile = modifier_in(r.DexReactionAdj);
     if (b.has(BaseClass::thief))
-        a.backstab_multiplier = backstab_multiplier(b.level_of(BaseClass::thief));
+        a.backstab_multiplier = vellamor::backstab_multiplier(b.level_of(BaseClass::thief));
 }
 
 std::string signed_text(int value) {
@@ -152,15 +154,31 @@ void derive_race(Build& b) {
                           r.SaveSpell};
 }
 
+std::string turn_text(const TurnResult& r) {
+    switch (r.kind) {
+        case TurnKind::cannot:
+            return "-";
+        case TurnKind::roll:
+            return std::to_string(r.roll);
+        case TurnKind::turned:
+            return "T";
+        case TurnKind::destroyed:
+            return "D";
+        case TurnKind::destroyed_and_more:
+            return "D*";
+    }
+    return "-";
+}
+
 void derive_turning(Build& b) {
-    int priest_level = b.level_of(BaseClass::cleric);
-    if (priest_level == 0 && b.has(BaseClass::paladin))
-        priest_level = b.level_of(BaseClass::paladin) - 2;
-    const int column = turning_column(priest_level);
-    if (column < 0) return;
-    for (const TurningRow& row : turning_table())
+    int priest_level = 0;
+    for (const ClassLevel& c : b.pc.classes)
+        priest_level = std::max(priest_level, turning_level(c.base, c.level));
+    if (priest_level < 1) return;
+    const auto results = turn_undead_results(priest_level);
+    for (std::size_t i = 0; i < turn_undead_table.size(); ++i)
         b.pc.turn_undead.push_back(
-            {std::string(row.undead), std::string(row.results[static_cast<std::size_t>(column)])});
+            {std::string(turn_undead_table[i].undead), turn_text(results[i])});
 }
 
 Build build(const CharacterRecord& record, RuleSet rules, const PlayChoices& choices) {

@@ -12,38 +12,23 @@
 // Money is held in copper pieces (1 gp = 100 cp) and weight in tenths of a
 // pound, so that sums are exact; the format_* helpers below write them.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "rules/class_details_table.h"
+#include "rules/play/play_classes.h"
 #include "rules/records.h"
 #include "rules/rule_set.h"
 
 namespace vellamor {
 
-// ClassGroup, the four class groups of the Handbook, is the details table's.
-
-// The single classes a ClassCode is made of.
-enum class BaseClass {
-    fighter,
-    paladin,
-    ranger,
-    mage,
-    abjurer,
-    conjurer,
-    diviner,
-    enchanter,
-    illusionist,
-    invoker,
-    necromancer,
-    transmuter,
-    cleric,
-    druid,
-    thief,
-    bard,
-};
+// The classes of a character are the level tables' PlayClass values
+// (rules/play/play_classes.h) and their groups the ClassGroup of the class
+// details (rules/class_details_table.h).
+using BaseClass = PlayClass;
 
 // One class of the character (a multi-class has two or three), with its own
 // level and experience so that nothing assumes first level.
@@ -52,9 +37,9 @@ struct ClassLevel {
     std::string name;  // "Fighter", "Illusionist", ...
     ClassGroup group = ClassGroup::warrior;
     int level = 1;
-    int experience = 0;
-    std::optional<int> experience_next_level;  // empty at the table's last level
-    bool experience_bonus = false;             // +10 % earned: prime requisites 16 or more
+    std::int64_t experience = 0;
+    std::optional<std::int64_t> experience_next_level;  // empty at the table's last level
+    bool experience_bonus = false;                      // +10 % earned: prime requisites 16 or more
 };
 
 struct ArmorClass {
@@ -227,7 +212,7 @@ struct PlayChoices {
     // Each class's level and experience, in the order of PlayCharacter::classes;
     // empty: the record's level and experience for every class.
     std::vector<int> class_levels;
-    std::vector<int> class_experience;
+    std::vector<std::int64_t> class_experience;
 };
 
 // Why a choice is refused: the option it came from ("--weapons") and the

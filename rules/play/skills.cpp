@@ -144,10 +144,10 @@ void derive_skills(Build& b) {
         b.refuse("--thief-skills", "a " + b.class_text() + " has no thief skills");
     }
     if (b.has(BaseClass::ranger)) {
-        const RangerBase base = ranger_base(b.level_of(BaseClass::ranger));
+        const RangerSkills base = ranger_skills(b.level_of(BaseClass::ranger));
         for (const auto& [key, pct] :
-             {std::pair<std::string_view, int>{"hide_in_shadows", base.hide_in_shadows},
-              {"move_silently", base.move_silently}}) {
+             {std::pair<std::string_view, int>{"hide_in_shadows", base.hide_in_shadows_pct},
+              {"move_silently", base.move_silently_pct}}) {
             Skill s = make_skill(b, "ranger", key, pct);
             total(s);
             b.pc.ranger_skills.push_back(s);

@@ -194,25 +194,31 @@ void choose_prayers(Build& b, BaseClass priest, int count) {
                default_prayers(b, priest, count);
 }
 
+// Spells per day by spell level up to the highest the class casts.
+std::vector<int> per_day(BaseClass base, int level, int wisdom) {
+    const SpellsPerDay spells = spells_per_day(base, level, wisdom);
+    const int highest = spells.highest_spell_level();
+    return {spells.by_spell_level.begin(), spells.by_spell_level.begin() + highest};
+}
+
 }  // namespace
 
 void choose_spells(Build& b) {
     Spells& s = b.pc.spells;
     for (const ClassLevel& c : b.pc.classes) {
         if (c.group == ClassGroup::wizard) {
-            s.wizard_per_day = spells_per_day(c.base, c.level);
+            // The level tables count the specialist's extra spell in.
+            s.wizard_per_day = per_day(c.base, c.level, b.record.Wisdom);
             if (const SpecialistSchoolRow* row = specialist_row(c.base)) {
                 s.school = std::string(row->school);
                 for (const std::string& o : split_list(row->opposition_schools, ';'))
                     s.opposition_schools.push_back(o);
-                for (int& n : s.wizard_per_day)
-                    if (n > 0) n += row->extra_spells_per_spell_level;
             }
             if (b.choices.make_choices) choose_book(b, specialist_row(c.base));
         }
     }
     if (b.has(BaseClass::bard))
-        s.wizard_per_day = spells_per_day(BaseClass::bard, b.level_of(BaseClass::bard));
+        s.wizard_per_day = per_day(BaseClass::bard, b.level_of(BaseClass::bard), b.record.Wisdom);
     if (b.choices.spells && !b.has_group(ClassGroup::wizard))
         b.refuse("--spells", "a " + b.class_text() + " keeps no spellbook");
 
@@ -222,11 +228,11 @@ void choose_spells(Build& b) {
         if (c.base != BaseClass::cleric && c.base != BaseClass::druid &&
             c.base != BaseClass::paladin && c.base != BaseClass::ranger)
             continue;
-        std::vector<int> per_day = spells_per_day(c.base, c.level, b.score(Ability::Wis));
-        if (per_day.empty()) continue;
+        const std::vector<int> today = per_day(c.base, c.level, b.record.Wisdom);
+        if (today.empty()) continue;
         if (!priest) priest = c.base;
-        if (s.priest_per_day.size() < per_day.size()) s.priest_per_day.resize(per_day.size(), 0);
-        for (std::size_t i = 0; i < per_day.size(); ++i) s.priest_per_day[i] += per_day[i];
+        if (s.priest_per_day.size() < today.size()) s.priest_per_day.resize(today.size(), 0);
+        for (std::size_t i = 0; i < today.size(); ++i) s.priest_per_day[i] += today[i];
         for (const PriestSphereRow& row : priest_spheres_table) {
             if (row.class_name != base_class_key(c.base)) continue;
             auto known = std::find_if(s.spheres.begin(), s.spheres.end(),
