@@ -136,8 +136,10 @@ void choose_languages(Build& b) {
             l.known.emplace_back(row.language);
     const std::size_t native = l.known.size();
     for (const RaceLanguageRow& row : race_languages_table) {
-        // Humans learn from every race's list.
+        // Humans learn the tongues of every race's list (the gnomes' speech
+        // with burrowing mammals stays theirs).
         if (race != "human" && row.race != race) continue;
+        if (race == "human" && row.race != race && row.language == "burrowing mammals") continue;
         const std::string language(row.language);
         if (std::find(l.known.begin(), l.known.end(), language) == l.known.end() &&
             std::find(l.may_learn.begin(), l.may_learn.end(), language) == l.may_learn.end())
