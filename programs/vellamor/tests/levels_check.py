@@ -114,6 +114,14 @@ for seed in range(12):
     check([a - b for a, b in zip(per_day["priest"], bonus)] == base,
           f"cleric 14 with Wisdom {wis}: {per_day}")
 
+# The book rule set advances by the same tables; its first level is its own.
+book_first = character("--rules", "book", "--class", "Fighter", "--seed", "b")
+book = character("--rules", "book", "--class", "Fighter", "--seed", "b", "--level", "5")
+check(book["rules"] == "book" and book["thac0"] == 16, f"book fighter 5: {book['thac0']}")
+check([r["die"] for r in book["hit_point_rolls"]] == [10] * 4, f"book: {book['hit_point_rolls']}")
+check(book["hit_points"] == book_first["hit_points"] +
+      sum(r["hit_points"] for r in book["hit_point_rolls"]), "book: hit points")
+
 # Refusals: status 2 and the reason.
 REFUSALS = [
     (["--class", "Fighter", "--race", "Dwarf", "--level", "16"],
@@ -168,7 +176,7 @@ with tempfile.TemporaryDirectory() as work:
           f"advance from the 6th: {on['hit_point_rolls']}")
     lower = run("advance", "up/TAM.DAT", "--level", "4", cwd=work)
     check(lower.returncode == 2 and "already at the 6th level" in lower.stderr, lower.stderr)
-    (work / "levels.json").write_text(json.dumps([on, *party, thief, lifted]))
+    (work / "levels.json").write_text(json.dumps([on, *party, thief, lifted, book]))
 
     try:
         import jsonschema
