@@ -484,9 +484,7 @@ void choose_equipment(Build& b) {
 
 void derive_armour_class_and_movement(Build& b) {
     ArmorClass& ac = b.pc.armor_class;
-    const std::string_view dex = b.record.DexDefensiveAdj;
-    ac.dexterity =
-        dex.empty() ? 0 : std::stoi(std::string(dex.front() == '+' ? dex.substr(1) : dex));
+    ac.dexterity = modifier_in(b.record.DexDefensiveAdj);
     for (const Item& item : b.pc.equipment) {
         const ArmourRow* a = find_armour(item.name);
         if (a == nullptr) continue;

@@ -137,8 +137,8 @@ void choose_book(Build& b, const SpecialistSchoolRow* special) {
 std::vector<int> wisdom_bonus(std::string_view text) {
     std::vector<int> bonus;
     for (const std::string& level : split_list(text)) {
-        const int l = std::stoi(level);
-        if (l < 1) continue;
+        const int l = modifier_in(level);
+        if (l < 1 || l > 9) continue;
         if (bonus.size() < static_cast<std::size_t>(l))
             bonus.resize(static_cast<std::size_t>(l), 0);
         ++bonus[static_cast<std::size_t>(l - 1)];
