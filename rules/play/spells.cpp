@@ -57,8 +57,10 @@ bool of_own_school(const SpecialistSchoolRow* row, std::string_view spell) {
 }
 
 const WizardSpellRow* find_wizard_spell(std::string_view name) {
+    const NameMatch names(name, wizard_spells_1_table,
+                          [](const WizardSpellRow& r) { return r.spell; });
     for (const WizardSpellRow& row : wizard_spells_1_table)
-        if (same_name(row.spell, name)) return &row;
+        if (names(row.spell)) return &row;
     return nullptr;
 }
 
