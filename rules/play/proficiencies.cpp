@@ -34,8 +34,10 @@ bool own_group(const Build& b, std::string_view group) {
 // The proficiency by name: its cost for this character and its check.
 std::optional<NonweaponProficiency> find_proficiency(const Build& b, std::string_view name) {
     std::optional<NonweaponProficiency> found;
+    const NameMatch names(name, nonweapon_proficiencies_table,
+                          [](const NonweaponRow& r) { return r.name; });
     for (const NonweaponRow& row : nonweapon_proficiencies_table) {
-        if (!same_name(row.name, name)) continue;
+        if (!names(row.name)) continue;
         const int cost = row.slots + (own_group(b, row.group) ? 0 : crossover_extra());
         if (found && found->slots <= cost) continue;
         NonweaponProficiency p;
