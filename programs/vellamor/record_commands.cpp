@@ -6,7 +6,8 @@
 #include <optional>
 
 #include "backends/cups/system_printer.h"
-#include "formats/character_json.h"
+#include "formats/character_json_v2.h"
+#include "formats/play_sheet_text.h"
 #include "platform/printer.h"
 #include "programs/vellamor/commands.h"
 #include "programs/vellamor/record_rule_set.h"
@@ -34,6 +35,21 @@ std::string record_argument(Arguments& a, Take take) {
     return file;
 }
 
+// The play values of a saved record by a rule set; the record holds no
+// choices, so the choice sections stay blank.
+PlayCharacter play_values(RuleSet rules, const CharacterRecord& record) {
+    PlayChoices none;
+    none.make_choices = false;
+    return make_play_character(record, rules, none);
+}
+
+// The same by the rule set VELLAMOR_RULES names.
+PlayCharacter play_values(const Arguments& a, const CharacterRecord& record) {
+    const std::optional<RuleSet> rules = parse_rule_set(a.rules_variable);
+    if (!rules) a.usage(std::string(rule_set_variable) + ": " + unknown_rule_set(a.rules_variable));
+    return play_values(*rules, record);
+}
+
 void write_out(std::ostream& out, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
@@ -43,7 +59,7 @@ void write_out(std::ostream& out, const std::string& bytes) {
 
 int show_command(Arguments& args, std::ostream& out) {
     const std::string file = record_argument(args, [](const std::string&) { return false; });
-    write_out(out, sheet_text_utf8(read_record_file(file)));
+    write_out(out, play_sheet_text(play_values(args, read_record_file(file))));
     return status_ok;
 }
 
@@ -93,7 +109,8 @@ int export_command(Arguments& args, std::ostream& out) {
                       " rules: " + why + hint};
     }
     std::string bytes;
-    if (format == "json") bytes = character_json(record, JsonLayout::indented, *rules) + "\n";
+    if (format == "json")
+        bytes = character_json_v2(play_values(*rules, record), JsonLayout::indented) + "\n";
     if (format == "text") bytes = sheet_text_utf8(record);
     if (format == "chr") bytes = saved_sheet_bytes(record);
     if (format == "pdf") bytes = pdf_sheet(record);

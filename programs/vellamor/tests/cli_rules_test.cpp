@@ -64,8 +64,8 @@ TEST(VellamorRules, TheOptionOverridesTheVariable) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;  // "" is always found
         if (c.status == 0) {
             EXPECT_EQ(r.out.find("\"rules\": \"book\"") != std::string::npos, c.book) << r.out;
-            EXPECT_EQ(r.out.find("\"rules\""),
-                      c.book ? r.out.find("\"rules\": \"book\"") : std::string::npos);
+            // Version 2 documents name the rule set, the classic one too.
+            EXPECT_EQ(r.out.find("\"rules\": \"classic\"") != std::string::npos, !c.book) << r.out;
         }
     }
 }
@@ -151,7 +151,7 @@ TEST(VellamorRules, ExportTakesTheRuleSetAsRollDoes) {
         EXPECT_NE((c.status == 0 ? r.out : r.err).find(c.said), std::string::npos)
             << r.out << r.err;
         if (c.status == 0 && std::string(c.said).find("rules") == std::string::npos) {
-            EXPECT_EQ(r.out.find("\"rules\""), std::string::npos) << r.out;
+            EXPECT_NE(r.out.find("\"rules\": \"classic\""), std::string::npos) << r.out;
         }
     }
 }
