@@ -64,12 +64,17 @@ void JsonWriter::end_array() {
 
 void JsonWriter::key(std::string_view name) {
     before_value();
-    string(name);
+    quoted(name);
     out_ += ": ";
     after_key_ = true;
 }
 
 void JsonWriter::string(std::string_view utf8) {
+    before_value();
+    quoted(utf8);
+}
+
+void JsonWriter::quoted(std::string_view utf8) {
     out_ += '"';
     for (const char ch : utf8) {
         const auto byte = static_cast<unsigned char>(ch);
@@ -103,7 +108,7 @@ void JsonWriter::value(const JsonScalar& v) {
         const auto end = std::to_chars(digits, digits + sizeof digits, x).ptr;
         out_.append(digits, end);
     } else {
-        string(std::get<std::string>(v));
+        quoted(std::get<std::string>(v));
     }
 }
 

@@ -37,6 +37,7 @@ class JsonWriter {
 
   private:
     void before_value();
+    void quoted(std::string_view utf8);
     void newline();
     std::string& out_;
     std::vector<bool> first_;  // per open level: nothing written in it yet
