@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "formats/character_json.h"
+#include "formats/tabletop/tabletop.h"
 #include "platform/cp437.h"
 #include "programs/vellamor/commands.h"
 #include "rules/choice_names.h"
@@ -19,7 +20,8 @@ namespace vellamor::cli {
 
 namespace {
 
-enum class Format { dat, chr, json, text, pdf };
+enum class Format { dat, chr, json, text, pdf, roll20, fantasygrounds, foundry };
+constexpr int format_count = 8;
 
 struct FormatName {
     const char* name;
@@ -29,7 +31,16 @@ constexpr FormatName format_names[] = {{"dat", Format::dat},
                                        {"chr", Format::chr},
                                        {"json", Format::json},
                                        {"text", Format::text},
-                                       {"pdf", Format::pdf}};
+                                       {"pdf", Format::pdf},
+                                       {"roll20", Format::roll20},
+                                       {"fantasygrounds", Format::fantasygrounds},
+                                       {"foundry", Format::foundry}};
+
+// The tabletop formats, each written to its own file per character.
+constexpr std::pair<Format, TabletopFormat> tabletop_outputs[] = {
+    {Format::roll20, TabletopFormat::roll20},
+    {Format::fantasygrounds, TabletopFormat::fantasygrounds},
+    {Format::foundry, TabletopFormat::foundry}};
 
 struct RollRequest {
     CharacterChoices choices;
@@ -38,7 +49,7 @@ struct RollRequest {
     std::uint64_t seed = 0;
     bool seeded = false;
     std::string out_dir;
-    bool formats[5] = {};
+    bool formats[format_count] = {};
     bool jsonl = false;
     bool has(Format f) const { return formats[static_cast<int>(f)]; }
 };
@@ -77,7 +88,9 @@ void read_formats(Arguments& a, const std::string& list, RollRequest& r) {
                 known = true;
             }
         }
-        if (!known) a.usage("unknown format '" + name + "' (dat, chr, json, text or pdf)");
+        if (!known)
+            a.usage("unknown format '" + name +
+                    "' (dat, chr, json, text, pdf, roll20, fantasygrounds or foundry)");
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
@@ -207,8 +220,9 @@ class RollOutput {
     }
 
     void character(const CharacterRecord& record, long long index) {
-        const bool files = r_.has(Format::dat) || r_.has(Format::chr) || r_.has(Format::pdf) ||
-                           !r_.out_dir.empty();
+        bool files = r_.has(Format::dat) || r_.has(Format::chr) || r_.has(Format::pdf) ||
+                     !r_.out_dir.empty();
+        for (const auto& [format, tabletop] : tabletop_outputs) files = files || r_.has(format);
         std::string stem;
         if (files) {
             stem = file_stem(record.CharacterName);
@@ -225,6 +239,10 @@ class RollOutput {
         if (r_.has(Format::chr) && !r_.has(Format::dat))
             write_whole_file(path(stem + ".CHR"), saved_sheet_bytes(record));
         if (r_.has(Format::pdf)) write_whole_file(path(stem + ".PDF"), pdf_sheet(record));
+        for (const auto& [format, tabletop] : tabletop_outputs)
+            if (r_.has(format))
+                write_whole_file(path(tabletop_file_name(stem, tabletop)),
+                                 tabletop_document(record, tabletop, rules()));
         if (r_.has(Format::json)) {
             if (to_stdout(Format::json)) {
                 buffer_.clear();
