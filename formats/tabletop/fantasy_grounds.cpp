@@ -39,8 +39,8 @@ std::string list_entry(std::string_view list, std::size_t index) {
 }
 
 // The six abilities under the ruleset's names, in the record's order.
-constexpr std::array<std::string_view, 6> ability_names{
-    "strength", "intelligence", "wisdom", "dexterity", "constitution", "charisma"};
+constexpr std::array<std::string_view, 6> ability_names{"strength",  "intelligence", "wisdom",
+                                                        "dexterity", "constitution", "charisma"};
 
 // The ten saves of the sheet and the 2nd Edition save each takes.
 struct SaveRow {
@@ -73,8 +73,8 @@ constexpr std::array<Coin, 5> coins{{
 }};
 
 constexpr std::array<std::string_view, thief_skill_count> thief_skill_names{
-    "Pick Pockets", "Open Locks",  "Find/Remove Traps", "Move Silently",
-    "Hide in Shadows", "Detect Noise", "Climb Walls", "Read Languages"};
+    "Pick Pockets",    "Open Locks",   "Find/Remove Traps", "Move Silently",
+    "Hide in Shadows", "Detect Noise", "Climb Walls",       "Read Languages"};
 
 void add_details(const C& c, Leaves& l) {
     add_text(l, "name", c.name);

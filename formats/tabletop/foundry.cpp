@@ -27,7 +27,7 @@ constexpr std::array<std::string_view, 9> alignment_slugs{
 
 // By race code 1-6.
 constexpr std::array<std::string_view, 6> race_slugs{"dwarf",    "elf",      "gnome",
-                                                      "half-elf", "halfling", "human"};
+                                                     "half-elf", "halfling", "human"};
 
 // The record's ability order (Str, Int, Wis, Dex, Con, Cha) under the system's keys.
 constexpr std::array<std::string_view, 6> ability_keys{"str", "int", "wis", "dex", "con", "cha"};
@@ -114,8 +114,10 @@ Leaves actor_system(const C& c) {
     if (c.weight_lb) l.push_back({"details.weight", std::to_string(*c.weight_lb) + " lbs"});
     l.push_back({"attributes.hp.value", ll(c.hit_points_current)});
     const std::pair<std::string_view, std::optional<int> TabletopMoney::*> coins[] = {
-        {"pp", &TabletopMoney::platinum}, {"gp", &TabletopMoney::gold},
-        {"ep", &TabletopMoney::electrum}, {"sp", &TabletopMoney::silver},
+        {"pp", &TabletopMoney::platinum},
+        {"gp", &TabletopMoney::gold},
+        {"ep", &TabletopMoney::electrum},
+        {"sp", &TabletopMoney::silver},
         {"cp", &TabletopMoney::copper}};
     for (const auto& [key, amount] : coins)
         if (const std::optional<int>& v = c.money.*amount)
@@ -150,8 +152,8 @@ std::vector<Item> items(const C& c, Ids& ids) {
     }
     for (const auto& p : c.nonweapon_proficiencies) {
         Item item{ids.next("npf"), p.name, "nonweaponProficiency", {}};
-        item.data.push_back(
-            {"governingAbility", std::string(ability_keys[static_cast<std::size_t>(p.ability) % 6])});
+        item.data.push_back({"governingAbility",
+                             std::string(ability_keys[static_cast<std::size_t>(p.ability) % 6])});
         item.data.push_back({"modifier", ll(p.modifier)});
         item.data.push_back({"slotCost", ll(std::max(1, p.slots))});
         item.data.push_back({"slotsInvested", ll(std::max(1, p.slots))});
@@ -167,8 +169,12 @@ std::vector<Item> items(const C& c, Ids& ids) {
     for (const TabletopItem& g : c.equipment) {
         using K = TabletopItem::Kind;
         const bool armour = g.kind == K::armour || g.kind == K::shield;
-        Item item{ids.next("itm"), g.name,
-                  armour ? "armor" : g.kind == K::weapon ? "weapon" : "equipment", {}};
+        Item item{ids.next("itm"),
+                  g.name,
+                  armour                ? "armor"
+                  : g.kind == K::weapon ? "weapon"
+                                        : "equipment",
+                  {}};
         item.data.push_back({"quantity", ll(g.count)});
         if (g.weight_lb) item.data.push_back({"weight", *g.weight_lb});
         if (armour || g.kind == K::weapon) item.data.push_back({"equipped", g.worn});

@@ -356,7 +356,8 @@ void add_equipment(const C& c, Attributes& a) {
 
 std::string roll20_document(const TabletopCharacter& c) {
     Attributes a(c.name);
-    for (const Field& f : fields) a.add(std::string(f.name), f.current(c), f.max ? f.max(c) : Text{});
+    for (const Field& f : fields)
+        a.add(std::string(f.name), f.current(c), f.max ? f.max(c) : Text{});
     add_classes(c, a);
     add_ability_extras(c, a);
     add_saves(c, a);

@@ -45,8 +45,7 @@ std::string tabletop_document(const TabletopCharacter& character, TabletopFormat
     return {};
 }
 
-std::string tabletop_document(const CharacterRecord& record, TabletopFormat format,
-                              RuleSet rules) {
+std::string tabletop_document(const CharacterRecord& record, TabletopFormat format, RuleSet rules) {
     return tabletop_document(tabletop_character(record, rules), format);
 }
 

@@ -21,8 +21,8 @@ std::string trimmed_utf8(std::string_view cp437) {
 }
 
 constexpr std::string_view wizard_names[] = {
-    "Mage",        "Abjurer",    "Conjurer",    "Diviner",    "Enchanter",
-    "Illusionist", "Invoker",    "Necromancer", "Transmuter",
+    "Mage",        "Abjurer", "Conjurer",    "Diviner",    "Enchanter",
+    "Illusionist", "Invoker", "Necromancer", "Transmuter",
 };
 
 bool is_one_of(std::string_view name, std::initializer_list<std::string_view> names) {
@@ -34,8 +34,8 @@ std::vector<TabletopClass> classes_of(std::string_view class_name, const Charact
     while (!class_name.empty()) {
         const std::size_t slash = class_name.find('/');
         std::string_view part = class_name.substr(0, slash);
-        class_name = slash == std::string_view::npos ? std::string_view{}
-                                                     : class_name.substr(slash + 1);
+        class_name =
+            slash == std::string_view::npos ? std::string_view{} : class_name.substr(slash + 1);
         while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
         if (part.empty()) continue;
         TabletopClass c;
@@ -48,8 +48,7 @@ std::vector<TabletopClass> classes_of(std::string_view class_name, const Charact
         classes.push_back(std::move(c));
     }
     // A multi-class character's experience is shared evenly among the classes.
-    for (TabletopClass& c : classes)
-        c.experience = r.Experience / static_cast<int>(classes.size());
+    for (TabletopClass& c : classes) c.experience = r.Experience / static_cast<int>(classes.size());
     return classes;
 }
 
@@ -122,9 +121,9 @@ TabletopCharacter tabletop_character(const CharacterRecord& r, RuleSet rules) {
     c.sex_code = r.SexIndex;
     c.sex = trimmed_utf8(r.SexName);
     c.alignment = trimmed_utf8(r.AlignmentName);
-    constexpr std::string_view alignments[] = {
-        "Lawful Good",  "Lawful Neutral", "Lawful Evil",     "Neutral Good", "True Neutral",
-        "Neutral Evil", "Chaotic Good",   "Chaotic Neutral", "Chaotic Evil"};
+    constexpr std::string_view alignments[] = {"Lawful Good",  "Lawful Neutral",  "Lawful Evil",
+                                               "Neutral Good", "True Neutral",    "Neutral Evil",
+                                               "Chaotic Good", "Chaotic Neutral", "Chaotic Evil"};
     for (int a = 0; a < 9; ++a)
         if (c.alignment == alignments[a]) c.alignment_code = a + 1;
     if (r.Age > 0) c.age = r.Age;

@@ -99,7 +99,7 @@ struct TabletopCharacter {
     int race_code = 0;
     std::string sex;  // "Male", "Female"
     int sex_code = 0;
-    std::string alignment;  // "Lawful Good"
+    std::string alignment;   // "Lawful Good"
     int alignment_code = 0;  // 1-9 in the order of the alignment menu, 0 unknown
     std::optional<int> age, height_in, weight_lb;
     std::vector<TabletopClass> classes;

@@ -67,7 +67,8 @@ class JsonReader {
         return false;
     }
     void space() {
-        while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\n' || s_[i_] == '\r' || s_[i_] == '\t'))
+        while (i_ < s_.size() &&
+               (s_[i_] == ' ' || s_[i_] == '\n' || s_[i_] == '\r' || s_[i_] == '\t'))
             ++i_;
     }
     bool literal(std::string_view word) {
@@ -177,8 +178,7 @@ class JsonReader {
         if (s_[i_] == '-') ++i_;
         const std::size_t digits = i_;
         while (i_ < s_.size() && s_[i_] >= '0' && s_[i_] <= '9') ++i_;
-        if (i_ == digits || (s_[digits] == '0' && i_ - digits > 1))
-            return fail("a bad number");
+        if (i_ == digits || (s_[digits] == '0' && i_ - digits > 1)) return fail("a bad number");
         j.integer = true;
         if (i_ < s_.size() && s_[i_] == '.') {
             j.integer = false;
@@ -257,7 +257,8 @@ class XmlReader {
         return false;
     }
     void space() {
-        while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\n' || s_[i_] == '\r' || s_[i_] == '\t'))
+        while (i_ < s_.size() &&
+               (s_[i_] == ' ' || s_[i_] == '\n' || s_[i_] == '\r' || s_[i_] == '\t'))
             ++i_;
     }
     static bool name_char(char c) {

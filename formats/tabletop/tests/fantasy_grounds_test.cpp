@@ -3,13 +3,12 @@
 // recomputes from written beside the totals, and nothing for a value the
 // character lacks.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "formats/tabletop/tabletop.h"
 #include "formats/tabletop/tests/tabletop_fixtures.h"
@@ -51,14 +50,16 @@ void check_leaves(const XmlElement& e, const std::string& path) {
     if (e.children.empty() || formatted) {
         ASSERT_TRUE(e.attributes.count("type")) << path << " has no type";
         const std::string& type = e.attributes.at("type");
-        EXPECT_TRUE(type == "string" || type == "number" || type == "formattedtext" || type == "dice")
+        EXPECT_TRUE(type == "string" || type == "number" || type == "formattedtext" ||
+                    type == "dice")
             << path << ": " << type;
         if (type == "number") {
             EXPECT_FALSE(e.text.empty()) << path;
             EXPECT_EQ(e.text.find_first_not_of("-0123456789"), std::string::npos)
                 << path << ": " << e.text;
         }
-        EXPECT_TRUE(testing::tabletop_names().fantasy_grounds.count(path)) << "not defined: " << path;
+        EXPECT_TRUE(testing::tabletop_names().fantasy_grounds.count(path))
+            << "not defined: " << path;
         return;
     }
     EXPECT_EQ(e.attributes.count("type"), 0u) << path << " holds elements";
@@ -90,9 +91,9 @@ TEST_P(FantasyGroundsExport, WritesTheInputsTheRulesetRecomputesFrom) {
     const XmlElement c = read_fantasy_grounds(t);
     EXPECT_EQ(value(c, "name"), t.name);
     // All six abilities, or the ruleset takes the missing ones for 9.
-    const std::pair<const char*, int> abilities[] = {
-        {"strength", 0}, {"intelligence", 1}, {"wisdom", 2},
-        {"dexterity", 3}, {"constitution", 4}, {"charisma", 5}};
+    const std::pair<const char*, int> abilities[] = {{"strength", 0},     {"intelligence", 1},
+                                                     {"wisdom", 2},       {"dexterity", 3},
+                                                     {"constitution", 4}, {"charisma", 5}};
     for (const auto& [name, index] : abilities) {
         const std::string score = std::to_string(t.scores[static_cast<std::size_t>(index)]);
         EXPECT_EQ(value(c, std::string("abilities/") + name + "/base"), score) << name;
@@ -177,7 +178,8 @@ TEST(FantasyGroundsExport, TextIsEscapedAndInTheDeclaredEncoding) {
     TabletopCharacter c = testing::tabletop_cases()[0].character;
     c.name = "Ann & <Bo> \"Zo\xc3\xab\" \xc5\x81\x01";  // e-diaeresis, L-stroke, a control code
     const std::string bytes = fantasy_grounds_document(c);
-    EXPECT_NE(bytes.find("Ann &amp; &lt;Bo&gt; &quot;Zo\xeb&quot; &#321;</name>"), std::string::npos)
+    EXPECT_NE(bytes.find("Ann &amp; &lt;Bo&gt; &quot;Zo\xeb&quot; &#321;</name>"),
+              std::string::npos)
         << bytes.substr(0, 300);
     EXPECT_EQ(value(read_fantasy_grounds(c), "name"), "Ann & <Bo> \"Zo\xc3\xab\" \xc5\x81");
 }
@@ -185,8 +187,8 @@ TEST(FantasyGroundsExport, TextIsEscapedAndInTheDeclaredEncoding) {
 // A second opinion from libxml2 on every character's document, where it is installed.
 TEST(FantasyGroundsExport, XmllintFindsEveryDocumentWellFormed) {
     if (std::system("command -v xmllint >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xmllint";
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("fg-export-" + std::to_string(::getpid()) + ".xml");
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("fg-export-" + std::to_string(::getpid()) + ".xml");
     for (const testing::TabletopCase& k : testing::tabletop_cases()) {
         TabletopCharacter c = k.character;
         c.name += " & <\xc5\x81>";

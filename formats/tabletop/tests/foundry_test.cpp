@@ -77,9 +77,9 @@ TEST_P(FoundryExport, IsAnActorOfTheSystemsFieldsAndChoicesOnly) {
     for (const Json& item : d.find("items")->items) {
         const std::string& id = item.find("_id")->text;
         EXPECT_EQ(id.size(), 16u) << id;
-        EXPECT_EQ(id.find_first_not_of(
-                      "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"),
-                  std::string::npos)
+        EXPECT_EQ(
+            id.find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"),
+            std::string::npos)
             << id;
         EXPECT_TRUE(ids.insert(id).second) << "id twice: " << id;
         const std::string& type = item.find("type")->text;
@@ -92,7 +92,8 @@ TEST_P(FoundryExport, IsAnActorOfTheSystemsFieldsAndChoicesOnly) {
             leaf_paths(v, key, fields);
             if (key == "effects" || key == "flags") fields = {key};
             for (const std::string& f : fields)
-                EXPECT_TRUE(common.count(f) || (own != names.foundry_item.end() && own->second.count(f)))
+                EXPECT_TRUE(common.count(f) ||
+                            (own != names.foundry_item.end() && own->second.count(f)))
                     << type << ": " << f;
         }
         for (const char* field : {"chassisId", "raceId", "casterClass", "governingAbility"}) {

@@ -69,8 +69,9 @@ TEST_P(Roll20Export, IsASchema3CharacterOfTheSheetsAttributesOnly) {
         const std::string& id = a.find("id")->text;
         EXPECT_EQ(id.size(), 20u) << id;
         EXPECT_EQ(id[0], '-') << id;
-        EXPECT_EQ(id.find_first_not_of("-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"),
-                  std::string::npos)
+        EXPECT_EQ(
+            id.find_first_not_of("-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"),
+            std::string::npos)
             << id;
         EXPECT_TRUE(ids.insert(id).second) << "id twice: " << id;
 
@@ -107,9 +108,11 @@ TEST_P(Roll20Export, WritesTheCharactersValuesInTheSheetsNotation) {
     EXPECT_EQ(f.current("HP"), std::to_string(k.character.hit_points_current));
     EXPECT_EQ(f.attributes.at("HP").second, std::to_string(k.character.hit_points_max));
     // Each 2nd Edition save on every row of the sheet that stands for it.
-    const std::vector<std::vector<std::string>> rows{
-        {"partar", "poitar", "deatar"}, {"rodtar", "statar", "wantar"}, {"pettar", "poltar"},
-        {"breathtar"}, {"sptar"}};
+    const std::vector<std::vector<std::string>> rows{{"partar", "poitar", "deatar"},
+                                                     {"rodtar", "statar", "wantar"},
+                                                     {"pettar", "poltar"},
+                                                     {"breathtar"},
+                                                     {"sptar"}};
     for (std::size_t s = 0; s < rows.size(); ++s)
         for (const std::string& row : rows[s])
             EXPECT_EQ(f.current(row), std::to_string(k.saves[s])) << row;
@@ -170,7 +173,8 @@ TEST(Roll20Export, ListsBecomeRepeatingRows) {
     const Roll20File thief = read_roll20(cases[2].character);
     std::multimap<std::string, std::string> fields;  // field -> value
     for (const auto& [name, value] : thief.attributes)
-        if (name.rfind("repeating_", 0) == 0) fields.emplace(name.substr(name.rfind('_') + 1), value.first);
+        if (name.rfind("repeating_", 0) == 0)
+            fields.emplace(name.substr(name.rfind('_') + 1), value.first);
     auto values = [&](const std::string& field) {
         std::multiset<std::string> out;
         for (auto [a, b] = fields.equal_range(field); a != b; ++a) out.insert(a->second);
@@ -178,7 +182,8 @@ TEST(Roll20Export, ListsBecomeRepeatingRows) {
     };
     EXPECT_EQ(values("weapprofname"), (std::multiset<std::string>{"Short sword", "Sling"}));
     EXPECT_EQ(values("profname"), (std::multiset<std::string>{"Tumbling", "Appraising"}));
-    EXPECT_EQ(values("profstatnum"), (std::multiset<std::string>{"@{Dexterity}", "@{Intelligence}"}));
+    EXPECT_EQ(values("profstatnum"),
+              (std::multiset<std::string>{"@{Dexterity}", "@{Intelligence}"}));
     EXPECT_EQ(values("langname"), (std::multiset<std::string>{"Common", "Halfling", "Dwarf"}));
     EXPECT_EQ(values("geardesc").size(), 3u);
     EXPECT_EQ(values("gearqty"), (std::multiset<std::string>{"1", "1", "10"}));
@@ -192,7 +197,8 @@ TEST(Roll20Export, ListsBecomeRepeatingRows) {
     const Roll20File cleric = read_roll20(cases[3].character);
     std::size_t priest_rows = 0;
     for (const auto& [name, value] : cleric.attributes)
-        if (name.rfind("repeating_spells-pri1_", 0) == 0 && name.ends_with("_spell-name")) ++priest_rows;
+        if (name.rfind("repeating_spells-pri1_", 0) == 0 && name.ends_with("_spell-name"))
+            ++priest_rows;
     EXPECT_EQ(priest_rows, 2u);
 }
 

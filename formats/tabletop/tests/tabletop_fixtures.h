@@ -125,16 +125,34 @@ inline CharacterRecord gnome_illusionist() {
 inline std::vector<TabletopCase> tabletop_cases() {
     std::vector<TabletopCase> cases;
     {
-        TabletopCase c{"HumanFighter1800", tabletop_character(human_fighter_18_00()), "18[00]",
-                       100, {14, 16, 15, 17, 17}, 120, {"fighter"}};
+        TabletopCase c{"HumanFighter1800",
+                       tabletop_character(human_fighter_18_00()),
+                       "18[00]",
+                       100,
+                       {14, 16, 15, 17, 17},
+                       120,
+                       {"fighter"}};
         c.character.hit_points_current = 6;  // four points of damage taken
         cases.push_back(c);
     }
-    cases.push_back({"ElfFighterMage", tabletop_character(elf_fighter_mage()), "18[63]", 63,
-                     {14, 11, 13, 15, 12}, 140, {"fighter", "mage"}, false, true});
+    cases.push_back({"ElfFighterMage",
+                     tabletop_character(elf_fighter_mage()),
+                     "18[63]",
+                     63,
+                     {14, 11, 13, 15, 12},
+                     140,
+                     {"fighter", "mage"},
+                     false,
+                     true});
     {
-        TabletopCase c{"HalflingThief", tabletop_character(halfling_thief()), "12", 0,
-                       {13, 14, 12, 16, 15}, 60, {"thief"}, true};
+        TabletopCase c{"HalflingThief",
+                       tabletop_character(halfling_thief()),
+                       "12",
+                       0,
+                       {13, 14, 12, 16, 15},
+                       60,
+                       {"thief"},
+                       true};
         TabletopCharacter& t = c.character;
         // What the ready-to-play values add to the record.
         t.thief_skills = {
@@ -158,21 +176,35 @@ inline std::vector<TabletopCase> tabletop_cases() {
         t.equipment = {
             {"Leather armour", TabletopItem::Kind::armour, 1, 15.0, true, 8, std::nullopt},
             {"Short sword", TabletopItem::Kind::weapon, 1, 3.0, true, std::nullopt, std::nullopt},
-            {"Sling bullet", TabletopItem::Kind::gear, 10, 0.5, false, std::nullopt,
-             std::nullopt},
+            {"Sling bullet", TabletopItem::Kind::gear, 10, 0.5, false, std::nullopt, std::nullopt},
         };
         cases.push_back(c);
     }
     {
-        TabletopCase c{"HumanCleric", tabletop_character(human_cleric()), "14", 0,
-                       {10, 14, 13, 16, 15}, 90, {"cleric"}, false, false, true};
+        TabletopCase c{"HumanCleric",
+                       tabletop_character(human_cleric()),
+                       "14",
+                       0,
+                       {10, 14, 13, 16, 15},
+                       90,
+                       {"cleric"},
+                       false,
+                       false,
+                       true};
         c.character.spells = {{"Cure Light Wounds", 1, false, "Healing", true},
                               {"Bless", 1, false, "All", false}};
         cases.push_back(c);
     }
     {
-        TabletopCase c{"GnomeIllusionist", tabletop_character(gnome_illusionist()), "9", 0,
-                       {14, 11, 13, 15, 12}, 40, {"mage"}, false, true};
+        TabletopCase c{"GnomeIllusionist",
+                       tabletop_character(gnome_illusionist()),
+                       "9",
+                       0,
+                       {14, 11, 13, 15, 12},
+                       40,
+                       {"mage"},
+                       false,
+                       true};
         c.character.spells = {{"Read Magic", 1, true, "Divination", false},
                               {"Phantasmal Force", 1, true, "Illusion", true}};
         cases.push_back(c);

@@ -37,9 +37,9 @@ std::string bytes_of(const std::string& path) {
 
 TEST(VellamorTabletop, RollWritesEachTabletopsFileAndExportMakesTheSame) {
     TemporaryDirectory dir;
-    const Outcome r = vellamor({"roll", "--seed", "11", "--name", "Ann Vel", "--class", "thief",
-                                "--format", "dat,roll20,fantasygrounds,foundry", "--out",
-                                dir.path()});
+    const Outcome r =
+        vellamor({"roll", "--seed", "11", "--name", "Ann Vel", "--class", "thief", "--format",
+                  "dat,roll20,fantasygrounds,foundry", "--out", dir.path()});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string dat = dir.file("ANNVEL.DAT");
     for (const TabletopFormat f : tabletop_formats) {
