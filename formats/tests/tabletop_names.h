@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "formats/tabletop/tests/document_parsers.h"
+#include "formats/tests/document_parsers.h"
 
 namespace vellamor::testing {
 

@@ -11,8 +11,8 @@
 #include <fstream>
 
 #include "formats/tabletop/tabletop.h"
-#include "formats/tabletop/tests/tabletop_fixtures.h"
-#include "formats/tabletop/tests/test_names.h"
+#include "formats/tests/tabletop_fixtures.h"
+#include "formats/tests/tabletop_names.h"
 
 namespace vellamor {
 namespace {

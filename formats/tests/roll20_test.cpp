@@ -8,8 +8,8 @@
 #include <set>
 
 #include "formats/tabletop/tabletop.h"
-#include "formats/tabletop/tests/tabletop_fixtures.h"
-#include "formats/tabletop/tests/test_names.h"
+#include "formats/tests/tabletop_fixtures.h"
+#include "formats/tests/tabletop_names.h"
 
 namespace vellamor {
 namespace {
