@@ -195,8 +195,9 @@ void add_proficiencies(const C& c, Leaves& l) {
     std::size_t n = 0;
     for (const auto& p : c.nonweapon_proficiencies) {
         const std::string at = list_entry("skilllist", n++);
-        const std::size_t a = static_cast<std::size_t>(p.ability) % 6;
         add_text(l, at + "name", p.name);
+        if (p.ability < 0 || p.ability > 5) continue;  // a proficiency without a check
+        const auto a = static_cast<std::size_t>(p.ability);
         add_text(l, at + "stat", std::string(ability_names[a]));
         add_number(l, at + "adj_mod", p.modifier);
         add_number(l, at + "total", c.scores[a] + p.modifier);

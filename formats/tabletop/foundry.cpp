@@ -152,8 +152,9 @@ std::vector<Item> items(const C& c, Ids& ids) {
     }
     for (const auto& p : c.nonweapon_proficiencies) {
         Item item{ids.next("npf"), p.name, "nonweaponProficiency", {}};
-        item.data.push_back({"governingAbility",
-                             std::string(ability_keys[static_cast<std::size_t>(p.ability) % 6])});
+        if (p.ability >= 0 && p.ability < 6)
+            item.data.push_back({"governingAbility",
+                                 std::string(ability_keys[static_cast<std::size_t>(p.ability)])});
         item.data.push_back({"modifier", ll(p.modifier)});
         item.data.push_back({"slotCost", ll(std::max(1, p.slots))});
         item.data.push_back({"slotsInvested", ll(std::max(1, p.slots))});

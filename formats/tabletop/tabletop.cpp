@@ -1,5 +1,7 @@
 #include "formats/tabletop/tabletop.h"
 
+#include "rules/play/play_character.h"
+
 namespace vellamor {
 
 std::string_view tabletop_format_name(TabletopFormat format) {
@@ -45,8 +47,12 @@ std::string tabletop_document(const TabletopCharacter& character, TabletopFormat
     return {};
 }
 
+std::string tabletop_document(const PlayCharacter& play, TabletopFormat format) {
+    return tabletop_document(tabletop_character(play), format);
+}
+
 std::string tabletop_document(const CharacterRecord& record, TabletopFormat format, RuleSet rules) {
-    return tabletop_document(tabletop_character(record, rules), format);
+    return tabletop_document(make_play_character(record, rules, PlayChoices{}), format);
 }
 
 }  // namespace vellamor

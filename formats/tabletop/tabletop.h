@@ -32,6 +32,8 @@ std::string tabletop_file_name(std::string_view stem, TabletopFormat format);
 // The whole document, as the tabletop imports it (UTF-8 JSON, or
 // ISO-8859-1 XML), ending with a line end.
 std::string tabletop_document(const TabletopCharacter& character, TabletopFormat format);
+std::string tabletop_document(const PlayCharacter& play, TabletopFormat format);
+// The record made ready to play with the default choices of its class.
 std::string tabletop_document(const CharacterRecord& record, TabletopFormat format,
                               RuleSet rules = RuleSet::classic);
 

@@ -14,6 +14,8 @@
 
 namespace vellamor {
 
+struct PlayCharacter;
+
 // The five saving throws of 2nd Edition; the tabletops split some of them
 // into several rows, each taking the same value.
 struct TabletopSaves {
@@ -49,7 +51,7 @@ struct TabletopWeaponProficiency {
 struct TabletopNonweaponProficiency {
     std::string name;
     int slots = 1;
-    int ability = 0;   // Ability index (Str, Int, Wis, Dex, Con, Cha)
+    int ability = 0;   // Ability index (Str, Int, Wis, Dex, Con, Cha); -1: no check
     int modifier = 0;  // added to the ability score for a check
 };
 
@@ -157,6 +159,11 @@ struct TabletopCharacter {
 // alone: THAC0 20, the race's movement, the Armour Class of no armour.
 TabletopCharacter tabletop_character(const CharacterRecord& record,
                                      RuleSet rules = RuleSet::classic);
+
+// The ready-to-play character: the record's values, and those the play
+// rules derive or chose for it (THAC0, Armour Class, movement, skills,
+// proficiencies, languages, spells, gear and the money left).
+TabletopCharacter tabletop_character(const PlayCharacter& play);
 
 // "+2", "0", "-1": the sheets' signed notation of a whole number.
 std::string signed_text(int value);

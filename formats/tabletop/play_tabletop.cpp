@@ -1,0 +1,117 @@
+// The ready-to-play character as the tabletop exports read it. Kept apart
+// from the record's adapter: the play values come in over the record's.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "formats/tabletop/tabletop_character.h"
+#include "rules/play/play_character.h"
+
+namespace vellamor {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> ability_words{"Strength",  "Intelligence", "Wisdom",
+                                                        "Dexterity", "Constitution", "Charisma"};
+
+int ability_index(const std::optional<std::string>& name) {
+    if (!name) return -1;
+    for (std::size_t i = 0; i < ability_words.size(); ++i)
+        if (*name == ability_words[i]) return static_cast<int>(i);
+    return -1;
+}
+
+std::optional<ThiefSkill> thief_skill(std::string_view key) {
+    for (int i = 0; i < thief_skill_count; ++i)
+        if (key == thief_skill_keys[i]) return static_cast<ThiefSkill>(i);
+    return std::nullopt;
+}
+
+// Copper pieces as the coins a purse holds: gold, silver and copper.
+TabletopMoney coins(int cp) {
+    TabletopMoney m;
+    if (cp / 100 > 0) m.gold = cp / 100;
+    if (cp % 100 / 10 > 0) m.silver = cp % 100 / 10;
+    if (cp % 10 > 0) m.copper = cp % 10;
+    return m;
+}
+
+}  // namespace
+
+TabletopCharacter tabletop_character(const PlayCharacter& play) {
+    TabletopCharacter c = tabletop_character(play.record, play.rules);
+    // Without its classes the play character holds nothing but the record.
+    if (play.classes.empty()) return c;
+
+    c.classes.clear();
+    c.wizard_level.reset();
+    c.priest_level.reset();
+    for (const ClassLevel& k : play.classes) {
+        TabletopClass t;
+        t.name = k.name;
+        t.level = k.level;
+        t.experience = k.experience;
+        t.next_level_experience = k.experience_next_level;
+        t.wizard = k.group == ClassGroup::wizard;
+        t.priest = k.base == BaseClass::cleric || k.base == BaseClass::druid;
+        t.thief = k.base == BaseClass::thief || k.base == BaseClass::bard;
+        if (t.wizard && !c.wizard_level) c.wizard_level = t.level;
+        if (t.priest && !c.priest_level) c.priest_level = t.level;
+        c.classes.push_back(std::move(t));
+    }
+
+    c.thac0 = play.attack.thac0;
+    c.dex_missile = signed_text(play.attack.dexterity_missile);
+    c.backstab_multiplier = play.attack.backstab_multiplier;
+    c.armour_class = play.armor_class.value;
+    c.armour_class_base = play.armor_class.base + play.armor_class.armour;
+    if (!play.armor_class.armour_worn.empty()) c.armour_name = play.armor_class.armour_worn;
+    c.movement = play.movement.base;
+
+    c.languages = play.languages.known;
+    c.thief_skills.clear();
+    for (const Skill& s : play.thief_skills) {
+        const std::optional<ThiefSkill> skill = thief_skill(s.key);
+        if (!skill) continue;
+        c.thief_skills.push_back(
+            {*skill, s.base, s.race, s.dexterity, s.armour, s.points, s.total});
+    }
+
+    c.spells.clear();
+    for (const std::string& name : play.spells.spellbook)
+        c.spells.push_back({name, 1, true, {}, false});
+    for (const std::string& name : play.spells.priest_spells)
+        c.spells.push_back({name, 1, false, {}, false});
+
+    c.weapon_proficiencies.clear();
+    for (const WeaponProficiency& w : play.weapon_proficiencies)
+        c.weapon_proficiencies.push_back({w.weapon, w.slots, w.specialized});
+    c.nonweapon_proficiencies.clear();
+    for (const NonweaponProficiency& p : play.nonweapon_proficiencies)
+        c.nonweapon_proficiencies.push_back(
+            {p.name, p.slots, ability_index(p.ability), p.check_modifier.value_or(0)});
+
+    c.equipment.clear();
+    for (const Item& item : play.equipment) {
+        TabletopItem t;
+        t.name = item.name;
+        if (item.weight_tenths_lb) t.weight_lb = *item.weight_tenths_lb / 10.0;
+        if (item.name == play.armor_class.armour_worn) {
+            t.kind = TabletopItem::Kind::armour;
+            t.worn = true;
+            t.armour_class = play.armor_class.base + play.armor_class.armour;
+        } else if (item.name == play.armor_class.shield_worn) {
+            t.kind = TabletopItem::Kind::shield;
+            t.worn = true;
+            t.shield_bonus = -play.armor_class.shield;
+        } else if (std::any_of(play.weapon_proficiencies.begin(), play.weapon_proficiencies.end(),
+                               [&](const WeaponProficiency& w) { return w.weapon == item.name; })) {
+            t.kind = TabletopItem::Kind::weapon;
+        }
+        c.equipment.push_back(std::move(t));
+    }
+    c.money = coins(play.money_left_cp.value_or(play.starting_money_cp));
+    return c;
+}
+
+}  // namespace vellamor

@@ -1,0 +1,96 @@
+// The ready-to-play character reaches the tabletops: its derived values and
+// choices over the record's, and nothing but the record's while it has no
+// classes of its own.
+#include <gtest/gtest.h>
+
+#include "formats/tabletop/tabletop.h"
+#include "formats/tests/document_parsers.h"
+#include "rules/play/play_character.h"
+#include "tests/support/record_fixture.h"
+
+namespace vellamor {
+namespace {
+
+PlayCharacter dwarf_fighter_third_level() {
+    PlayCharacter p;
+    p.record = testing::elf_fighter_mage();
+    p.record.RaceName = "Dwarf";
+    p.record.RaceIndex = 1;
+    p.record.ClassName = "Fighter";
+    p.record.ClassIndex = 1;
+    p.classes = {{BaseClass::fighter, "Fighter", ClassGroup::warrior, 3, 4500, 8000, false}};
+    p.attack.thac0 = 18;
+    p.attack.dexterity_missile = 2;
+    p.armor_class = {1, 10, -3, -5, -1, "Chain mail", "Shield, small"};
+    p.movement.base = 6;
+    p.languages.known = {"Common", "Dwarf"};
+    p.weapon_proficiencies = {{"Battle axe", 1, false}};
+    p.nonweapon_proficiencies = {{"Blacksmithing", 1, "Strength", 0, 18},
+                                 {"Endurance", 2, std::nullopt, std::nullopt, std::nullopt}};
+    p.equipment = {{"Chain mail", 7500, 400},
+                   {"Shield, small", 300, 50},
+                   {"Battle axe", 500, 70},
+                   {"Rope, 50 ft", 100, std::nullopt}};
+    p.starting_money_cp = 14000;
+    p.money_left_cp = 1234;
+    return p;
+}
+
+TEST(PlayTabletop, WithoutClassesTheRecordAloneSpeaks) {
+    PlayCharacter p;
+    p.record = testing::elf_fighter_mage();
+    p.attack.thac0 = 3;  // not made for this record: the stand-in values are not taken
+    const TabletopCharacter c = tabletop_character(p);
+    EXPECT_EQ(c.thac0, 20);
+    EXPECT_EQ(c.movement, 12);
+    EXPECT_EQ(c.money.gold, 140);
+    EXPECT_EQ(c.classes.size(), 2u);
+    EXPECT_FALSE(c.dex_missile);
+}
+
+TEST(PlayTabletop, ThePlayValuesComeOverTheRecords) {
+    const TabletopCharacter c = tabletop_character(dwarf_fighter_third_level());
+    ASSERT_EQ(c.classes.size(), 1u);
+    EXPECT_EQ(c.classes[0].level, 3);
+    EXPECT_EQ(c.classes[0].experience, 4500);
+    EXPECT_EQ(c.classes[0].next_level_experience, 8000);
+    EXPECT_EQ(c.thac0, 18);
+    EXPECT_EQ(c.dex_missile, "+2");
+    EXPECT_EQ(c.armour_class, 1);
+    EXPECT_EQ(c.armour_class_base, 5);
+    EXPECT_EQ(c.movement, 6);
+    EXPECT_EQ(c.languages, (std::vector<std::string>{"Common", "Dwarf"}));
+    // 12 gp, 3 sp, 4 cp left after buying.
+    EXPECT_EQ(c.money.gold, 12);
+    EXPECT_EQ(c.money.silver, 3);
+    EXPECT_EQ(c.money.copper, 4);
+    EXPECT_FALSE(c.money.platinum);
+    ASSERT_EQ(c.equipment.size(), 4u);
+    EXPECT_EQ(c.equipment[0].kind, TabletopItem::Kind::armour);
+    EXPECT_EQ(c.equipment[0].armour_class, 5);
+    EXPECT_EQ(c.equipment[0].weight_lb, 40.0);
+    EXPECT_EQ(c.equipment[1].kind, TabletopItem::Kind::shield);
+    EXPECT_EQ(c.equipment[1].shield_bonus, 1);
+    EXPECT_EQ(c.equipment[2].kind, TabletopItem::Kind::weapon);
+    EXPECT_EQ(c.equipment[3].kind, TabletopItem::Kind::gear);
+    EXPECT_FALSE(c.equipment[3].weight_lb);
+    EXPECT_EQ(c.nonweapon_proficiencies[0].ability, 0);
+    EXPECT_EQ(c.nonweapon_proficiencies[1].ability, -1);
+
+    // A proficiency without a check has no ability in the documents.
+    const std::string xml =
+        tabletop_document(dwarf_fighter_third_level(), TabletopFormat::fantasygrounds);
+    testing::XmlReader reader(xml);
+    const auto root = reader.read();
+    ASSERT_TRUE(root) << reader.error();
+    const testing::XmlElement* endurance = root->at("character/skilllist/id-00002");
+    ASSERT_TRUE(endurance);
+    EXPECT_EQ(endurance->child("name")->text, "Endurance");
+    EXPECT_FALSE(endurance->child("stat"));
+    EXPECT_EQ(root->at("character/abilities/dexterity/hitadj")->text, "2");
+    EXPECT_EQ(root->at("character/classes/id-00001/expneeded")->text, "8000");
+    EXPECT_EQ(root->at("character/coins/slot4/name")->text, "SP");
+}
+
+}  // namespace
+}  // namespace vellamor
