@@ -8,6 +8,7 @@
 
 #include "formats/tabletop/tabletop.h"
 #include "formats/tabletop/xml_writer.h"
+#include "rules/play/play_character.h"
 
 namespace vellamor {
 
@@ -161,6 +162,7 @@ void add_combat(const C& c, Leaves& l) {
     add_number(l, "hp/wounds", c.hit_points_max - c.hit_points_current);
     if (c.armour_class) {
         add_number(l, "defenses/ac/base", c.armour_class_base.value_or(10));
+        add_number(l, "defenses/ac/shield", c.armour_class_shield);
         add_number(l, "defenses/ac/total", *c.armour_class);
     }
     add_number(l, "combat/thaco/score", c.thac0);
@@ -189,8 +191,13 @@ void add_proficiencies(const C& c, Leaves& l) {
     add_number(l, "proficiencies/weapon/penalty", c.nonproficiency_penalty);
     add_number(l, "proficiencies/nonweapon/max", c.nonweapon_slots);
     add_number(l, "proficiencies/nonweapon/used", nonweapon_used);
-    for (std::size_t i = 0; i < c.weapon_proficiencies.size(); ++i)
-        add_text(l, list_entry("proficiencylist", i) + "name", c.weapon_proficiencies[i].name);
+    for (std::size_t i = 0; i < c.weapon_proficiencies.size(); ++i) {
+        const TabletopWeaponProficiency& w = c.weapon_proficiencies[i];
+        const std::string at = list_entry("proficiencylist", i);
+        add_text(l, at + "name", w.name);
+        add_number(l, at + "hitadj", w.hit);
+        add_number(l, at + "dmgadj", w.damage);
+    }
 
     std::size_t n = 0;
     for (const auto& p : c.nonweapon_proficiencies) {
@@ -237,6 +244,7 @@ void add_spells_and_gear(const C& c, Leaves& l) {
         if (item.kind == K::armour || item.kind == K::shield) add_text(l, at + "type", "Armor");
         if (item.kind == K::shield) add_text(l, at + "subtype", "Shield");
         if (item.kind == K::weapon) add_text(l, at + "type", "Weapon");
+        if (item.cost_cp) add_text(l, at + "cost", format_gp(*item.cost_cp) + " gp");
         add_number(l, at + "count", item.count);
         if (item.weight_lb) add_number(l, at + "weight", static_cast<int>(*item.weight_lb + 0.5));
         add_number(l, at + "carried", item.worn ? 2 : 1);

@@ -90,6 +90,7 @@ class Ids {
 struct Item {
     std::string id, name, type;
     Leaves data;  // the item's "system" object
+    bool wizard_spell = false;
 };
 
 Leaves actor_system(const C& c) {
@@ -133,6 +134,9 @@ std::vector<Item> items(const C& c, Ids& ids) {
         Item item{ids.next("cls"), k.name, "class", {}};
         item.data.push_back({"chassisId", std::string(*chassis)});
         item.data.push_back({"xp", ll(k.experience.value_or(0))});
+        // The dice's hit points are known for a first level only.
+        if (k.level == 1 && c.hit_points_rolled)
+            item.data.push_back({"hpRolls[]", ll(*c.hit_points_rolled)});
         list.push_back(std::move(item));
     }
     if (c.race_code >= 1 && c.race_code <= 6) {
@@ -163,6 +167,7 @@ std::vector<Item> items(const C& c, Ids& ids) {
     for (const TabletopSpell& s : c.spells) {
         if (s.level < 1 || s.level > 9) continue;
         Item item{ids.next("spl"), s.name, "spell", {}};
+        item.wizard_spell = s.wizard;
         item.data.push_back({"casterClass", std::string(s.wizard ? "wizard" : "priest")});
         item.data.push_back({"level", ll(s.level)});
         list.push_back(std::move(item));
@@ -177,6 +182,10 @@ std::vector<Item> items(const C& c, Ids& ids) {
                                         : "equipment",
                   {}};
         item.data.push_back({"quantity", ll(g.count)});
+        if (g.cost_cp) {
+            item.data.push_back({"cost.value", *g.cost_cp / 100.0});
+            item.data.push_back({"cost.currency", std::string("gp")});
+        }
         if (g.weight_lb) item.data.push_back({"weight", *g.weight_lb});
         if (armour || g.kind == K::weapon) item.data.push_back({"equipped", g.worn});
         if (g.armour_class) item.data.push_back({"baseAc", ll(*g.armour_class)});
@@ -216,6 +225,22 @@ std::string foundry_document(const TabletopCharacter& c) {
             w.end_object();
         }
         w.end_array();
+        w.end_object();
+    }
+    // The wizard's spell book: the wizard spells among the items.
+    std::vector<std::string> book;
+    for (const Item& item : embedded)
+        if (item.wizard_spell) book.push_back(item.id);
+    if (!book.empty()) {
+        w.key("spellcasting");
+        w.begin_object();
+        w.key("wizard");
+        w.begin_object();
+        w.key("spellbookItemIds");
+        w.begin_array();
+        for (const std::string& id : book) w.string(id);
+        w.end_array();
+        w.end_object();
         w.end_object();
     }
     w.end_object();

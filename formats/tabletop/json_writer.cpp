@@ -114,7 +114,16 @@ void JsonWriter::value(const JsonScalar& v) {
 
 void JsonWriter::leaves(const std::vector<JsonLeaf>& list) {
     std::vector<std::string_view> open;
+    std::string_view array;  // the path of the array being filled, if any
     for (const JsonLeaf& leaf : list) {
+        if (!array.empty() && leaf.path != array) {
+            end_array();
+            array = {};
+        }
+        if (!array.empty()) {
+            value(leaf.value);
+            continue;
+        }
         const std::vector<std::string_view> parts = split_path(leaf.path);
         std::size_t same = 0;
         while (same < open.size() && same + 1 < parts.size() && open[same] == parts[same]) ++same;
@@ -127,9 +136,18 @@ void JsonWriter::leaves(const std::vector<JsonLeaf>& list) {
             begin_object();
             open.push_back(parts[i]);
         }
-        key(parts.back());
+        std::string_view name = parts.back();
+        if (name.ends_with("[]")) {
+            name.remove_suffix(2);
+            key(name);
+            begin_array();
+            array = leaf.path;
+        } else {
+            key(name);
+        }
         value(leaf.value);
     }
+    if (!array.empty()) end_array();
     while (!open.empty()) {
         end_object();
         open.pop_back();

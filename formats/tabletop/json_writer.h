@@ -32,7 +32,8 @@ class JsonWriter {
     void value(const JsonScalar& v);
     void string(std::string_view utf8);
     // Writes each leaf, opening the objects of its path and closing those the
-    // next leaf is not in. Leaves that share a path prefix must be adjacent.
+    // next leaf is not in. Leaves that share a path prefix must be adjacent;
+    // adjacent leaves at one path ending in "[]" are the items of one array.
     void leaves(const std::vector<JsonLeaf>& list);
 
   private:

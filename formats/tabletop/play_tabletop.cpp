@@ -65,6 +65,8 @@ TabletopCharacter tabletop_character(const PlayCharacter& play) {
     c.backstab_multiplier = play.attack.backstab_multiplier;
     c.armour_class = play.armor_class.value;
     c.armour_class_base = play.armor_class.base + play.armor_class.armour;
+    c.armour_class_dexterity = play.armor_class.dexterity;
+    if (play.armor_class.shield != 0) c.armour_class_shield = play.armor_class.shield;
     if (!play.armor_class.armour_worn.empty()) c.armour_name = play.armor_class.armour_worn;
     c.movement = play.movement.base;
 
@@ -77,6 +79,8 @@ TabletopCharacter tabletop_character(const PlayCharacter& play) {
             {*skill, s.base, s.race, s.dexterity, s.armour, s.points, s.total});
     }
 
+    c.wizard_spells_per_day = play.spells.wizard_per_day;
+    c.wizard_specialist = play.spells.school.has_value();
     c.spells.clear();
     for (const std::string& name : play.spells.spellbook)
         c.spells.push_back({name, 1, true, {}, false});
@@ -84,8 +88,14 @@ TabletopCharacter tabletop_character(const PlayCharacter& play) {
         c.spells.push_back({name, 1, false, {}, false});
 
     c.weapon_proficiencies.clear();
-    for (const WeaponProficiency& w : play.weapon_proficiencies)
-        c.weapon_proficiencies.push_back({w.weapon, w.slots, w.specialized});
+    for (const WeaponProficiency& w : play.weapon_proficiencies) {
+        TabletopWeaponProficiency t{w.weapon, w.slots, w.specialized, {}, {}};
+        if (w.specialized && play.specialization && play.specialization->weapon == w.weapon) {
+            t.hit = play.specialization->hit;
+            t.damage = play.specialization->damage;
+        }
+        c.weapon_proficiencies.push_back(std::move(t));
+    }
     c.nonweapon_proficiencies.clear();
     for (const NonweaponProficiency& p : play.nonweapon_proficiencies)
         c.nonweapon_proficiencies.push_back(
@@ -95,6 +105,7 @@ TabletopCharacter tabletop_character(const PlayCharacter& play) {
     for (const Item& item : play.equipment) {
         TabletopItem t;
         t.name = item.name;
+        t.cost_cp = item.cost_cp;
         if (item.weight_tenths_lb) t.weight_lb = *item.weight_tenths_lb / 10.0;
         if (item.name == play.armor_class.armour_worn) {
             t.kind = TabletopItem::Kind::armour;

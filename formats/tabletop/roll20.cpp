@@ -3,6 +3,7 @@
 // running the sheet's workers, so every value the sheet would compute is
 // written here, in the sheet's own notation, and the sheet's version is
 // named so that it does not run its upgrades over the new character.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -242,6 +243,17 @@ void add_ability_extras(const C& c, Attributes& a) {
     }
 }
 
+// The Armour Class without the shield, when surprised (no Dexterity bonus)
+// and from behind (neither).
+void add_armour_class(const C& c, Attributes& a) {
+    if (!c.armour_class) return;
+    const int shield = c.armour_class_shield.value_or(0);
+    const int dexterity_bonus = std::min(0, c.armour_class_dexterity);
+    if (shield != 0) a.add("ACshieldless", number(*c.armour_class - shield));
+    a.add("ACsurprise", number(*c.armour_class - dexterity_bonus));
+    a.add("ACback", number(*c.armour_class - dexterity_bonus - shield));
+}
+
 void add_saves(const C& c, Attributes& a) {
     for (const SaveRows& s : save_rows)
         for (const std::string_view row : s.rows)
@@ -317,6 +329,15 @@ void add_experience(const C& c, Attributes& a) {
 void add_spells(const C& c, Attributes& a) {
     a.add("level-wizard", number(c.wizard_level));
     a.add("level-priest", number(c.priest_level));
+    for (std::size_t i = 0; i < c.wizard_spells_per_day.size() && i < 15; ++i) {
+        const int per_day = c.wizard_spells_per_day[i];
+        if (per_day <= 0) continue;
+        const std::string level = "spell-level" + std::to_string(i + 1);
+        const int extra = c.wizard_specialist ? 1 : 0;
+        a.add(level + "-castable", number(per_day - extra));
+        if (extra > 0) a.add(level + "-specialist", number(extra));
+        a.add(level + "-total", number(per_day));
+    }
     for (const TabletopSpell& s : c.spells) {
         const int most = s.wizard ? 15 : 7;
         if (s.level < 1 || s.level > most) continue;
@@ -360,6 +381,7 @@ std::string roll20_document(const TabletopCharacter& c) {
         a.add(std::string(f.name), f.current(c), f.max ? f.max(c) : Text{});
     add_classes(c, a);
     add_ability_extras(c, a);
+    add_armour_class(c, a);
     add_saves(c, a);
     add_proficiencies(c, a);
     add_thief_skills(c, a);

@@ -176,7 +176,8 @@ TabletopCharacter tabletop_character(const CharacterRecord& r, RuleSet rules) {
     split_hit_points(r, rules, c);
     // A new character has no armour: 10, less what Dexterity gives.
     c.armour_class_base = 10;
-    c.armour_class = 10 + leading_integer(r.DexDefensiveAdj);
+    c.armour_class_dexterity = leading_integer(r.DexDefensiveAdj);
+    c.armour_class = 10 + c.armour_class_dexterity;
     if (r.Level == 1) c.thac0 = 20;  // every class's first level
     c.movement = race_movement(r.RaceIndex);
     c.saves = {r.SaveParalyzation, r.SaveRodStaffWand, r.SavePetrification, r.SaveBreath,

@@ -46,6 +46,8 @@ struct TabletopWeaponProficiency {
     std::string name;
     int slots = 1;
     bool specialist = false;
+    // What specialization adds to attack and damage rolls.
+    std::optional<int> hit, damage;
 };
 
 struct TabletopNonweaponProficiency {
@@ -93,6 +95,7 @@ struct TabletopItem {
     bool worn = false;  // armour worn, shield or weapon in hand
     std::optional<int> armour_class;
     std::optional<int> shield_bonus;
+    std::optional<int> cost_cp;
 };
 
 struct TabletopCharacter {
@@ -133,7 +136,10 @@ struct TabletopCharacter {
     // The hit points the dice gave and what Constitution added; empty when
     // the total cannot be split so (the least hit points lifted it).
     std::optional<int> hit_points_rolled, hit_points_constitution;
-    std::optional<int> armour_class, armour_class_base;
+    // Armour Class and its parts: the armour's own (10 for none), the
+    // shield's (negative, empty without one) and Dexterity's.
+    std::optional<int> armour_class, armour_class_base, armour_class_shield;
+    int armour_class_dexterity = 0;
     std::optional<std::string> armour_name;
     std::optional<int> thac0;
     std::optional<int> movement;
@@ -149,6 +155,10 @@ struct TabletopCharacter {
     std::optional<int> backstab_multiplier;
     std::vector<TabletopSpell> spells;
     std::optional<int> wizard_level, priest_level;
+    // Wizard spells a day by spell level (index 0 the first), a specialist's
+    // extra spell of each level included.
+    std::vector<int> wizard_spells_per_day;
+    bool wizard_specialist = false;
     std::vector<TabletopItem> equipment;
 
     int total_experience() const;

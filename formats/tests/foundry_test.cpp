@@ -174,6 +174,24 @@ TEST(FoundryExport, DetailsItemsAndSkillsInTheSystemsTerms) {
     ASSERT_EQ(classes.size(), 1u);
     EXPECT_EQ(classes[0]->find("name")->text, "Illusionist");
     EXPECT_EQ(items_of_type(gnome, "spell")[0]->at("system.casterClass")->text, "wizard");
+    // The spell book names the spell items by id.
+    const Json* book = gnome.at("system.spellcasting.wizard.spellbookItemIds");
+    ASSERT_TRUE(book);
+    const auto spells = items_of_type(gnome, "spell");
+    ASSERT_EQ(book->items.size(), spells.size());
+    for (std::size_t i = 0; i < spells.size(); ++i)
+        EXPECT_EQ(book->items[i].text, spells[i]->find("_id")->text);
+
+    // A first level's hit die, without what Constitution adds, for each class.
+    const Json multi = read_foundry(cases[1].character);
+    for (const Json* c : items_of_type(multi, "class")) {
+        ASSERT_TRUE(c->at("system.hpRolls"));
+        ASSERT_EQ(c->at("system.hpRolls")->items.size(), 1u);
+        EXPECT_EQ(c->at("system.hpRolls")->items[0].number, 9);
+    }
+    const Json* sword = items_of_type(thief, "weapon")[0];
+    EXPECT_EQ(sword->at("system.cost.value")->number, 10);
+    EXPECT_EQ(sword->at("system.cost.currency")->text, "gp");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // classes of its own.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "formats/tabletop/tabletop.h"
 #include "formats/tests/document_parsers.h"
 #include "rules/play/play_character.h"
@@ -24,7 +26,8 @@ PlayCharacter dwarf_fighter_third_level() {
     p.armor_class = {1, 10, -3, -5, -1, "Chain mail", "Shield, small"};
     p.movement.base = 6;
     p.languages.known = {"Common", "Dwarf"};
-    p.weapon_proficiencies = {{"Battle axe", 1, false}};
+    p.weapon_proficiencies = {{"Battle axe", 2, true}};
+    p.specialization = Specialization{"Battle axe", "3/2", 1, 2};
     p.nonweapon_proficiencies = {{"Blacksmithing", 1, "Strength", 0, 18},
                                  {"Endurance", 2, std::nullopt, std::nullopt, std::nullopt}};
     p.equipment = {{"Chain mail", 7500, 400},
@@ -90,6 +93,30 @@ TEST(PlayTabletop, ThePlayValuesComeOverTheRecords) {
     EXPECT_EQ(root->at("character/abilities/dexterity/hitadj")->text, "2");
     EXPECT_EQ(root->at("character/classes/id-00001/expneeded")->text, "8000");
     EXPECT_EQ(root->at("character/coins/slot4/name")->text, "SP");
+    // Armour 5, shield -1, Dexterity -3: the ruleset adds them up to 1.
+    EXPECT_EQ(root->at("character/defenses/ac/base")->text, "5");
+    EXPECT_EQ(root->at("character/defenses/ac/shield")->text, "-1");
+    EXPECT_EQ(root->at("character/defenses/ac/total")->text, "1");
+    EXPECT_EQ(root->at("character/proficiencylist/id-00001/hitadj")->text, "1");
+    EXPECT_EQ(root->at("character/proficiencylist/id-00001/dmgadj")->text, "2");
+    EXPECT_EQ(root->at("character/inventorylist/id-00001/cost")->text, "75 gp");
+}
+
+TEST(PlayTabletop, Roll20HasTheArmourClassesOfTheSituations) {
+    const std::string json = tabletop_document(dwarf_fighter_third_level(), TabletopFormat::roll20);
+    testing::JsonReader reader(json);
+    const auto d = reader.read();
+    ASSERT_TRUE(d) << reader.error();
+    std::map<std::string, std::string> a;
+    for (const testing::Json& attribute : d->at("character.attribs")->items)
+        a[attribute.find("name")->text] = attribute.find("current")->text;
+    EXPECT_EQ(a["AC"], "1");
+    EXPECT_EQ(a["ACshieldless"], "2");
+    EXPECT_EQ(a["ACsurprise"], "4");
+    EXPECT_EQ(a["ACback"], "5");
+    EXPECT_EQ(a["armortype"], "Chain mail");
+    EXPECT_EQ(a["dexmissile"], "+2");
+    EXPECT_EQ(a["thac0-base"], "18");
 }
 
 }  // namespace

@@ -153,6 +153,11 @@ TEST(Roll20Export, DerivedValuesInTheSheetsWords) {
     EXPECT_EQ(fighter.current("dexdefense"), "-3");
     EXPECT_EQ(fighter.current("chaloy"), "+4");
     EXPECT_EQ(fighter.current("Height"), "5'0\"");
+    // Armour Class 7 by Dexterity alone: 10 when that bonus is lost.
+    EXPECT_EQ(fighter.current("AC"), "7");
+    EXPECT_EQ(fighter.current("ACsurprise"), "10");
+    EXPECT_EQ(fighter.current("ACback"), "10");
+    EXPECT_FALSE(fighter.has("ACshieldless"));
     EXPECT_FALSE(fighter.has("intlvl")) << "a fighter learns no spells";
     EXPECT_FALSE(fighter.has("intimm1st"));
 
@@ -166,6 +171,10 @@ TEST(Roll20Export, DerivedValuesInTheSheetsWords) {
     EXPECT_EQ(gnome.current("intimm1st"), "1st-level");
     EXPECT_FALSE(gnome.has("intimm2nd"));
     EXPECT_EQ(gnome.current("basespeed"), "6");
+    EXPECT_EQ(gnome.current("spell-level1-castable"), "1");
+    EXPECT_EQ(gnome.current("spell-level1-specialist"), "1");
+    EXPECT_EQ(gnome.current("spell-level1-total"), "2");
+    EXPECT_FALSE(gnome.has("spell-level2-total"));
 }
 
 TEST(Roll20Export, ListsBecomeRepeatingRows) {

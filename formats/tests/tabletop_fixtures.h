@@ -167,16 +167,16 @@ inline std::vector<TabletopCase> tabletop_cases() {
         };
         t.backstab_multiplier = 2;
         t.nonproficiency_penalty = -3;
-        t.weapon_proficiencies = {{"Short sword", 1, false}, {"Sling", 1, false}};
+        t.weapon_proficiencies = {{"Short sword", 1, false, {}, {}}, {"Sling", 1, false, {}, {}}};
         t.nonweapon_proficiencies = {{"Tumbling", 1, 3, 0}, {"Appraising", 1, 1, 0}};
         t.languages = {"Common", "Halfling", "Dwarf"};
         t.armour_name = "Leather armour";
         t.armour_class_base = 8;
         t.armour_class = 4;
         t.equipment = {
-            {"Leather armour", TabletopItem::Kind::armour, 1, 15.0, true, 8, std::nullopt},
-            {"Short sword", TabletopItem::Kind::weapon, 1, 3.0, true, std::nullopt, std::nullopt},
-            {"Sling bullet", TabletopItem::Kind::gear, 10, 0.5, false, std::nullopt, std::nullopt},
+            {"Leather armour", TabletopItem::Kind::armour, 1, 15.0, true, 8, {}, 500},
+            {"Short sword", TabletopItem::Kind::weapon, 1, 3.0, true, {}, {}, 1000},
+            {"Sling bullet", TabletopItem::Kind::gear, 10, 0.5, false, {}, {}, {}},
         };
         cases.push_back(c);
     }
@@ -205,6 +205,8 @@ inline std::vector<TabletopCase> tabletop_cases() {
                        {"mage"},
                        false,
                        true};
+        c.character.wizard_spells_per_day = {2};  // one of them the specialist's
+        c.character.wizard_specialist = true;
         c.character.spells = {{"Read Magic", 1, true, "Divination", false},
                               {"Phantasmal Force", 1, true, "Illusion", true}};
         cases.push_back(c);
