@@ -3,6 +3,7 @@
 // Armour Class from their inputs when the sheet opens, so the inputs are
 // written along with the totals.
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -244,7 +245,9 @@ void add_spells_and_gear(const C& c, Leaves& l) {
         if (item.kind == K::armour || item.kind == K::shield) add_text(l, at + "type", "Armor");
         if (item.kind == K::shield) add_text(l, at + "subtype", "Shield");
         if (item.kind == K::weapon) add_text(l, at + "type", "Weapon");
-        if (item.cost_cp) add_text(l, at + "cost", format_gp(*item.cost_cp) + " gp");
+        if (item.cost_gp)
+            add_text(l, at + "cost",
+                     format_gp(static_cast<int>(std::lround(*item.cost_gp * 100))) + " gp");
         add_number(l, at + "count", item.count);
         if (item.weight_lb) add_number(l, at + "weight", static_cast<int>(*item.weight_lb + 0.5));
         add_number(l, at + "carried", item.worn ? 2 : 1);

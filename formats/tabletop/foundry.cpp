@@ -182,8 +182,8 @@ std::vector<Item> items(const C& c, Ids& ids) {
                                         : "equipment",
                   {}};
         item.data.push_back({"quantity", ll(g.count)});
-        if (g.cost_cp) {
-            item.data.push_back({"cost.value", *g.cost_cp / 100.0});
+        if (g.cost_gp) {
+            item.data.push_back({"cost.value", *g.cost_gp});
             item.data.push_back({"cost.currency", std::string("gp")});
         }
         if (g.weight_lb) item.data.push_back({"weight", *g.weight_lb});

@@ -50,8 +50,9 @@ TabletopCharacter tabletop_character(const PlayCharacter& play) {
         TabletopClass t;
         t.name = k.name;
         t.level = k.level;
-        t.experience = k.experience;
-        t.next_level_experience = k.experience_next_level;
+        t.experience = static_cast<int>(k.experience);
+        if (k.experience_next_level)
+            t.next_level_experience = static_cast<int>(*k.experience_next_level);
         t.wizard = k.group == ClassGroup::wizard;
         t.priest = k.base == BaseClass::cleric || k.base == BaseClass::druid;
         t.thief = k.base == BaseClass::thief || k.base == BaseClass::bard;
@@ -84,8 +85,11 @@ TabletopCharacter tabletop_character(const PlayCharacter& play) {
     c.spells.clear();
     for (const std::string& name : play.spells.spellbook)
         c.spells.push_back({name, 1, true, {}, false});
-    for (const std::string& name : play.spells.priest_spells)
-        c.spells.push_back({name, 1, false, {}, false});
+    for (const std::string& name : play.spells.priest_spells) {
+        const auto& prepared = play.spells.prepared_priest_spells;
+        const bool memorized = std::find(prepared.begin(), prepared.end(), name) != prepared.end();
+        c.spells.push_back({name, 1, false, {}, memorized});
+    }
 
     c.weapon_proficiencies.clear();
     for (const WeaponProficiency& w : play.weapon_proficiencies) {
@@ -104,9 +108,12 @@ TabletopCharacter tabletop_character(const PlayCharacter& play) {
     c.equipment.clear();
     for (const Item& item : play.equipment) {
         TabletopItem t;
+        // Each of the quantity bought: play gives the cost and weight of all of them.
+        const int count = std::max(1, item.quantity);
         t.name = item.name;
-        t.cost_cp = item.cost_cp;
-        if (item.weight_tenths_lb) t.weight_lb = *item.weight_tenths_lb / 10.0;
+        t.count = count;
+        t.cost_gp = item.cost_cp / 100.0 / count;
+        if (item.weight_tenths_lb) t.weight_lb = *item.weight_tenths_lb / 10.0 / count;
         if (item.name == play.armor_class.armour_worn) {
             t.kind = TabletopItem::Kind::armour;
             t.worn = true;

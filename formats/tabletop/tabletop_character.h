@@ -85,7 +85,8 @@ struct TabletopSpell {
     bool memorized = false;
 };
 
-// A thing carried. Weight in pounds; an armour's AC, a shield's bonus.
+// A thing carried: a count of one kind, each weighing weight_lb pounds and
+// costing cost_gp; an armour's own AC, a shield's bonus.
 struct TabletopItem {
     enum class Kind { gear, weapon, armour, shield };
     std::string name;
@@ -95,7 +96,7 @@ struct TabletopItem {
     bool worn = false;  // armour worn, shield or weapon in hand
     std::optional<int> armour_class;
     std::optional<int> shield_bonus;
-    std::optional<int> cost_cp;
+    std::optional<double> cost_gp;
 };
 
 struct TabletopCharacter {

@@ -30,10 +30,11 @@ PlayCharacter dwarf_fighter_third_level() {
     p.specialization = Specialization{"Battle axe", "3/2", 1, 2};
     p.nonweapon_proficiencies = {{"Blacksmithing", 1, "Strength", 0, 18},
                                  {"Endurance", 2, std::nullopt, std::nullopt, std::nullopt}};
-    p.equipment = {{"Chain mail", 7500, 400},
-                   {"Shield, small", 300, 50},
-                   {"Battle axe", 500, 70},
-                   {"Rope, 50 ft", 100, std::nullopt}};
+    p.equipment = {{"Chain mail", 1, 7500, 400},
+                   {"Shield, small", 1, 300, 50},
+                   {"Battle axe", 1, 500, 70},
+                   {"Rope, 50 ft", 1, 100, std::nullopt},
+                   {"Sling bullets", 10, 10, 50}};
     p.starting_money_cp = 14000;
     p.money_left_cp = 1234;
     return p;
@@ -68,7 +69,11 @@ TEST(PlayTabletop, ThePlayValuesComeOverTheRecords) {
     EXPECT_EQ(c.money.silver, 3);
     EXPECT_EQ(c.money.copper, 4);
     EXPECT_FALSE(c.money.platinum);
-    ASSERT_EQ(c.equipment.size(), 4u);
+    ASSERT_EQ(c.equipment.size(), 5u);
+    // Ten bullets for 1 sp and 5 lb in all: each one a copper piece and half a pound.
+    EXPECT_EQ(c.equipment[4].count, 10);
+    EXPECT_EQ(c.equipment[4].weight_lb, 0.5);
+    EXPECT_EQ(c.equipment[4].cost_gp, 0.01);
     EXPECT_EQ(c.equipment[0].kind, TabletopItem::Kind::armour);
     EXPECT_EQ(c.equipment[0].armour_class, 5);
     EXPECT_EQ(c.equipment[0].weight_lb, 40.0);

@@ -174,8 +174,8 @@ inline std::vector<TabletopCase> tabletop_cases() {
         t.armour_class_base = 8;
         t.armour_class = 4;
         t.equipment = {
-            {"Leather armour", TabletopItem::Kind::armour, 1, 15.0, true, 8, {}, 500},
-            {"Short sword", TabletopItem::Kind::weapon, 1, 3.0, true, {}, {}, 1000},
+            {"Leather armour", TabletopItem::Kind::armour, 1, 15.0, true, 8, {}, 5.0},
+            {"Short sword", TabletopItem::Kind::weapon, 1, 3.0, true, {}, {}, 10.0},
             {"Sling bullet", TabletopItem::Kind::gear, 10, 0.5, false, {}, {}, {}},
         };
         cases.push_back(c);

@@ -6,6 +6,7 @@
 
 #include "backends/cups/system_printer.h"
 #include "formats/character_json.h"
+#include "formats/character_json_v2.h"
 #include "formats/tabletop/tabletop.h"
 #include "platform/printer.h"
 #include "programs/vellamor/commands.h"
@@ -31,6 +32,16 @@ std::string record_argument(Arguments& a, Take take) {
     }
     if (file.empty()) a.usage("'" + a.command() + "' needs a record file, e.g. HERO.DAT");
     return file;
+}
+
+// The play values of a saved record, by the rule set VELLAMOR_RULES names;
+// the record holds no choices, so the choice sections stay blank.
+PlayCharacter play_values(const Arguments& a, const CharacterRecord& record) {
+    const std::optional<RuleSet> rules = parse_rule_set(a.rules_variable);
+    if (!rules) a.usage(std::string(rule_set_variable) + ": " + unknown_rule_set(a.rules_variable));
+    PlayChoices none;
+    none.make_choices = false;
+    return make_play_character(record, *rules, none);
 }
 
 void write_out(std::ostream& out, const std::string& bytes) {
@@ -73,11 +84,12 @@ int export_command(Arguments& args, std::ostream& out) {
 
     const CharacterRecord record = read_record_file(file);
     std::string bytes;
-    if (format == "json") bytes = character_json(record, JsonLayout::indented) + "\n";
+    if (format == "json")
+        bytes = character_json_v2(play_values(args, record), JsonLayout::indented) + "\n";
     if (format == "text") bytes = sheet_text_utf8(record);
     if (format == "chr") bytes = saved_sheet_bytes(record);
     if (format == "pdf") bytes = pdf_sheet(record);
-    if (tabletop) bytes = tabletop_document(record, *tabletop);
+    if (tabletop) bytes = tabletop_document(play_values(args, record), *tabletop);
     if (output.empty() || output == "-")
         write_out(out, bytes);
     else

@@ -8,9 +8,11 @@
 #include <system_error>
 
 #include "formats/character_json.h"
+#include "formats/character_json_v2.h"
 #include "formats/tabletop/tabletop.h"
 #include "platform/cp437.h"
 #include "programs/vellamor/commands.h"
+#include "programs/vellamor/play_options.h"
 #include "rules/choice_names.h"
 #include "rules/rolled_character.h"
 #include "rules/rule_set.h"
@@ -51,6 +53,7 @@ struct RollRequest {
     std::string out_dir;
     bool formats[format_count] = {};
     bool jsonl = false;
+    PlayOptions play;
     bool has(Format f) const { return formats[static_cast<int>(f)]; }
 };
 
@@ -156,6 +159,8 @@ RollRequest read_request(Arguments& a) {
             rules_given = true;
         } else if (o == "--jsonl") {
             r.jsonl = true;
+        } else if (read_play_option(a, o, r.play)) {
+            // A play choice or the scores.
         } else {
             a.unknown(o);
         }
@@ -165,6 +170,7 @@ RollRequest read_request(Arguments& a) {
             a.usage(std::string(rule_set_variable) + ": " + unknown_rule_set(a.rules_variable));
         r.choices.rules = *from_variable;
     }
+    r.choices.scores = r.play.scores;
     if (r.jsonl) {
         if (format_given && !r.has(Format::json)) a.usage("--jsonl goes with --format json");
         if (!format_given) read_formats(a, "json", r);
@@ -241,22 +247,25 @@ class RollOutput {
         if (r_.has(Format::pdf)) write_whole_file(path(stem + ".PDF"), pdf_sheet(record));
         for (const auto& [format, tabletop] : tabletop_outputs)
             if (r_.has(format))
-                write_whole_file(path(tabletop_file_name(stem, tabletop)),
-                                 tabletop_document(record, tabletop, rules()));
+                write_whole_file(
+                    path(tabletop_file_name(stem, tabletop)),
+                    tabletop_document(checked_play_character(record, rules(), r_.play.choices),
+                                      tabletop));
         if (r_.has(Format::json)) {
+            const PlayCharacter play = checked_play_character(record, rules(), r_.play.choices);
             if (to_stdout(Format::json)) {
                 buffer_.clear();
                 if (r_.jsonl) {
-                    append_character_json(buffer_, record, JsonLayout::one_line, rules());
+                    append_character_json_v2(buffer_, play, JsonLayout::one_line);
                 } else {
                     if (r_.count > 1) buffer_ += index == 0 ? "\n" : ",\n";
-                    append_character_json(buffer_, record, JsonLayout::indented, rules());
+                    append_character_json_v2(buffer_, play, JsonLayout::indented);
                 }
                 if (r_.jsonl || r_.count == 1) buffer_ += '\n';
                 out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
             } else {
                 write_whole_file(path(stem + ".json"),
-                                 character_json(record, JsonLayout::indented, rules()) + "\n");
+                                 character_json_v2(play, JsonLayout::indented) + "\n");
             }
         }
         if (r_.has(Format::text)) {

@@ -59,8 +59,8 @@ TEST(VellamorRules, TheOptionOverridesTheVariable) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;  // "" is always found
         if (c.status == 0) {
             EXPECT_EQ(r.out.find("\"rules\": \"book\"") != std::string::npos, c.book) << r.out;
-            EXPECT_EQ(r.out.find("\"rules\""),
-                      c.book ? r.out.find("\"rules\": \"book\"") : std::string::npos);
+            // Version 2 documents name the rule set, the classic one too.
+            EXPECT_EQ(r.out.find("\"rules\": \"classic\"") != std::string::npos, !c.book) << r.out;
         }
     }
 }
