@@ -253,6 +253,20 @@ const std::array fields{
         o.maybe(p.classes.empty() ? std::nullopt : p.classes.front().experience_next_level);
     }},
     Field{"", "hit_points", [](Out& o, const P& p) { o.number(p.record.HitPoints); }},
+    Field{"", "hit_point_rolls", [](Out& o, const P& p) {
+        o.begin_array();
+        for (const HitPointRoll& r : p.hit_point_rolls) {
+            o.begin_object();
+            o.key("class"), o.string(r.class_key);
+            o.key("level"), o.number(r.level);
+            o.key("die"), o.maybe(r.die);
+            o.key("roll"), o.number(r.roll);
+            o.key("constitution"), o.number(r.constitution);
+            o.key("hit_points"), o.number(r.hit_points);
+            o.end_object();
+        }
+        o.end_array();
+    }},
     Field{"", "money", [](Out& o, const P& p) { o.number(p.record.Money); }},
     Field{"", "height", [](Out& o, const P& p) { o.number(p.record.Height); }},
     Field{"", "weight", [](Out& o, const P& p) { o.number(p.record.Weight); }},

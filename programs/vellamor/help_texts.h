@@ -10,6 +10,7 @@ herogen and herogen-text, and reads their saved records back.
 
 Commands:
   roll      make characters (text, JSON, .DAT/.CHR files or PDF sheets)
+  advance   take a saved record to a higher level
   show      print the sheet of a saved record (FILE.DAT)
   export    turn a saved record into JSON, PDF, text, a .CHR sheet or a
             file for Roll20, Fantasy Grounds or Foundry VTT
@@ -57,7 +58,26 @@ allow the chosen race or class are rolled again.
                          dat, chr, pdf and the tabletop files go to the
                          current folder without it
 
+Levels above the first (the Handbook's tables, in both rule sets):
+      --level N        level 1-20: every class at least N, the slowest at N
+      --experience XP  the character's experience, shared evenly between
+                         its classes; each class's level from its own table
+      --ignore-level-limits
+                       let demihumans pass their races' level limits
+      --party LIST     one character per CLASS:LEVEL, e.g.
+                         "fighter:5,cleric:5,thief:4,mage:5"
+
 File names are the capital letters and digits of the character's name.
+)";
+
+inline constexpr const char* advance_help =
+    R"(Usage: vellamor advance FILE.DAT (--level N | --experience XP) [OPTIONS]
+
+Takes the character of a saved record from its level to a higher one, each
+level's hit dice drawn anew; what the record holds is kept. The result goes
+out as 'roll' writes a character: --format, --out, --seed, --rules,
+--ignore-level-limits and the play choices work as they do there, and
+--format dat writes NAME.DAT and NAME.CHR under the character's name.
 )";
 
 inline constexpr const char* show_help = R"(Usage: vellamor show FILE.DAT

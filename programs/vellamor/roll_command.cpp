@@ -12,6 +12,7 @@
 #include "formats/tabletop/tabletop.h"
 #include "platform/cp437.h"
 #include "programs/vellamor/commands.h"
+#include "programs/vellamor/level_options.h"
 #include "programs/vellamor/play_options.h"
 #include "rules/choice_names.h"
 #include "rules/rolled_character.h"
@@ -54,6 +55,10 @@ struct RollRequest {
     bool formats[format_count] = {};
     bool jsonl = false;
     PlayOptions play;
+    LevelOptions levels;
+    std::vector<PartyMember> party;
+    // The first option given that makes a new character, which 'advance' refuses.
+    std::string creation_option;
     bool has(Format f) const { return formats[static_cast<int>(f)]; }
 };
 
@@ -99,8 +104,11 @@ void read_formats(Arguments& a, const std::string& list, RollRequest& r) {
     }
 }
 
-RollRequest read_request(Arguments& a) {
+// The options of 'roll'; 'advance' takes them too, and the one record file
+// into `file`.
+RollRequest read_request(Arguments& a, std::string* file = nullptr) {
     RollRequest r;
+    bool count_given = false;
     // VELLAMOR_RULES, unless --rules names the set; an unknown value of the
     // variable is refused only when no option overrides it.
     const std::optional<RuleSet> from_variable = parse_rule_set(a.rules_variable);
@@ -109,8 +117,19 @@ RollRequest read_request(Arguments& a) {
     bool format_given = false;
     while (a.more()) {
         const auto option = a.option();
-        if (!option) a.usage("'roll' takes no file or word '" + *a.operand() + "'");
+        if (!option) {
+            const std::string operand = *a.operand();
+            if (file == nullptr) a.usage("'roll' takes no file or word '" + operand + "'");
+            if (!file->empty()) a.usage("'" + a.command() + "' takes one record file");
+            *file = operand;
+            continue;
+        }
         const std::string& o = *option;
+        const bool creation = o == "--method" || o == "-m" || o == "--race" || o == "-r" ||
+                              o == "--class" || o == "-c" || o == "--alignment" || o == "-a" ||
+                              o == "--sex" || o == "-s" || o == "--name" || o == "--count" ||
+                              o == "-n" || o == "--party" || o == "--scores" || o == "--jsonl";
+        if (creation && r.creation_option.empty()) r.creation_option = o;
         if (o == "--method" || o == "-m") {
             r.choices.method = static_cast<int>(whole_number(a, a.value(), 1, 5, "--method"));
         } else if (o == "--race" || o == "-r") {
@@ -140,6 +159,7 @@ RollRequest read_request(Arguments& a) {
             r.named = true;
         } else if (o == "--count" || o == "-n") {
             r.count = whole_number(a, a.value(), 1, count_limit, "--count");
+            count_given = true;
         } else if (o == "--seed") {
             const std::string v = a.value();
             if (v.empty()) a.usage("--seed needs a value");
@@ -161,6 +181,10 @@ RollRequest read_request(Arguments& a) {
             r.jsonl = true;
         } else if (read_play_option(a, o, r.play)) {
             // A play choice or the scores.
+        } else if (read_level_option(a, o, r.levels)) {
+            // The level or experience asked for.
+        } else if (o == "--party") {
+            r.party = parse_party(a, a.value());
         } else {
             a.unknown(o);
         }
@@ -171,6 +195,13 @@ RollRequest read_request(Arguments& a) {
         r.choices.rules = *from_variable;
     }
     r.choices.scores = r.play.scores;
+    if (!r.party.empty()) {
+        if (r.choices.class_code != 0) a.usage("--party names the classes; leave out --class");
+        if (r.levels.given())
+            a.usage("--party gives each member its level; leave out --level and --experience");
+        if (count_given) a.usage("--party makes one character a member; leave out --count");
+        r.count = static_cast<long long>(r.party.size());
+    }
     if (r.jsonl) {
         if (format_given && !r.has(Format::json)) a.usage("--jsonl goes with --format json");
         if (!format_given) read_formats(a, "json", r);
@@ -225,7 +256,8 @@ class RollOutput {
         if (to_stdout(Format::json) && !r_.jsonl && r_.count > 1) out_ << '[';
     }
 
-    void character(const CharacterRecord& record, long long index) {
+    void character(const CharacterRecord& record, long long index, const PlayChoices& choices,
+                   const AdvancedCharacter* advanced) {
         bool files = r_.has(Format::dat) || r_.has(Format::chr) || r_.has(Format::pdf) ||
                      !r_.out_dir.empty();
         for (const auto& [format, tabletop] : tabletop_outputs) files = files || r_.has(format);
@@ -245,14 +277,17 @@ class RollOutput {
         if (r_.has(Format::chr) && !r_.has(Format::dat))
             write_whole_file(path(stem + ".CHR"), saved_sheet_bytes(record));
         if (r_.has(Format::pdf)) write_whole_file(path(stem + ".PDF"), pdf_sheet(record));
+        auto play_character = [&] {
+            PlayCharacter play = checked_play_character(record, rules(), choices);
+            if (advanced != nullptr) add_hit_point_rolls(play, *advanced);
+            return play;
+        };
         for (const auto& [format, tabletop] : tabletop_outputs)
             if (r_.has(format))
-                write_whole_file(
-                    path(tabletop_file_name(stem, tabletop)),
-                    tabletop_document(checked_play_character(record, rules(), r_.play.choices),
-                                      tabletop));
+                write_whole_file(path(tabletop_file_name(stem, tabletop)),
+                                 tabletop_document(play_character(), tabletop));
         if (r_.has(Format::json)) {
-            const PlayCharacter play = checked_play_character(record, rules(), r_.play.choices);
+            const PlayCharacter play = play_character();
             if (to_stdout(Format::json)) {
                 buffer_.clear();
                 if (r_.jsonl) {
@@ -303,32 +338,103 @@ class RollOutput {
     std::string buffer_;
 };
 
+// Makes character `index` of the run: its first level as a plain roll makes
+// it, then the levels asked for. Without a given race or class, one rolled
+// at random that cannot reach the level is rolled again, from streams of its
+// own, as scores that do not allow the choices are.
+struct Made {
+    CharacterRecord record;
+    std::optional<AdvancedCharacter> advanced;
+};
+
+Made make_character(const Arguments& args, const RollRequest& r, CharacterChoices choices,
+                    const LevelRequest* request, long long index) {
+    constexpr int attempts = 1000;
+    const auto at = static_cast<std::uint64_t>(index);
+    for (int attempt = 0;; ++attempt) {
+        const std::uint64_t seed =
+            r.seed + static_cast<std::uint64_t>(attempt) * 0x9e3779b97f4a7c15ULL;
+        Random rules = character_rules_stream(seed, at);
+        Random body = character_body_stream(seed, at);
+        const RolledCharacter rolled = roll_character(choices, rules, body);
+        if (!rolled.made) throw Failure{rolled.refusal};
+        Made made{as_saved(make_character_record(rolled.character)), std::nullopt};
+        if (request == nullptr) return made;
+        const bool open = r.choices.race == 0 || choices.class_code == 0;
+        if (open && attempt + 1 < attempts && !within_level_limits(made.record, *request)) continue;
+        Random levels = character_level_stream(seed, at);
+        made.advanced = checked_advance(args, made.record, *request, levels);
+        made.record = made.advanced->record;
+        return made;
+    }
+}
+
+void start_seed(RollRequest& r) {
+    if (r.seeded) return;
+    // Said on standard error, so that a run worth keeping can be repeated.
+    r.seed =
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) %
+        10'000'000'000'000'000'000ULL;
+    std::cerr << "vellamor: seeded from the clock; --seed " << r.seed << " repeats this run\n";
+}
+
 }  // namespace
 
 int roll_command(Arguments& args, std::ostream& out) {
     RollRequest r = read_request(args);
     if (const std::string why = forbidden_choices(r.choices); !why.empty()) args.usage(why);
+    for (const PartyMember& member : r.party) {
+        CharacterChoices choices = r.choices;
+        choices.class_code = member.class_code;
+        if (const std::string why = forbidden_choices(choices); !why.empty())
+            args.usage("--party: " + why);
+    }
     if (r.has(Format::pdf) && !pdf_available())
         throw Failure{"--format pdf: the PDF sheet is not part of this build of vellamor"};
-    if (!r.seeded) {
-        // Said on standard error, so that a run worth keeping can be repeated.
-        r.seed = static_cast<std::uint64_t>(
-                     std::chrono::system_clock::now().time_since_epoch().count()) %
-                 10'000'000'000'000'000'000ULL;
-        std::cerr << "vellamor: seeded from the clock; --seed " << r.seed << " repeats this run\n";
-    }
+    start_seed(r);
 
     RollOutput output(r, out);
     output.start();
     CharacterChoices choices = r.choices;
     for (long long i = 0; i < r.count; ++i) {
-        Random rules = character_rules_stream(r.seed, static_cast<std::uint64_t>(i));
-        Random body = character_body_stream(r.seed, static_cast<std::uint64_t>(i));
         choices.name = character_name(r, i);
-        const RolledCharacter made = roll_character(choices, rules, body);
-        if (!made.made) throw Failure{made.refusal};
-        output.character(as_saved(make_character_record(made.character)), i);
+        LevelRequest request = r.levels.request;
+        if (!r.party.empty()) {
+            const PartyMember& member = r.party[static_cast<std::size_t>(i)];
+            choices.class_code = member.class_code;
+            request.level = member.level;
+        }
+        const bool levelled = !r.party.empty() || r.levels.given();
+        const Made made = make_character(args, r, choices, levelled ? &request : nullptr, i);
+        const PlayChoices play =
+            made.advanced ? with_levels(r.play.choices, *made.advanced) : r.play.choices;
+        output.character(made.record, i, play, made.advanced ? &*made.advanced : nullptr);
     }
+    output.finish();
+    return status_ok;
+}
+
+int advance_command(Arguments& args, std::ostream& out) {
+    std::string file;
+    RollRequest r = read_request(args, &file);
+    if (file.empty()) args.usage("'advance' needs a record file, e.g. HERO.DAT");
+    if (!r.creation_option.empty())
+        args.usage("'advance' keeps the record's character; " + r.creation_option +
+                   " is for 'roll'");
+    if (!r.levels.given()) args.usage("'advance' needs --level N or --experience XP");
+    if (r.has(Format::pdf) && !pdf_available())
+        throw Failure{"--format pdf: the PDF sheet is not part of this build of vellamor"};
+    const CharacterRecord record = read_record_file(file);
+    start_seed(r);
+    // The record's name names the files, as a save names them.
+    r.named = true;
+    r.choices.name = record.CharacterName;
+
+    Random levels = character_level_stream(r.seed, 0);
+    const AdvancedCharacter advanced = checked_advance(args, record, r.levels.request, levels);
+    RollOutput output(r, out);
+    output.start();
+    output.character(advanced.record, 0, with_levels(r.play.choices, advanced), &advanced);
     output.finish();
     return status_ok;
 }

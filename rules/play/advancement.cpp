@@ -130,7 +130,7 @@ std::string level_refusal(const CharacterRecord& record, const LevelRequest& req
         if (slowest.level > *request.level)
             return "the character is already at the " + ordinal(slowest.level) + " level as " +
                    a_or_an(play_class_name(slowest.play_class));
-        if (!request.ignore_level_limits)
+        if (!within_level_limits(record, request))
             for (const PlayClass play_class : components)
                 if (*request.level > level_limit(play_class, record.RaceIndex))
                     return limit_text(play_class, record.RaceIndex);
@@ -147,6 +147,19 @@ std::string level_refusal(const CharacterRecord& record, const LevelRequest& req
         if (levels.every_class_past_its_limit) return levels.first_limit;
     }
     return {};
+}
+
+bool within_level_limits(const CharacterRecord& record, const LevelRequest& request) {
+    if (request.ignore_level_limits) return true;
+    if (request.level) {
+        for (const PlayClass play_class : class_components(record.ClassIndex))
+            if (*request.level > level_limit(play_class, record.RaceIndex)) return false;
+        return true;
+    }
+    if (request.experience)
+        return !levels_for_share(record, requested_share(record, request), false)
+                    .every_class_past_its_limit;
+    return true;
 }
 
 AdvancedCharacter advance_character(const CharacterRecord& record, const LevelRequest& request,

@@ -66,6 +66,11 @@ std::vector<ClassAdvance> record_class_levels(const CharacterRecord& record,
 // Empty when it can.
 std::string level_refusal(const CharacterRecord& record, const LevelRequest& request);
 
+// Whether the request stays within the race's level limits (always when
+// they are ignored): the part of level_refusal a different race or class
+// could meet.
+bool within_level_limits(const CharacterRecord& record, const LevelRequest& request);
+
 // The record advanced to the request (which level_refusal passed), the hit
 // dice of the new levels drawn from `levels` in the order the levels come.
 AdvancedCharacter advance_character(const CharacterRecord& record, const LevelRequest& request,

@@ -152,10 +152,25 @@ struct Item {
     std::optional<int> weight_tenths_lb;  // of the whole quantity; empty: the table gives none
 };
 
+// A level above the first and the hit points it added: a die with the
+// Constitution bonus up to the class group's last die, fixed points after
+// it; a multi-class character adds the sum divided by its number of classes.
+struct HitPointRoll {
+    std::string class_key;   // "fighter", as the tables name the class
+    int level = 2;           // the level the class reached
+    std::optional<int> die;  // 10 for a d10; empty: fixed points, no die
+    int roll = 0;            // the die's face, or the fixed points
+    int constitution = 0;    // the Constitution bonus while dice are rolled
+    int hit_points = 0;      // what the level added
+};
+
 struct PlayCharacter {
     CharacterRecord record;  // as made; the .DAT and .CHR keep their layouts
     RuleSet rules = RuleSet::classic;
     std::vector<ClassLevel> classes;
+    // The levels above the first in the order they came; record.HitPoints
+    // is the first level's points and these added.
+    std::vector<HitPointRoll> hit_point_rolls;
     bool choices_made = false;  // false: the choice sections stay blank to fill by hand
 
     Attack attack;
