@@ -134,9 +134,7 @@ std::vector<Item> items(const C& c, Ids& ids) {
         Item item{ids.next("cls"), k.name, "class", {}};
         item.data.push_back({"chassisId", std::string(*chassis)});
         item.data.push_back({"xp", ll(k.experience.value_or(0))});
-        // The dice's hit points are known for a first level only.
-        if (k.level == 1 && c.hit_points_rolled)
-            item.data.push_back({"hpRolls[]", ll(*c.hit_points_rolled)});
+        for (const int roll : k.hit_point_rolls) item.data.push_back({"hpRolls[]", ll(roll)});
         list.push_back(std::move(item));
     }
     if (c.race_code >= 1 && c.race_code <= 6) {

@@ -36,6 +36,31 @@ TabletopMoney coins(int cp) {
     return m;
 }
 
+// The dice of every level: the first level's from the record, the later
+// ones as they were rolled. Only a single class's add up plainly; a
+// multi-class character's later levels share their dice among the classes.
+void add_hit_dice(const PlayCharacter& play, TabletopCharacter& c) {
+    if (play.hit_point_rolls.empty()) return;
+    c.hit_points_rolled.reset();
+    c.hit_points_constitution.reset();
+    for (TabletopClass& k : c.classes) k.hit_point_rolls.clear();
+    if (c.classes.size() != 1) return;
+    int later = 0, constitution = 0;
+    std::vector<int> faces;
+    for (const HitPointRoll& r : play.hit_point_rolls) {
+        later += r.hit_points;
+        if (r.die) constitution += r.constitution;
+        faces.push_back(r.roll);
+    }
+    const auto first =
+        first_level_hit_points(play.record, play.rules, play.record.HitPoints - later);
+    if (!first) return;
+    faces.insert(faces.begin(), first->rolled);
+    c.classes[0].hit_point_rolls = faces;
+    c.hit_points_constitution = first->constitution + constitution;
+    c.hit_points_rolled = play.record.HitPoints - *c.hit_points_constitution;
+}
+
 }  // namespace
 
 TabletopCharacter tabletop_character(const PlayCharacter& play) {
@@ -43,6 +68,7 @@ TabletopCharacter tabletop_character(const PlayCharacter& play) {
     // Without its classes the play character holds nothing but the record.
     if (play.classes.empty()) return c;
 
+    const std::vector<TabletopClass> from_record = std::move(c.classes);
     c.classes.clear();
     c.wizard_level.reset();
     c.priest_level.reset();
@@ -56,10 +82,14 @@ TabletopCharacter tabletop_character(const PlayCharacter& play) {
         t.wizard = k.group == ClassGroup::wizard;
         t.priest = k.base == BaseClass::cleric || k.base == BaseClass::druid;
         t.thief = k.base == BaseClass::thief || k.base == BaseClass::bard;
+        if (c.classes.size() < from_record.size())
+            t.hit_point_rolls = from_record[c.classes.size()].hit_point_rolls;
         if (t.wizard && !c.wizard_level) c.wizard_level = t.level;
         if (t.priest && !c.priest_level) c.priest_level = t.level;
         c.classes.push_back(std::move(t));
     }
+
+    add_hit_dice(play, c);
 
     c.thac0 = play.attack.thac0;
     c.dex_missile = signed_text(play.attack.dexterity_missile);

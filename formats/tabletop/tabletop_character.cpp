@@ -77,20 +77,17 @@ std::optional<int> race_movement(int race) {
     }
 }
 
-// Which hit points Constitution added to the record's total, when the
-// total shows it: a class without a row, or a total that the least hit
-// points lifted, cannot be split.
-void split_hit_points(const CharacterRecord& r, RuleSet rules, TabletopCharacter& c) {
-    const ClassDetails* row = find_class_details(r.ClassIndex, rules);
-    if (row == nullptr) return;
-    const int con = con_hit_points(r.Constitution, row->con_bonus, rules);
-    const int rolled = r.HitPoints - con;
-    if (rolled < 1 || r.HitPoints <= least_hit_points) return;
-    c.hit_points_rolled = rolled;
-    c.hit_points_constitution = con;
-}
-
 }  // namespace
+
+std::optional<HitPointSplit> first_level_hit_points(const CharacterRecord& r, RuleSet rules,
+                                                    int first_level_total) {
+    const ClassDetails* row = find_class_details(r.ClassIndex, rules);
+    if (row == nullptr) return std::nullopt;
+    const int con = con_hit_points(r.Constitution, row->con_bonus, rules);
+    const int rolled = first_level_total - con;
+    if (rolled < 1 || first_level_total <= least_hit_points) return std::nullopt;
+    return HitPointSplit{rolled, con};
+}
 
 int TabletopCharacter::total_experience() const {
     int sum = 0;
@@ -173,7 +170,14 @@ TabletopCharacter tabletop_character(const CharacterRecord& r, RuleSet rules) {
 
     c.hit_points_max = r.HitPoints;
     c.hit_points_current = r.HitPoints;
-    split_hit_points(r, rules, c);
+    // The record alone tells the dice of a first level only.
+    if (r.Level == 1) {
+        if (const auto split = first_level_hit_points(r, rules, r.HitPoints)) {
+            c.hit_points_rolled = split->rolled;
+            c.hit_points_constitution = split->constitution;
+            for (TabletopClass& k : c.classes) k.hit_point_rolls = {split->rolled};
+        }
+    }
     // A new character has no armour: 10, less what Dexterity gives.
     c.armour_class_base = 10;
     c.armour_class_dexterity = leading_integer(r.DexDefensiveAdj);

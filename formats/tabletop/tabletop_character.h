@@ -35,6 +35,9 @@ struct TabletopClass {
     // Whether the class casts wizard or priest spells.
     bool wizard = false, priest = false;
     bool thief = false;
+    // The hit dice's faces (fixed points past the last die), one per level
+    // from the first; empty when they are not known.
+    std::vector<int> hit_point_rolls;
 };
 
 // The coins held, one count for each kind; a kind not held is empty.
@@ -175,6 +178,15 @@ TabletopCharacter tabletop_character(const CharacterRecord& record,
 // rules derive or chose for it (THAC0, Armour Class, movement, skills,
 // proficiencies, languages, spells, gear and the money left).
 TabletopCharacter tabletop_character(const PlayCharacter& play);
+
+// A first level's hit points of `first_level_total` split into the dice
+// (the average of a multi-class character's) and Constitution's part;
+// nothing when the least hit points lifted the total or the class is unknown.
+struct HitPointSplit {
+    int rolled = 0, constitution = 0;
+};
+std::optional<HitPointSplit> first_level_hit_points(const CharacterRecord& record, RuleSet rules,
+                                                    int first_level_total);
 
 // "+2", "0", "-1": the sheets' signed notation of a whole number.
 std::string signed_text(int value);

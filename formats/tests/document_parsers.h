@@ -46,7 +46,9 @@ struct Json {
 
 class JsonReader {
   public:
-    explicit JsonReader(std::string_view text) : s_(text) {}
+    // The reader keeps a view of the text, which must outlive it.
+    explicit JsonReader(const std::string& text) : s_(text) {}
+    explicit JsonReader(std::string&&) = delete;
 
     // The document, or nothing with error() saying what is wrong where.
     std::optional<Json> read() {
@@ -229,7 +231,9 @@ struct XmlElement {
 
 class XmlReader {
   public:
-    explicit XmlReader(std::string_view bytes) : s_(bytes) {}
+    // The reader keeps a view of the bytes, which must outlive it.
+    explicit XmlReader(const std::string& bytes) : s_(bytes) {}
+    explicit XmlReader(std::string&&) = delete;
 
     // The root element, or nothing with error() saying what is wrong where.
     std::optional<XmlElement> read() {

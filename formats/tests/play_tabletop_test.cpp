@@ -107,6 +107,38 @@ TEST(PlayTabletop, ThePlayValuesComeOverTheRecords) {
     EXPECT_EQ(root->at("character/inventorylist/id-00001/cost")->text, "75 gp");
 }
 
+// Constitution 16 adds 2 a level; the first level's 15 points are 13 on the die.
+TEST(PlayTabletop, EveryLevelsHitDieReachesTheTabletops) {
+    PlayCharacter p = dwarf_fighter_third_level();
+    p.record.Constitution = 16;
+    p.record.HitPoints = 30;
+    p.hit_point_rolls = {{"fighter", 2, 10, 7, 2, 9}, {"fighter", 3, 10, 4, 2, 6}};
+
+    const std::string xml = tabletop_document(p, TabletopFormat::fantasygrounds);
+    testing::XmlReader fg(xml);
+    const auto root = fg.read();
+    ASSERT_TRUE(root) << fg.error();
+    EXPECT_EQ(root->at("character/hp/base")->text, "24");
+    EXPECT_EQ(root->at("character/hp/conmod")->text, "6");
+    EXPECT_EQ(root->at("character/hp/total")->text, "30");
+
+    const std::string json = tabletop_document(p, TabletopFormat::foundry);
+    testing::JsonReader foundry(json);
+    const auto actor = foundry.read();
+    ASSERT_TRUE(actor) << foundry.error();
+    const testing::Json& fighter = actor->find("items")->items[0];
+    ASSERT_EQ(fighter.at("system.chassisId")->text, "fighter");
+    std::vector<double> rolls;
+    for (const testing::Json& r : fighter.at("system.hpRolls")->items) rolls.push_back(r.number);
+    EXPECT_EQ(rolls, (std::vector<double>{13, 7, 4}));
+
+    // A multi-class character's later dice are shared among its classes: no split is made up.
+    p.classes.push_back({BaseClass::thief, "Thief", ClassGroup::rogue, 3, 4500, 5000, false});
+    const TabletopCharacter multi = tabletop_character(p);
+    EXPECT_FALSE(multi.hit_points_rolled);
+    EXPECT_TRUE(multi.classes[0].hit_point_rolls.empty());
+}
+
 TEST(PlayTabletop, Roll20HasTheArmourClassesOfTheSituations) {
     const std::string json = tabletop_document(dwarf_fighter_third_level(), TabletopFormat::roll20);
     testing::JsonReader reader(json);
