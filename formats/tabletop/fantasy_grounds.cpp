@@ -210,7 +210,9 @@ void add_proficiencies(const C& c, Leaves& l) {
         add_number(l, at + "adj_mod", p.modifier);
         add_number(l, at + "total", c.scores[a] + p.modifier);
     }
-    for (const TabletopThiefSkill& s : c.thief_skills) {
+    std::vector<TabletopThiefSkill> skills = c.thief_skills;
+    skills.insert(skills.end(), c.ranger_skills.begin(), c.ranger_skills.end());
+    for (const TabletopThiefSkill& s : skills) {
         const std::string at = list_entry("skilllist", n++);
         add_text(l, at + "name", std::string(thief_skill_names[static_cast<std::size_t>(s.skill)]));
         add_text(l, at + "stat", "percent");

@@ -91,6 +91,7 @@ struct Item {
     std::string id, name, type;
     Leaves data;  // the item's "system" object
     bool wizard_spell = false;
+    std::optional<int> prepared_level = std::nullopt;  // a priest spell prayed for, of this level
 };
 
 Leaves actor_system(const C& c) {
@@ -166,6 +167,7 @@ std::vector<Item> items(const C& c, Ids& ids) {
         if (s.level < 1 || s.level > 9) continue;
         Item item{ids.next("spl"), s.name, "spell", {}};
         item.wizard_spell = s.wizard;
+        if (!s.wizard && s.memorized) item.prepared_level = s.level;
         item.data.push_back({"casterClass", std::string(s.wizard ? "wizard" : "priest")});
         item.data.push_back({"level", ll(s.level)});
         list.push_back(std::move(item));
@@ -225,20 +227,42 @@ std::string foundry_document(const TabletopCharacter& c) {
         w.end_array();
         w.end_object();
     }
-    // The wizard's spell book: the wizard spells among the items.
+    // The wizard's spell book and the priest's prayed-for spells, by item id.
     std::vector<std::string> book;
-    for (const Item& item : embedded)
+    std::vector<const Item*> prepared;
+    for (const Item& item : embedded) {
         if (item.wizard_spell) book.push_back(item.id);
-    if (!book.empty()) {
+        if (item.prepared_level) prepared.push_back(&item);
+    }
+    if (!book.empty() || !prepared.empty()) {
         w.key("spellcasting");
         w.begin_object();
-        w.key("wizard");
-        w.begin_object();
-        w.key("spellbookItemIds");
-        w.begin_array();
-        for (const std::string& id : book) w.string(id);
-        w.end_array();
-        w.end_object();
+        if (!book.empty()) {
+            w.key("wizard");
+            w.begin_object();
+            w.key("spellbookItemIds");
+            w.begin_array();
+            for (const std::string& id : book) w.string(id);
+            w.end_array();
+            w.end_object();
+        }
+        if (!prepared.empty()) {
+            w.key("priest");
+            w.begin_object();
+            w.key("memorized");
+            w.begin_array();
+            for (const Item* item : prepared) {
+                w.begin_object();
+                w.leaves({{"spellItemId", item->id},
+                          {"spellLevel", ll(*item->prepared_level)},
+                          {"expended", false},
+                          {"magickType", JsonNull{}},
+                          {"theurgyScope", JsonNull{}}});
+                w.end_object();
+            }
+            w.end_array();
+            w.end_object();
+        }
         w.end_object();
     }
     w.end_object();

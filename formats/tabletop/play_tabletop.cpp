@@ -109,6 +109,11 @@ TabletopCharacter tabletop_character(const PlayCharacter& play) {
         c.thief_skills.push_back(
             {*skill, s.base, s.race, s.dexterity, s.armour, s.points, s.total});
     }
+    c.ranger_skills.clear();
+    for (const Skill& s : play.ranger_skills)
+        if (const std::optional<ThiefSkill> skill = thief_skill(s.key))
+            c.ranger_skills.push_back(
+                {*skill, s.base, s.race, s.dexterity, s.armour, s.points, s.total});
 
     c.wizard_spells_per_day = play.spells.wizard_per_day;
     c.wizard_specialist = play.spells.school.has_value();

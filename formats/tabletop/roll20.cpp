@@ -297,17 +297,25 @@ void add_proficiencies(const C& c, Attributes& a) {
     }
 }
 
+void add_skill_columns(const TabletopThiefSkill& s, Attributes& a) {
+    const std::string key(thief_skill_keys[static_cast<std::size_t>(s.skill)]);
+    a.add(key + "b", number(s.base));
+    a.add(key + "r", number(s.race));
+    a.add(key + "d", number(s.dexterity));
+    a.add(key + "a", number(s.armour));
+    a.add(key + "l", number(s.points));
+    a.add(key + "t", number(s.total));
+}
+
 void add_thief_skills(const C& c, Attributes& a) {
-    if (c.thief_skills.empty()) return;
-    for (const TabletopThiefSkill& s : c.thief_skills) {
-        const std::string key(thief_skill_keys[static_cast<std::size_t>(s.skill)]);
-        a.add(key + "b", number(s.base));
-        a.add(key + "r", number(s.race));
-        a.add(key + "d", number(s.dexterity));
-        a.add(key + "a", number(s.armour));
-        a.add(key + "l", number(s.points));
-        a.add(key + "t", number(s.total));
+    // A ranger's two skills on the thief's rows, unless a thief's own fill them.
+    for (const TabletopThiefSkill& s : c.ranger_skills) {
+        const auto same = [&](const TabletopThiefSkill& t) { return t.skill == s.skill; };
+        if (std::none_of(c.thief_skills.begin(), c.thief_skills.end(), same))
+            add_skill_columns(s, a);
     }
+    if (c.thief_skills.empty()) return;
+    for (const TabletopThiefSkill& s : c.thief_skills) add_skill_columns(s, a);
     a.add("backstabmultiplier", number(c.backstab_multiplier));
     for (const TabletopClass& k : c.classes) {
         if (!k.thief) continue;

@@ -156,6 +156,8 @@ struct TabletopCharacter {
     std::vector<TabletopNonweaponProficiency> nonweapon_proficiencies;
     std::vector<std::string> languages;
     std::vector<TabletopThiefSkill> thief_skills;
+    // A ranger's hide in shadows and move silently (the thief's columns, no points).
+    std::vector<TabletopThiefSkill> ranger_skills;
     std::optional<int> backstab_multiplier;
     std::vector<TabletopSpell> spells;
     std::optional<int> wizard_level, priest_level;

@@ -182,6 +182,18 @@ TEST(FoundryExport, DetailsItemsAndSkillsInTheSystemsTerms) {
     for (std::size_t i = 0; i < spells.size(); ++i)
         EXPECT_EQ(book->items[i].text, spells[i]->find("_id")->text);
 
+    // The priest's prayed-for spell, by its item's id.
+    const Json cleric = read_foundry(cases[3].character);
+    const Json* memorized = cleric.at("system.spellcasting.priest.memorized");
+    ASSERT_TRUE(memorized);
+    ASSERT_EQ(memorized->items.size(), 1u);
+    const Json& cure = memorized->items[0];
+    EXPECT_EQ(cure.find("spellItemId")->text, items_of_type(cleric, "spell")[0]->find("_id")->text);
+    EXPECT_EQ(cure.find("spellLevel")->number, 1);
+    EXPECT_FALSE(cure.find("expended")->boolean);
+    EXPECT_EQ(cure.find("magickType")->kind, Json::Kind::null);
+    EXPECT_FALSE(cleric.at("system.spellcasting.wizard"));
+
     // A first level's hit die, without what Constitution adds, for each class.
     const Json multi = read_foundry(cases[1].character);
     for (const Json* c : items_of_type(multi, "class")) {

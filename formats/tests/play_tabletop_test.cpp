@@ -139,6 +139,29 @@ TEST(PlayTabletop, EveryLevelsHitDieReachesTheTabletops) {
     EXPECT_TRUE(multi.classes[0].hit_point_rolls.empty());
 }
 
+// A ranger's two skills go on the thief's rows of the sheets, with no points to spend.
+TEST(PlayTabletop, ARangersSkillsUseTheThiefsRows) {
+    PlayCharacter p = dwarf_fighter_third_level();
+    p.classes[0] = {BaseClass::ranger, "Ranger", ClassGroup::warrior, 1, 0, 2250, false};
+    p.ranger_skills = {{"hide_in_shadows", 10, 0, 0, 0, 0, 10},
+                       {"move_silently", 15, 0, 0, 0, 0, 15}};
+
+    const std::string json = tabletop_document(p, TabletopFormat::roll20);
+    testing::JsonReader reader(json);
+    const auto d = reader.read();
+    ASSERT_TRUE(d) << reader.error();
+    std::map<std::string, std::string> a;
+    for (const testing::Json& attribute : d->at("character.attribs")->items)
+        a[attribute.find("name")->text] = attribute.find("current")->text;
+    EXPECT_EQ(a["hst"], "10");
+    EXPECT_EQ(a["mst"], "15");
+    EXPECT_EQ(a.count("ppt"), 0u);
+    EXPECT_EQ(a.count("rogue-level-base"), 0u);
+
+    const std::string foundry = tabletop_document(p, TabletopFormat::foundry);
+    EXPECT_EQ(foundry.find("thiefSkills"), std::string::npos) << "no points to allocate";
+}
+
 TEST(PlayTabletop, Roll20HasTheArmourClassesOfTheSituations) {
     const std::string json = tabletop_document(dwarf_fighter_third_level(), TabletopFormat::roll20);
     testing::JsonReader reader(json);
