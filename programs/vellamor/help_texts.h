@@ -57,6 +57,21 @@ allow the chosen race or class are rolled again.
                          json and text then go to NAME.json and NAME.txt.
                          dat, chr, pdf and the tabletop files go to the
                          current folder without it
+      --scores S,I,W,D,C,Ch  scores rolled at the table, before the racial
+                         adjustment (e.g. 15,12,9,14,8,17), checked as rolled
+
+Play choices (JSON and the tabletop files). Each list is separated by commas, or by semicolons
+when a name holds a comma; without the option the class's default is taken:
+      --weapons LIST   weapon proficiencies, e.g. "long sword,short bow"
+      --specialize W   a single-class fighter's specialization
+      --proficiencies LIST  nonweapon proficiencies, e.g. "healing,swimming"
+      --thief-skills K=N,...  discretionary points: pick_pockets=30,open_locks=30
+      --languages LIST languages from the race's list
+      --spells LIST    first-level spells for the spellbook besides Read Magic
+      --priest-spells LIST  first-level priest spells prayed for
+      --buy LIST       equipment bought with the starting money
+                         e.g. "chain mail;medium shield;long sword;3 torch"
+A choice the rules do not allow is refused (status 2).
 
 Levels above the first (the Handbook's tables, in both rule sets):
       --level N        level 1-20: every class at least N, the slowest at N
@@ -82,8 +97,11 @@ out as 'roll' writes a character: --format, --out, --seed, --rules,
 
 inline constexpr const char* show_help = R"(Usage: vellamor show FILE.DAT
 
-Prints the character sheet of a saved record, as the printer gets it, in
-UTF-8. A file that is not a sound record is refused with the line at fault.
+Prints the whole character of a saved record in UTF-8: hit points, armour
+class, THAC0, movement, saves with the racial bonuses, languages, skills,
+turning and spells, with the proficiencies and equipment left to choose
+(`export --format text` gives the sheet as the printer gets it). A file that
+is not a sound record is refused with the line at fault.
 )";
 
 inline constexpr const char* export_help =

@@ -62,7 +62,7 @@ PlayChoices with_levels(PlayChoices choices, const AdvancedCharacter& advanced) 
     choices.class_experience.clear();
     for (const ClassAdvance& c : advanced.classes) {
         choices.class_levels.push_back(c.level);
-        choices.class_experience.push_back(static_cast<int>(c.experience));
+        choices.class_experience.push_back(c.experience);
     }
     return choices;
 }
@@ -82,9 +82,7 @@ void add_hit_point_rolls(PlayCharacter& play, const AdvancedCharacter& advanced)
     // The next level as the advance counts it: none for a class held at its
     // race's limit, and a hierophant's counted on from the 16th level's total.
     for (std::size_t i = 0; i < play.classes.size() && i < advanced.classes.size(); ++i) {
-        const auto next = advanced.classes[i].experience_next_level;
-        play.classes[i].experience_next_level =
-            next ? std::optional<int>(static_cast<int>(*next)) : std::nullopt;
+        play.classes[i].experience_next_level = advanced.classes[i].experience_next_level;
     }
 }
 

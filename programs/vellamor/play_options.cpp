@@ -61,9 +61,11 @@ bool read_play_option(Arguments& a, const std::string& o, PlayOptions& play) {
         c.buy = list_of(a, o);
     } else if (o == "--scores") {
         play.scores = scores_of(a);
+        return true;
     } else {
         return false;
     }
+    play.choices_given = true;
     return true;
 }
 

@@ -15,6 +15,7 @@ namespace vellamor::cli {
 struct PlayOptions {
     PlayChoices choices;
     std::optional<Scores> scores;
+    bool choices_given = false;  // any of the choice options
 };
 
 // Reads option `o` (already taken from `a`) when it is one of these; false otherwise.

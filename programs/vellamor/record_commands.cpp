@@ -7,6 +7,7 @@
 #include "backends/cups/system_printer.h"
 #include "formats/character_json.h"
 #include "formats/character_json_v2.h"
+#include "formats/play_sheet_text.h"
 #include "formats/tabletop/tabletop.h"
 #include "platform/printer.h"
 #include "programs/vellamor/commands.h"
@@ -53,7 +54,7 @@ void write_out(std::ostream& out, const std::string& bytes) {
 
 int show_command(Arguments& args, std::ostream& out) {
     const std::string file = record_argument(args, [](const std::string&) { return false; });
-    write_out(out, sheet_text_utf8(read_record_file(file)));
+    write_out(out, play_sheet_text(play_values(args, read_record_file(file))));
     return status_ok;
 }
 

@@ -277,6 +277,9 @@ class RollOutput {
         if (r_.has(Format::chr) && !r_.has(Format::dat))
             write_whole_file(path(stem + ".CHR"), saved_sheet_bytes(record));
         if (r_.has(Format::pdf)) write_whole_file(path(stem + ".PDF"), pdf_sheet(record));
+        // The choices are checked whatever the formats; JSON and the tabletop files hold them.
+        if (r_.play.choices_given && !r_.has(Format::json))
+            checked_play_character(record, rules(), choices);
         auto play_character = [&] {
             PlayCharacter play = checked_play_character(record, rules(), choices);
             if (advanced != nullptr) add_hit_point_rolls(play, *advanced);
@@ -357,6 +360,8 @@ Made make_character(const Arguments& args, const RollRequest& r, CharacterChoice
         Random rules = character_rules_stream(seed, at);
         Random body = character_body_stream(seed, at);
         const RolledCharacter rolled = roll_character(choices, rules, body);
+        // Scores given by hand that the rules refuse are the user's to change.
+        if (!rolled.made && choices.scores) throw UsageError{"--scores: " + rolled.refusal, "roll"};
         if (!rolled.made) throw Failure{rolled.refusal};
         Made made{as_saved(make_character_record(rolled.character)), std::nullopt};
         if (request == nullptr) return made;

@@ -195,7 +195,6 @@ void default_weapon_choice(Build& b) {
 }  // namespace
 
 void choose_weapons(Build& b) {
-    b.pc.may_specialize = b.bases.size() == 1 && b.bases.front() == BaseClass::fighter;
     const PlayChoices& ch = b.choices;
     if (!ch.weapons && !ch.specialize) return default_weapon_choice(b);
     if (ch.specialize && !b.pc.may_specialize)
@@ -237,7 +236,7 @@ void choose_weapons(Build& b) {
                    default_weapon_choice(b);
         if (!may_use_weapon(b, *weapon))
             return b.refuse("--weapons",
-                            "a " + b.class_text() + " may not use the " + lower(weapon->name)),
+                            b.class_text() + " may not use the " + lower(weapon->name)),
                    default_weapon_choice(b);
         for (const WeaponProficiency& p : chosen)
             if (p.weapon == weapon->name)
@@ -451,7 +450,7 @@ void choose_equipment(Build& b) {
         if (p->armour != nullptr) {
             if (!may_wear(b, *p->armour))
                 return b.refuse("--buy",
-                                "a " + b.class_text() + " may not wear " + lower(p->armour->name)),
+                                b.class_text() + " may not wear " + lower(p->armour->name)),
                        buy_default_kit(b);
             bool& worn = p->armour->kind == "shield" ? shield : body;
             if (p->armour->kind != "helmet" && (worn || count > 1))
@@ -459,8 +458,10 @@ void choose_equipment(Build& b) {
                        buy_default_kit(b);
             worn = p->armour->kind != "helmet" || worn;
         }
-        if (const WeaponRow* w = find_weapon(name); w != nullptr && !may_use_weapon(b, *w))
-            return b.refuse("--buy", "a " + b.class_text() + " may not use the " + lower(w->name)),
+        // Ammunition goes with the weapon that shoots it.
+        if (const WeaponRow* w = find_weapon(name);
+            w != nullptr && w->family != "ammunition" && !may_use_weapon(b, *w))
+            return b.refuse("--buy", b.class_text() + " may not use the " + lower(w->name)),
                    buy_default_kit(b);
         const Item item = times(p->item, count);
         money -= item.cost_cp;

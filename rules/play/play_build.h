@@ -31,7 +31,8 @@ struct Build {
     int level_of(BaseClass base) const;  // 0 when the character is not of that class
     int score(Ability ability) const;
     std::string_view race_key() const;  // "dwarf" ... "human", as the tables name races
-    std::string class_text() const;     // "a fighter/thief", for messages
+    std::string class_text()
+        const;  // "a fighter/thief", "an illusionist", for messages, with its article
 };
 
 // The steps, in order: each reads what the earlier ones set.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "rules/play/advancement.h"
 #include "rules/play/play_build.h"
 #include "rules/play/tables/con_save_bonus.h"
 #include "rules/play/tables/race_abilities.h"
@@ -54,11 +55,14 @@ std::string_view Build::race_key() const {
 
 std::string Build::class_text() const {
     std::string text;
+    const auto vowel = [](char ch) {
+        return ch == 'a' || ch == 'e' || ch == 'i' || ch == 'o' || ch == 'u';
+    };
     for (const BaseClass base : bases) {
         if (!text.empty()) text += '/';
         text += lower(base_class_name(base));
     }
-    return text;
+    return (vowel(text.front()) ? "an " : "a ") + text;
 }
 
 std::string lower(std::string_view text) {
@@ -89,17 +93,28 @@ void make_classes(Build& b) {
     for (const BaseClass base : b.bases)
         for (const Ability a : prime_requisites(base))
             if (b.score(a) < 16) bonus = false;
+    // Without levels given, the record's experience shared between the
+    // classes gives them, each held at its race's limit unless the record's
+    // level line shows the limits were passed.
+    std::vector<ClassAdvance> from_record = record_class_levels(b.record, false);
+    int highest = 1;
+    for (const ClassAdvance& c : from_record) highest = std::max(highest, c.level);
+    if (highest < b.record.Level) from_record = record_class_levels(b.record, true);
     for (std::size_t i = 0; i < b.bases.size(); ++i) {
         ClassLevel c;
         c.base = b.bases[i];
         c.name = base_class_name(c.base);
         c.group = class_group(c.base);
-        c.level =
-            i < ch.class_levels.size() ? ch.class_levels[i] : std::max<int>(1, b.record.Level);
-        c.experience = i < ch.class_experience.size()
-                           ? ch.class_experience[i]
-                           : std::max<std::int64_t>(0, b.record.Experience);
+        const ClassAdvance* recorded = i < from_record.size() ? &from_record[i] : nullptr;
+        c.level = i < ch.class_levels.size() ? ch.class_levels[i]
+                  : recorded != nullptr      ? recorded->level
+                                             : std::max<int>(1, b.record.Level);
+        c.experience = i < ch.class_experience.size() ? ch.class_experience[i]
+                       : recorded != nullptr          ? recorded->experience
+                                             : std::max<std::int64_t>(0, b.record.Experience);
         c.experience_next_level = xp_for_next_level(c.base, c.level);
+        if (i >= ch.class_levels.size() && recorded != nullptr)
+            c.experience_next_level = recorded->experience_next_level;
         // A multi-class character earns the bonus only with every class's prime requisites.
         c.experience_bonus = bonus;
         b.pc.classes.push_back(c);
@@ -190,6 +205,7 @@ Build build(const CharacterRecord& record, RuleSet rules, const PlayChoices& cho
     b.pc.nonweapon_slots = record.NonweaponProfs;
     b.pc.starting_money_cp = record.Money * 100;
     make_classes(b);
+    b.pc.may_specialize = b.bases.size() == 1 && b.bases.front() == BaseClass::fighter;
     derive_attack(b);
     derive_race(b);
     derive_turning(b);

@@ -149,10 +149,10 @@ void choose_languages(Build& b) {
         for (std::size_t i = 0; i < l.may_learn.size() && i < limit; ++i)
             l.known.push_back(l.may_learn[i]);
     };
-    if (!b.choices.make_choices) {
-        l.count = static_cast<int>(l.known.size());
-        return;
-    }
+    // How many the character knows: the race's own and as many more as
+    // Intelligence allows and the list holds, named or left to name.
+    l.count = static_cast<int>(native + std::min(limit, l.may_learn.size()));
+    if (!b.choices.make_choices) return;
     if (!b.choices.languages) {
         defaults();
     } else {
@@ -176,7 +176,6 @@ void choose_languages(Build& b) {
                                         std::to_string(limit));
         if (b.refusal && b.refusal->option == "--languages") defaults();
     }
-    l.count = static_cast<int>(l.known.size());
 }
 
 }  // namespace vellamor::play

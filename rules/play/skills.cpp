@@ -83,7 +83,7 @@ bool spend_given(Build& b, int points, int per_skill) {
         if (s == b.pc.thief_skills.end()) {
             const bool known = std::find(std::begin(thief_skill_keys), std::end(thief_skill_keys),
                                          key) != std::end(thief_skill_keys);
-            b.refuse("--thief-skills", known ? "a " + b.class_text() + " has no skill " + key
+            b.refuse("--thief-skills", known ? b.class_text() + " has no skill " + key
                                              : "no skill called \"" + key +
                                                    "\" (pick_pockets, open_locks, "
                                                    "find_remove_traps, move_silently, "
@@ -141,7 +141,7 @@ void derive_skills(Build& b) {
         }
         for (Skill& s : b.pc.thief_skills) total(s);
     } else if (b.choices.make_choices && b.choices.thief_skills) {
-        b.refuse("--thief-skills", "a " + b.class_text() + " has no thief skills");
+        b.refuse("--thief-skills", b.class_text() + " has no thief skills");
     }
     if (b.has(BaseClass::ranger)) {
         const RangerSkills base = ranger_skills(b.level_of(BaseClass::ranger));

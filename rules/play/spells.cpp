@@ -220,7 +220,7 @@ void choose_spells(Build& b) {
     if (b.has(BaseClass::bard))
         s.wizard_per_day = per_day(BaseClass::bard, b.level_of(BaseClass::bard), b.record.Wisdom);
     if (b.choices.spells && !b.has_group(ClassGroup::wizard))
-        b.refuse("--spells", "a " + b.class_text() + " keeps no spellbook");
+        b.refuse("--spells", b.class_text() + " keeps no spellbook");
 
     // Priest spells: the first class among cleric, druid, paladin and ranger that casts them.
     std::optional<BaseClass> priest;
@@ -262,7 +262,7 @@ void choose_spells(Build& b) {
     }
     if (!priest) {
         if (b.choices.priest_spells)
-            b.refuse("--priest-spells", "a " + b.class_text() + " casts no priest spells yet");
+            b.refuse("--priest-spells", b.class_text() + " casts no priest spells yet");
         return;
     }
     if (b.choices.make_choices)
