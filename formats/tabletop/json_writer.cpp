@@ -1,7 +1,6 @@
 #include "formats/tabletop/json_writer.h"
 
-#include <charconv>
-#include <cmath>
+#include "formats/tabletop/tabletop_character.h"
 
 namespace vellamor {
 
@@ -102,11 +101,7 @@ void JsonWriter::value(const JsonScalar& v) {
     } else if (const long long* i = std::get_if<long long>(&v)) {
         out_ += std::to_string(*i);
     } else if (const double* d = std::get_if<double>(&v)) {
-        // JSON has no infinities; whole pounds are written without a fraction.
-        char digits[32];
-        const double x = std::isfinite(*d) ? *d : 0.0;
-        const auto end = std::to_chars(digits, digits + sizeof digits, x).ptr;
-        out_.append(digits, end);
+        out_ += decimal_text(*d);
     } else {
         quoted(std::get<std::string>(v));
     }

@@ -365,20 +365,12 @@ void add_equipment(const C& c, Attributes& a) {
         a.field("geardesc", text(item.name));
         a.field("gearqty", number(item.count));
         if (item.weight_lb) {
-            std::string w = std::to_string(*item.weight_lb);
-            w.erase(w.find_last_not_of('0') + 1);
-            if (w.back() == '.') w.pop_back();
-            a.field("gearweight", w);
+            a.field("gearweight", decimal_text(*item.weight_lb));
             total += *item.weight_lb * item.count;
             weighed = true;
         }
     }
-    if (weighed) {
-        std::string w = std::to_string(total);
-        w.erase(w.find_last_not_of('0') + 1);
-        if (w.back() == '.') w.pop_back();
-        a.add("gearweighttotal", w);
-    }
+    if (weighed) a.add("gearweighttotal", decimal_text(total));
 }
 
 }  // namespace

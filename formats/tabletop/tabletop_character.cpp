@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <initializer_list>
 #include <string_view>
 
@@ -97,6 +98,18 @@ int TabletopCharacter::total_experience() const {
 
 std::string signed_text(int value) {
     return value > 0 ? "+" + std::to_string(value) : std::to_string(value);
+}
+
+std::string decimal_text(double value) {
+    if (!std::isfinite(value)) value = 0;
+    const long long units = std::llround(std::fabs(value) * 10000);
+    std::string text = (value < 0 && units != 0 ? "-" : "") + std::to_string(units / 10000);
+    int fraction = static_cast<int>(units % 10000);
+    if (fraction == 0) return text;
+    std::string digits = std::to_string(fraction);
+    digits.insert(0, 4 - digits.size(), '0');
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return text + "." + digits;
 }
 
 std::string height_text(int inches) {

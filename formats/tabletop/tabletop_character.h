@@ -192,6 +192,10 @@ std::optional<HitPointSplit> first_level_hit_points(const CharacterRecord& recor
 
 // "+2", "0", "-1": the sheets' signed notation of a whole number.
 std::string signed_text(int value);
+// A number with at most four decimals, trailing zeros dropped: "12", "0.5",
+// "0.0833"; written by hand, as the browser build has no floating-point
+// to_chars. Not a number or an infinity is "0".
+std::string decimal_text(double value);
 // A height in feet and inches: 5'6".
 std::string height_text(int inches);
 // The whole number at the start of a signed text ("+2(+4)" gives 2); 0 when there is none.
