@@ -109,6 +109,7 @@ TabletopCharacter tabletop_character(const PlayCharacter& play) {
         c.thief_skills.push_back(
             {*skill, s.base, s.race, s.dexterity, s.armour, s.points, s.total});
     }
+    if (play.thief_points_total > 0) c.thief_points_total = play.thief_points_total;
     c.ranger_skills.clear();
     for (const Skill& s : play.ranger_skills)
         if (const std::optional<ThiefSkill> skill = thief_skill(s.key))

@@ -317,6 +317,11 @@ void add_thief_skills(const C& c, Attributes& a) {
     if (c.thief_skills.empty()) return;
     for (const TabletopThiefSkill& s : c.thief_skills) add_skill_columns(s, a);
     a.add("backstabmultiplier", number(c.backstab_multiplier));
+    if (c.thief_points_total) {
+        int spent = 0;
+        for (const TabletopThiefSkill& s : c.thief_skills) spent += s.points;
+        a.add("all-thief-points-remain", number(*c.thief_points_total - spent));
+    }
     for (const TabletopClass& k : c.classes) {
         if (!k.thief) continue;
         a.add("rogue-level-base", number(k.level));

@@ -159,6 +159,7 @@ struct TabletopCharacter {
     // A ranger's hide in shadows and move silently (the thief's columns, no points).
     std::vector<TabletopThiefSkill> ranger_skills;
     std::optional<int> backstab_multiplier;
+    std::optional<int> thief_points_total;  // the discretionary points the levels gave
     std::vector<TabletopSpell> spells;
     std::optional<int> wizard_level, priest_level;
     // Wizard spells a day by spell level (index 0 the first), a specialist's

@@ -157,6 +157,7 @@ TEST(PlayTabletop, ARangersSkillsUseTheThiefsRows) {
     EXPECT_EQ(a["mst"], "15");
     EXPECT_EQ(a.count("ppt"), 0u);
     EXPECT_EQ(a.count("rogue-level-base"), 0u);
+    EXPECT_EQ(a.count("all-thief-points-remain"), 0u);
 
     const std::string foundry = tabletop_document(p, TabletopFormat::foundry);
     EXPECT_EQ(foundry.find("thiefSkills"), std::string::npos) << "no points to allocate";

@@ -199,6 +199,7 @@ TEST(Roll20Export, ListsBecomeRepeatingRows) {
     EXPECT_EQ(thief.current("gearweighttotal"), "23");
     EXPECT_EQ(thief.current("ppt"), "60");
     EXPECT_EQ(thief.current("cwr"), "-15");
+    EXPECT_EQ(thief.current("all-thief-points-remain"), "0");  // 30 + 15 + 15 of 60 spent
     EXPECT_EQ(thief.current("weapprof-slots-remain"), std::to_string(4 - 2));
     EXPECT_EQ(thief.current("famil-penalty"), "-1");
     EXPECT_EQ(values("expclassname"), (std::multiset<std::string>{"Thief"}));

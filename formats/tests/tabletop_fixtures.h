@@ -166,6 +166,7 @@ inline std::vector<TabletopCase> tabletop_cases() {
             {ThiefSkill::read_languages, 0, -5, 0, 0, 0, 0},
         };
         t.backstab_multiplier = 2;
+        t.thief_points_total = 60;
         t.nonproficiency_penalty = -3;
         t.weapon_proficiencies = {{"Short sword", 1, false, {}, {}}, {"Sling", 1, false, {}, {}}};
         t.nonweapon_proficiencies = {{"Tumbling", 1, 3, 0}, {"Appraising", 1, 1, 0}};
