@@ -18,14 +18,16 @@ namespace vellamor::play {
 using namespace play_data;
 
 const WeaponRow* find_weapon(std::string_view name) {
+    const NameMatch names(name, weapons_table, [](const WeaponRow& r) { return r.name; });
     for (const WeaponRow& row : weapons_table)
-        if (same_name(row.name, name)) return &row;
+        if (names(row.name)) return &row;
     return nullptr;
 }
 
 const ArmourRow* find_armour(std::string_view name) {
+    const NameMatch names(name, armour_table, [](const ArmourRow& r) { return r.name; });
     for (const ArmourRow& row : armour_table)
-        if (same_name(row.name, name)) return &row;
+        if (names(row.name)) return &row;
     return nullptr;
 }
 
@@ -274,23 +276,46 @@ struct Purchase {
     const ArmourRow* armour = nullptr;
 };
 
-// An item of the tables by name, in the table's quantity (arrows by the dozen).
+// The row spelled exactly so, or none.
+template <typename Table>
+auto spelled(const Table& table, std::string_view name) -> decltype(&table[0]) {
+    for (const auto& row : table)
+        if (row.name == name) return &row;
+    return nullptr;
+}
+
+const EquipmentRow* find_equipment(std::string_view name) {
+    const NameMatch names(name, equipment_table, [](const EquipmentRow& r) { return r.name; });
+    for (const EquipmentRow& e : equipment_table)
+        if (names(e.name)) return &e;
+    return nullptr;
+}
+
+// An item of the tables by name, in the table's quantity (arrows by the
+// dozen): the tables' own spelling first, then as a user types it.
 std::optional<Purchase> find_item(std::string_view name) {
-    if (const ArmourRow* a = find_armour(name)) {
+    const ArmourRow* a = spelled(armour_table, name);
+    const WeaponRow* w = a != nullptr ? nullptr : spelled(weapons_table, name);
+    const EquipmentRow* e = a != nullptr || w != nullptr ? nullptr : spelled(equipment_table, name);
+    if (a == nullptr && w == nullptr && e == nullptr) {
+        a = find_armour(name);
+        if (a == nullptr) w = find_weapon(name);
+        if (a == nullptr && w == nullptr) e = find_equipment(name);
+    }
+    if (a != nullptr) {
         if (!a->cost_cp) return std::nullopt;
         return Purchase{{std::string(a->name), 1, *a->cost_cp, a->weight_tenths_lb}, a};
     }
-    if (const WeaponRow* w = find_weapon(name)) {
+    if (w != nullptr) {
         Purchase p{{std::string(w->name), w->cost_for_quantity, w->cost_cp.value_or(0),
                     w->weight_tenths_lb},
                    nullptr};
         if (p.item.weight_tenths_lb) *p.item.weight_tenths_lb *= w->cost_for_quantity;
         return p;
     }
-    for (const EquipmentRow& e : equipment_table)
-        if (same_name(e.name, name))
-            return Purchase{{std::string(e.name), 1, e.cost_cp.value_or(0), e.weight_tenths_lb},
-                            nullptr};
+    if (e != nullptr)
+        return Purchase{{std::string(e->name), 1, e->cost_cp.value_or(0), e->weight_tenths_lb},
+                        nullptr};
     return std::nullopt;
 }
 
@@ -484,11 +509,9 @@ void choose_equipment(Build& b) {
 
 void derive_armour_class_and_movement(Build& b) {
     ArmorClass& ac = b.pc.armor_class;
-    const std::string_view dex = b.record.DexDefensiveAdj;
-    ac.dexterity =
-        dex.empty() ? 0 : std::stoi(std::string(dex.front() == '+' ? dex.substr(1) : dex));
+    ac.dexterity = modifier_in(b.record.DexDefensiveAdj);
     for (const Item& item : b.pc.equipment) {
-        const ArmourRow* a = find_armour(item.name);
+        const ArmourRow* a = spelled(armour_table, item.name);
         if (a == nullptr) continue;
         if (a->kind == "body" && a->armour_class && ac.armour_worn.empty()) {
             ac.armour_worn = item.name;

@@ -47,11 +47,18 @@ bool names_an_alternative(const std::string& table_key, const std::string& key) 
     return key == left + noun || key == right;
 }
 
-bool same_name(std::string_view table_name, std::string_view typed) {
-    const std::string key = name_key(typed);
+bool names_by_key(std::string_view table_name, const std::string& key) {
     if (key.empty()) return false;
     const std::string full = name_key(table_name), short_name = short_key(table_name);
     return full == key || short_name == key || names_an_alternative(short_name, key);
+}
+
+bool same_name(std::string_view table_name, std::string_view typed) {
+    return table_name == typed || names_by_key(table_name, name_key(typed));
+}
+
+bool NameMatch::operator()(std::string_view table_name) const {
+    return exact_ ? table_name == typed_ : names_by_key(table_name, key_);
 }
 
 std::vector<std::string> split_list(std::string_view list, char separator) {

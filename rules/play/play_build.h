@@ -50,5 +50,7 @@ const play_data::ArmourRow* find_armour(std::string_view name);
 bool may_use_weapon(const Build& b, const play_data::WeaponRow& weapon);
 bool may_wear(const Build& b, const play_data::ArmourRow& armour);
 std::string lower(std::string_view text);
+// The signed number a record's text begins with ("+2", "-1/+0", "+2(+3)"); 0 for none.
+int modifier_in(std::string_view text);
 
 }  // namespace vellamor::play

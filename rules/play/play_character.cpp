@@ -72,19 +72,18 @@ std::string lower(std::string_view text) {
     return out;
 }
 
-}  // namespace play
-
-namespace {
-
-using namespace play;
-
-// "+2", "-1", "0", "+2(+3)": the first signed number of a modifier text.
 int modifier_in(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     int value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
 }
+
+}  // namespace play
+
+namespace {
+
+using namespace play;
 
 void make_classes(Build& b) {
     b.bases = class_parts(b.record.ClassIndex);
@@ -203,7 +202,7 @@ Build build(const CharacterRecord& record, RuleSet rules, const PlayChoices& cho
     b.pc.choices_made = choices.make_choices;
     b.pc.weapon_slots = record.WeaponProfs;
     b.pc.nonweapon_slots = record.NonweaponProfs;
-    b.pc.starting_money_cp = record.Money * 100;
+    b.pc.starting_money_cp = std::max(0, record.Money * 100);
     make_classes(b);
     b.pc.may_specialize = b.bases.size() == 1 && b.bases.front() == BaseClass::fighter;
     derive_attack(b);

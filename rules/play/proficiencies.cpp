@@ -34,8 +34,10 @@ bool own_group(const Build& b, std::string_view group) {
 // The proficiency by name: its cost for this character and its check.
 std::optional<NonweaponProficiency> find_proficiency(const Build& b, std::string_view name) {
     std::optional<NonweaponProficiency> found;
+    const NameMatch names(name, nonweapon_proficiencies_table,
+                          [](const NonweaponRow& r) { return r.name; });
     for (const NonweaponRow& row : nonweapon_proficiencies_table) {
-        if (!same_name(row.name, name)) continue;
+        if (!names(row.name)) continue;
         const int cost = row.slots + (own_group(b, row.group) ? 0 : crossover_extra());
         if (found && found->slots <= cost) continue;
         NonweaponProficiency p;
@@ -136,8 +138,10 @@ void choose_languages(Build& b) {
             l.known.emplace_back(row.language);
     const std::size_t native = l.known.size();
     for (const RaceLanguageRow& row : race_languages_table) {
-        // Humans learn from every race's list.
+        // Humans learn the tongues of every race's list (the gnomes' speech
+        // with burrowing mammals stays theirs).
         if (race != "human" && row.race != race) continue;
+        if (race == "human" && row.race != race && row.language == "burrowing mammals") continue;
         const std::string language(row.language);
         if (std::find(l.known.begin(), l.known.end(), language) == l.known.end() &&
             std::find(l.may_learn.begin(), l.may_learn.end(), language) == l.may_learn.end())

@@ -57,8 +57,10 @@ bool of_own_school(const SpecialistSchoolRow* row, std::string_view spell) {
 }
 
 const WizardSpellRow* find_wizard_spell(std::string_view name) {
+    const NameMatch names(name, wizard_spells_1_table,
+                          [](const WizardSpellRow& r) { return r.spell; });
     for (const WizardSpellRow& row : wizard_spells_1_table)
-        if (same_name(row.spell, name)) return &row;
+        if (names(row.spell)) return &row;
     return nullptr;
 }
 
@@ -137,8 +139,8 @@ void choose_book(Build& b, const SpecialistSchoolRow* special) {
 std::vector<int> wisdom_bonus(std::string_view text) {
     std::vector<int> bonus;
     for (const std::string& level : split_list(text)) {
-        const int l = std::stoi(level);
-        if (l < 1) continue;
+        const int l = modifier_in(level);
+        if (l < 1 || l > 9) continue;
         if (bonus.size() < static_cast<std::size_t>(l))
             bonus.resize(static_cast<std::size_t>(l), 0);
         ++bonus[static_cast<std::size_t>(l - 1)];

@@ -460,3 +460,39 @@ TEST(PlayCharacter, MoneyAndWeightAreWrittenExactly) {
 
 }  // namespace
 }  // namespace vellamor
+
+namespace vellamor {
+namespace {
+
+// A saved record from outside has sound lines but any values: odd texts and
+// numbers out of the tables' ranges still give a character, never a throw.
+TEST(PlayCharacter, OddRecordsStillGiveACharacter) {
+    for (int code = 1; code <= class_count; ++code) {
+        for (int race = 1; race <= race_count; ++race) {
+            CharacterRecord r = record_of({race, code, {3, 3, 3, 3, 3, 3}});
+            SCOPED_TRACE(r.ClassName + " " + r.RaceName);
+            r.StrHitDam = "+";
+            r.DexReactionAdj = "x(";
+            r.DexDefensiveAdj = "-";
+            r.WisBonusSpells = "99,a,,-3";
+            r.IntImmunity = "1st";
+            r.Money = -5;
+            r.WeaponProfs = -1;
+            r.NonweaponProfs = 40;
+            r.Dexterity = 25;
+            r.ExceptionalStr = 150;
+            for (const int level : {0, 1, 25}) {
+                r.Level = static_cast<std::int16_t>(level);
+                r.Experience = level * 1000000;
+                PlayCharacter p;
+                ASSERT_NO_THROW(p = make_play_character(r, RuleSet::classic, PlayChoices{}));
+                ASSERT_TRUE(p.money_left_cp);
+                EXPECT_EQ(*p.money_left_cp, 0);
+                EXPECT_TRUE(p.weapon_proficiencies.empty());
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vellamor
