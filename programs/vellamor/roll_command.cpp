@@ -12,6 +12,7 @@
 
 #include "formats/character_json.h"
 #include "formats/character_json_v2.h"
+#include "formats/tabletop/tabletop.h"
 #include "platform/cp437.h"
 #include "programs/vellamor/batch_names.h"
 #include "programs/vellamor/commands.h"
@@ -27,7 +28,8 @@ namespace vellamor::cli {
 
 namespace {
 
-enum class Format { dat, chr, json, text, pdf };
+enum class Format { dat, chr, json, text, pdf, roll20, fantasygrounds, foundry };
+constexpr int format_count = 8;
 
 struct FormatName {
     const char* name;
@@ -37,7 +39,16 @@ constexpr FormatName format_names[] = {{"dat", Format::dat},
                                        {"chr", Format::chr},
                                        {"json", Format::json},
                                        {"text", Format::text},
-                                       {"pdf", Format::pdf}};
+                                       {"pdf", Format::pdf},
+                                       {"roll20", Format::roll20},
+                                       {"fantasygrounds", Format::fantasygrounds},
+                                       {"foundry", Format::foundry}};
+
+// The tabletop formats, each written to its own file per character.
+constexpr std::pair<Format, TabletopFormat> tabletop_outputs[] = {
+    {Format::roll20, TabletopFormat::roll20},
+    {Format::fantasygrounds, TabletopFormat::fantasygrounds},
+    {Format::foundry, TabletopFormat::foundry}};
 
 struct RollRequest {
     CharacterChoices choices;
@@ -46,7 +57,7 @@ struct RollRequest {
     std::uint64_t seed = 0;
     bool seeded = false;
     std::string out_dir;
-    bool formats[5] = {};
+    bool formats[format_count] = {};
     bool jsonl = false;
     PlayOptions play;
     LevelOptions levels;
@@ -89,7 +100,9 @@ void read_formats(Arguments& a, const std::string& list, RollRequest& r) {
                 known = true;
             }
         }
-        if (!known) a.usage("unknown format '" + name + "' (dat, chr, json, text or pdf)");
+        if (!known)
+            a.usage("unknown format '" + name +
+                    "' (dat, chr, json, text, pdf, roll20, fantasygrounds or foundry)");
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
@@ -251,12 +264,20 @@ class RollOutput {
         if (r_.has(Format::chr) && !r_.has(Format::dat))
             write_whole_file(path(stem + ".CHR"), saved_sheet_bytes(record));
         if (r_.has(Format::pdf)) write_whole_file(path(stem + ".PDF"), pdf_sheet(record));
-        // The choices are checked whatever the formats; JSON holds them.
+        // The choices are checked whatever the formats; JSON and the tabletop files hold them.
         if (r_.play.choices_given && !r_.has(Format::json))
             checked_play_character(record, rules(), choices);
-        if (r_.has(Format::json)) {
+        auto play_character = [&] {
             PlayCharacter play = checked_play_character(record, rules(), choices);
             if (advanced != nullptr) add_hit_point_rolls(play, *advanced);
+            return play;
+        };
+        for (const auto& [format, tabletop] : tabletop_outputs)
+            if (r_.has(format))
+                write_whole_file(path(tabletop_file_name(stem, tabletop)),
+                                 tabletop_document(play_character(), tabletop));
+        if (r_.has(Format::json)) {
+            const PlayCharacter play = play_character();
             if (to_stdout(Format::json)) {
                 buffer_.clear();
                 if (r_.jsonl) {
@@ -290,8 +311,10 @@ class RollOutput {
   private:
     RuleSet rules() const { return r_.choices.rules; }
     bool writes_files() const {
-        return r_.has(Format::dat) || r_.has(Format::chr) || r_.has(Format::pdf) ||
-               !r_.out_dir.empty();
+        bool files = r_.has(Format::dat) || r_.has(Format::chr) || r_.has(Format::pdf) ||
+                     !r_.out_dir.empty();
+        for (const auto& [format, tabletop] : tabletop_outputs) files = files || r_.has(format);
+        return files;
     }
     // The files each character gets, by their endings.
     std::vector<std::string> extensions() const {
@@ -301,6 +324,8 @@ class RollOutput {
         if (r_.has(Format::pdf)) e.push_back(".PDF");
         if (r_.has(Format::json) && !r_.out_dir.empty()) e.push_back(".json");
         if (r_.has(Format::text) && !r_.out_dir.empty()) e.push_back(".txt");
+        for (const auto& [format, tabletop] : tabletop_outputs)
+            if (r_.has(format)) e.push_back(tabletop_file_name("", tabletop));
         return e;
     }
     bool to_stdout(Format f) const { return r_.has(f) && r_.out_dir.empty(); }
