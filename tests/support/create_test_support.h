@@ -91,8 +91,12 @@ class FailingWrites : public Files {
         return inner_.read_file_at_most(n, b, limit);
     }
     int write_files_together(std::span<const FileToWrite> files) override {
-        for (const FileToWrite& f : files)
-            if (refused_(f.name)) return error_;
+        for (const FileToWrite& f : files) {
+            if (refused_(f.name)) {
+                note_failure(f.name, 0);
+                return error_;
+            }
+        }
         return inner_.write_files_together(files);
     }
 
