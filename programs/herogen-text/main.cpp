@@ -39,6 +39,9 @@ int main(int argc, char** argv) {
     // A printer pipe whose reader has gone makes a write fail with its
     // reason instead of ending the run; the character stays on the screen.
     std::signal(SIGPIPE, SIG_IGN);
+    // A save that a kill or a power loss cut short is made whole first.
+    DirectoryFiles files(".");
+    files.recover_interrupted_save();
     // Settled before the terminal is taken over, so that a refusal leaves it as it was.
     const char* chosen = std::getenv(rule_set_variable);
     const std::optional<RuleSet> rule_set = parse_rule_set(chosen ? chosen : "");
@@ -61,7 +64,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     SystemPrinter printer{SystemPrinter::chosen_in_environment()};
-    DirectoryFiles files(".");
     Random random;
     if (seed.seed) random.fix_seed(*seed.seed);
     Random flashing{7};

@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
     using namespace vellamor;
     if (const auto status = answer_arguments(argc, argv, usage)) return *status;
     watch_stop_signals();
+    // A save that a kill or a power loss cut short is made whole first.
+    DirectoryFiles files{"."};
+    files.recover_interrupted_save();
     // The rule set is settled before the window opens, so that a refusal
     // leaves nothing behind.
     const char* chosen = std::getenv(rule_set_variable);
@@ -54,7 +57,6 @@ int main(int argc, char** argv) {
     Console console;
     console.set_sink(&backend);
     SystemPrinter printer{SystemPrinter::chosen_in_environment()};
-    DirectoryFiles files{"."};
     // The rules' numbers start from their fixed state until the creation
     // chain seeds them (or keep to the player's seed); only the cosmetic
     // flashing differs from run to run.

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/files.h"
 #include "programs/vellamor/commands.h"
 #include "programs/vellamor/help_texts.h"
 #include "rules/version.h"
@@ -79,6 +80,8 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return status_ok;
         }
     }
+    // A save that a kill or a power loss cut short is made whole first.
+    DirectoryFiles(".").recover_interrupted_save();
     Arguments arguments(first, std::move(rest));
     arguments.rules_variable = rules_variable;
     try {

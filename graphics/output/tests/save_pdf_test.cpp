@@ -52,10 +52,9 @@ TEST(SavePdf, AFailedPdfSavesNothingAndAnotherNameCanBeTried) {
         return n.ends_with(".PDF") && n != "OTHER.PDF";
     });
     EXPECT_FALSE(run_menu(h, full, "shero"));
-    EXPECT_EQ(
-        testing::differences(h.graphics, {471, 316, 619, 339}, {475, 320}, "Disk full: not saved",
-                             5),
-        0);
+    EXPECT_EQ(testing::differences(h.graphics, {471, 316, 619, 339}, {475, 320},
+                                   "Disk full: not saved", 5),
+              0);
     EXPECT_FALSE(h.file_exists("HERO.DAT"));
     EXPECT_FALSE(h.file_exists("HERO.CHR"));
     EXPECT_FALSE(h.file_exists("HERO.PDF"));
@@ -77,8 +76,7 @@ TEST(SavePdf, FailureTextsNameThePdfWhereItWasTheCause) {
     EXPECT_EQ(save_failure_text(io_error::access_denied, SavedFile::pdf), "PDF is read-only");
     EXPECT_EQ(save_failure_text(io_error::folder_in_the_way, SavedFile::pdf),
               "PDF name is a folder");
-    EXPECT_EQ(save_failure_text(io_error::device_write_fault, SavedFile::pdf),
-              "No PDF: not saved");
+    EXPECT_EQ(save_failure_text(io_error::device_write_fault, SavedFile::pdf), "No PDF: not saved");
 }
 
 }  // namespace
