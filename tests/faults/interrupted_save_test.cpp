@@ -179,5 +179,68 @@ TEST(InterruptedSave, TheNextSaveRecoversFirstAndASecondFailedRenamePutsTheFirst
     EXPECT_EQ(folder_state(dir), "old");
 }
 
+// Whether `bytes` is a whole record (52 lines), a whole sheet (20 lines) or
+// a whole PDF.
+bool whole(const std::string& name, const std::string& bytes) {
+    std::size_t lines = 0;
+    for (std::size_t at = bytes.find("\r\n"); at != std::string::npos;
+         at = bytes.find("\r\n", at + 2))
+        ++lines;
+    if (name.ends_with(".DAT")) return lines == 52 && bytes.ends_with("\r\n");
+    if (name.ends_with(".CHR")) return lines == 20 && bytes.ends_with("\r\n");
+    return bytes.starts_with("%PDF-") &&
+           bytes.find("%%EOF", bytes.size() - 16) != std::string::npos;
+}
+
+TEST(InterruptedSave, AStoppedBatchLeavesWholeCharactersOnly) {
+    struct Stop {
+        int signal_number;
+        int delay_ms;
+    };
+    const Stop stops[] = {{SIGINT, 30},  {SIGTERM, 60}, {SIGHUP, 90},   {SIGQUIT, 120},
+                          {SIGINT, 150}, {SIGKILL, 40}, {SIGKILL, 110}, {SIGTERM, 200}};
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE("signal " + std::to_string(stop.signal_number) + " after " +
+                     std::to_string(stop.delay_ms) + " ms");
+        TemporaryDirectory dir;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int null = ::open("/dev/null", O_RDWR);
+            ::dup2(null, STDOUT_FILENO);
+            ::dup2(null, STDERR_FILENO);
+            ::execl(VELLAMOR, VELLAMOR, "roll", "--seed", "7", "--count", "100000", "--format",
+                    "dat,pdf", "--out", dir.path().c_str(), static_cast<char*>(nullptr));
+            std::_Exit(127);
+        }
+        // Stopped some way into the batch, once its first character is there.
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!fs::exists(dir.file("NPC001.PDF")) && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(stop.delay_ms));
+        ::kill(child, stop.signal_number);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (stop.signal_number == SIGQUIT) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGQUIT);
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == stop.signal_number);
+        }
+        // A kill leaves the set to the next start, which makes it whole.
+        if (stop.signal_number == SIGKILL)
+            start_program({VELLAMOR, "show", "NPC001.DAT"}, dir.path());
+        std::size_t characters = 0;
+        for (const auto& entry : fs::directory_iterator(dir.path())) {
+            const std::string name = entry.path().filename().string();
+            ASSERT_NE(name.front(), '.') << name << " left behind";
+            EXPECT_TRUE(whole(name, bytes_of(entry.path()))) << name;
+            const std::string stem = entry.path().stem().string();
+            for (const char* extension : {".DAT", ".CHR", ".PDF"})
+                EXPECT_TRUE(fs::exists(dir.file(stem + extension))) << stem << extension;
+            characters += name.ends_with(".DAT");
+        }
+        EXPECT_GT(characters, 0u) << "stopped before the first character";
+    }
+}
+
 }  // namespace
 }  // namespace vellamor
