@@ -21,13 +21,13 @@ namespace {
 
 constexpr vellamor::ProgramUsage usage{
     "herogen-text",
-    "Usage: herogen-text [--help | --version]\n"
+    "Usage: herogen-text [-h | --help | -V | --version]\n"
     "Creates first-level characters for the AD&D 2nd Edition rules, in the\n"
     "terminal (80 x 25 cells at least). Without arguments it starts; saved\n"
     "characters and the working files go into the current directory.\n"
     "\n"
-    "  --help     show this text and end\n"
-    "  --version  show the version and end\n"
+    "  -h, --help     show this text and end\n"
+    "  -V, --version  show the version and end\n"
     "\n"
     "The keys are in herogen-text(6).\n"};
 

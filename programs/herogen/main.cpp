@@ -16,13 +16,13 @@ namespace {
 
 constexpr vellamor::ProgramUsage usage{
     "herogen",
-    "Usage: herogen [--help | --version]\n"
+    "Usage: herogen [-h | --help | -V | --version]\n"
     "Creates first-level characters for the AD&D 2nd Edition rules, in a window.\n"
     "Without arguments it opens the window; saved characters and the working\n"
     "files go into the current directory.\n"
     "\n"
-    "  --help     show this text and end\n"
-    "  --version  show the version and end\n"
+    "  -h, --help     show this text and end\n"
+    "  -V, --version  show the version and end\n"
     "\n"
     "Without a display it ends with status 1. The keys are in herogen(6).\n"};
 
