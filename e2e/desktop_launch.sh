@@ -23,6 +23,7 @@ stand_in() {
     if [ "${2-}" = broken ]; then
         printf '#!/bin/sh\nexit 127\n' >"$prefix/games/$1"
     else
+        # shellcheck disable=SC2016 # the stand-in's own script, expanded when it runs
         printf '#!/bin/sh\n[ "${1-}" = --version ] && exit 0\nprintf "%%s %%s\\n" %s "$(pwd)" >"$LAUNCH_RECORD"\n' "$1" >"$prefix/games/$1"
     fi
     chmod +x "$prefix/games/$1"
