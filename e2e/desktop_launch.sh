@@ -6,6 +6,8 @@
 # start, and starts nothing but the two programs. The installed programs are
 # replaced by stand-ins that record where they run.
 set -u
+# The files written here hold the literal text $HOME, as user-dirs.dirs does.
+# shellcheck disable=SC2016
 bin=${1:?usage: desktop_launch.sh BUILD/bin}
 build=$(cd "$bin/.." && pwd)
 work=$(mktemp -d)
@@ -23,7 +25,6 @@ stand_in() {
     if [ "${2-}" = broken ]; then
         printf '#!/bin/sh\nexit 127\n' >"$prefix/games/$1"
     else
-        # shellcheck disable=SC2016 # the stand-in's own script, expanded when it runs
         printf '#!/bin/sh\n[ "${1-}" = --version ] && exit 0\nprintf "%%s %%s\\n" %s "$(pwd)" >"$LAUNCH_RECORD"\n' "$1" >"$prefix/games/$1"
     fi
     chmod +x "$prefix/games/$1"
