@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# The files written here hold the literal text $HOME, as user-dirs.dirs does.
+# shellcheck disable=SC2016
 # The desktop entries' launcher, installed into a temporary prefix: it starts
 # the program in the Vellamor folder inside the documents folder that
 # user-dirs.dirs names (read as plain text, never run), or inside the home
@@ -6,8 +8,6 @@
 # start, and starts nothing but the two programs. The installed programs are
 # replaced by stand-ins that record where they run.
 set -u
-# The files written here hold the literal text $HOME, as user-dirs.dirs does.
-# shellcheck disable=SC2016
 bin=${1:?usage: desktop_launch.sh BUILD/bin}
 build=$(cd "$bin/.." && pwd)
 work=$(mktemp -d)
