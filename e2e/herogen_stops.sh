@@ -16,7 +16,7 @@ probe=$bin/x11_probe
 [ -x "$probe" ] || { echo "skipped: $probe not built"; exit 77; }
 
 work=$(mktemp -d)
-XVFB= APP= HOLDER=
+XVFB='' APP='' HOLDER=''
 cleanup() {
     [ -n "$APP" ] && kill -9 "$APP" 2>/dev/null
     [ -n "$HOLDER" ] && kill "$HOLDER" 2>/dev/null
