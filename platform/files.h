@@ -119,6 +119,11 @@ class DirectoryFiles : public Files {
     // turns this off: a kill still never leaves half a set.
     bool sync_to_disk = true;
 
+    // Whether the earlier files get their second name as a hard link; off,
+    // they are copied, as on a file system that refuses links (which is
+    // found out and handled the same way by itself).
+    bool hard_links = true;
+
     // Called with the name of each step of a save before it is taken (e.g.
     // "rename HERO.CHR"); tests stop a save there.
     std::function<void(const std::string& step)> save_step;

@@ -178,13 +178,13 @@ Failed check_destination(Destination& d, mode_t new_file_mode) {
 
 // A second name for the earlier file: a hard link, or where the file system
 // refuses links, a synced copy with the same mode.
-Failed make_backup(Destination& d, bool sync) {
+Failed make_backup(Destination& d, bool sync, bool hard_links) {
     ::unlink(d.backup.c_str());
-    if (::link(d.target.c_str(), d.backup.c_str()) == 0) {
+    if (hard_links && ::link(d.target.c_str(), d.backup.c_str()) == 0) {
         d.backed_up = true;
         return {};
     }
-    const int link_error = errno;
+    const int link_error = hard_links ? errno : EPERM;
     if (link_error != EPERM && link_error != EXDEV && link_error != EMLINK &&
         link_error != EOPNOTSUPP && link_error != ENOSYS)
         return failed(creation_error(link_error), link_error);
@@ -309,7 +309,7 @@ int DirectoryFiles::write_files_together(std::span<const FileToWrite> files) {
                                [&] { step("half of " + d.name); });
         if (!error && d.existed) {
             step("backup " + d.name);
-            error = make_backup(d, sync_to_disk);
+            error = make_backup(d, sync_to_disk, hard_links);
         }
         if (error) error.name = d.name;
     }

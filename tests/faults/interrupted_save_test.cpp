@@ -110,16 +110,25 @@ std::vector<std::string> save_steps() {
 TEST(InterruptedSave, AKillAtEachStepLeavesTheOldSetOrTheNewOnceAProgramStarts) {
     const std::vector<std::string> steps = save_steps();
     ASSERT_GE(steps.size(), 15u);
-    const std::vector<std::vector<std::string>> programs{
-        {HEROGEN}, {HEROGEN_TEXT}, {VELLAMOR, "show", "HERO.DAT"}};
+    struct Run {
+        std::vector<std::string> program;
+        bool hard_links;
+    };
+    const std::vector<Run> runs{{{HEROGEN}, true},
+                                {{HEROGEN_TEXT}, true},
+                                {{VELLAMOR, "show", "HERO.DAT"}, true},
+                                // A file system without hard links: the earlier files are copied.
+                                {{VELLAMOR, "show", "HERO.DAT"}, false}};
     for (const std::string& stop_at : steps) {
-        for (const auto& program : programs) {
-            SCOPED_TRACE("killed before " + stop_at + ", then " + program[0]);
+        for (const auto& [program, hard_links] : runs) {
+            SCOPED_TRACE("killed before " + stop_at + ", then " + program[0] +
+                         (hard_links ? "" : ", without hard links"));
             TemporaryDirectory dir;
             lay_old_set(dir);
             const pid_t child = ::fork();
             if (child == 0) {
                 DirectoryFiles files(dir.path());
+                files.hard_links = hard_links;
                 files.save_step = [&](const std::string& step) {
                     if (step == stop_at) ::kill(::getpid(), SIGKILL);
                 };
@@ -144,39 +153,43 @@ TEST(InterruptedSave, AKillAtEachStepLeavesTheOldSetOrTheNewOnceAProgramStarts) 
 }
 
 TEST(InterruptedSave, TheNextSaveRecoversFirstAndASecondFailedRenamePutsTheFirstBack) {
-    TemporaryDirectory dir;
-    lay_old_set(dir);
-    {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            DirectoryFiles files(dir.path());
-            files.save_step = [](const std::string& step) {
-                if (step == "rename HERO.PDF") ::kill(::getpid(), SIGKILL);
-            };
-            save_new_set(files);
-            std::_Exit(0);
+    for (const bool hard_links : {true, false}) {
+        SCOPED_TRACE(hard_links ? "with hard links" : "without hard links");
+        TemporaryDirectory dir;
+        lay_old_set(dir);
+        {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                DirectoryFiles files(dir.path());
+                files.save_step = [](const std::string& step) {
+                    if (step == "rename HERO.PDF") ::kill(::getpid(), SIGKILL);
+                };
+                save_new_set(files);
+                std::_Exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
         }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        // Before any program starts the folder is half new; a save into it
+        // first puts the earlier set back, then fails as it must, on a folder
+        // that appears under the sheet's name just before its rename.
+        DirectoryFiles files(dir.path());
+        files.hard_links = hard_links;
+        files.save_step = [&](const std::string& step) {
+            if (step == "rename HERO.CHR") {
+                fs::remove(dir.file("HERO.CHR"));
+                fs::create_directory(dir.file("HERO.CHR"));
+                std::ofstream(dir.file("HERO.CHR/inside")) << "x";
+            }
+        };
+        EXPECT_EQ(save_new_set(files), io_error::folder_in_the_way);
+        EXPECT_EQ(files.failed_name(), "HERO.CHR");
+        EXPECT_EQ(bytes_of(dir.file("HERO.DAT")), old_set[0]);
+        EXPECT_EQ(bytes_of(dir.file("HERO.PDF")), old_set[2]);
+        fs::remove_all(dir.file("HERO.CHR"));
+        std::ofstream(dir.file("HERO.CHR"), std::ios::binary) << old_set[1];
+        EXPECT_EQ(folder_state(dir), "old");
     }
-    // Before any program starts the folder is half new; a save into it
-    // first puts the earlier set back, then fails as it must, on a folder
-    // that appears under the sheet's name just before its rename.
-    DirectoryFiles files(dir.path());
-    files.save_step = [&](const std::string& step) {
-        if (step == "rename HERO.CHR") {
-            fs::remove(dir.file("HERO.CHR"));
-            fs::create_directory(dir.file("HERO.CHR"));
-            std::ofstream(dir.file("HERO.CHR/inside")) << "x";
-        }
-    };
-    EXPECT_EQ(save_new_set(files), io_error::folder_in_the_way);
-    EXPECT_EQ(files.failed_name(), "HERO.CHR");
-    EXPECT_EQ(bytes_of(dir.file("HERO.DAT")), old_set[0]);
-    EXPECT_EQ(bytes_of(dir.file("HERO.PDF")), old_set[2]);
-    fs::remove_all(dir.file("HERO.CHR"));
-    std::ofstream(dir.file("HERO.CHR"), std::ios::binary) << old_set[1];
-    EXPECT_EQ(folder_state(dir), "old");
 }
 
 // Whether `bytes` is a whole record (52 lines), a whole sheet (20 lines) or

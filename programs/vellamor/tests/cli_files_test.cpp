@@ -71,8 +71,8 @@ TEST(VellamorCliFiles, OnlyPlainFilesAreReadAndNothingWaitsForOne) {
     fs::create_symlink("LOOP2.DAT", dir.file("LOOP1.DAT"));
     fs::create_symlink("LOOP1.DAT", dir.file("LOOP2.DAT"));
     fs::create_directory(dir.file("locked"));
-    std::ofstream(dir.file("locked/HERO.DAT")) << format_character_record(
-        testing::elf_fighter_mage());
+    std::ofstream(dir.file("locked/HERO.DAT"))
+        << format_character_record(testing::elf_fighter_mage());
     fs::permissions(dir.file("locked"), fs::perms::none);
     struct Case {
         std::string path;
@@ -133,8 +133,7 @@ TEST(VellamorCliFiles, WriteFailuresGiveTheirTrueReason) {
         {export_to(dir.file("read-only.json")), "read-only.json: cannot be written: the file is"},
         {export_to(dir.file("link.json")), "link.json: cannot be written: it is a symbolic link"},
         {export_to("/dev/null"), "/dev/null: cannot be written: it is a character device"},
-        {roll_into(dir.file("batch")),
-         "NPC001.DAT: cannot be saved: a folder is in the way"},
+        {roll_into(dir.file("batch")), "NPC001.DAT: cannot be saved: a folder is in the way"},
         {roll_into(dir.file("read-only")),
          "NPC001.DAT: cannot be saved: the folder is read-only (Permission denied)"},
     };
@@ -189,7 +188,9 @@ TEST(VellamorCliFiles, ASmallFullDiskIsSaidToBeFull) {
 }
 
 TEST(VellamorCliFiles, NamesInMessagesShowControlBytesEscaped) {
-    const Outcome r = vellamor({"show", "\x1b]0;owned\x07\xc2\x9b" "2J\xff.DAT"});
+    const Outcome r = vellamor({"show",
+                                "\x1b]0;owned\x07\xc2\x9b"
+                                "2J\xff.DAT"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("\\x1b]0;owned\\x07\\xc2\\x9b2J\\xff.DAT: cannot be read"),
               std::string::npos)
