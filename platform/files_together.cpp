@@ -12,7 +12,10 @@
 //   done       every new file is in place; what is left is only clearing.
 //
 // Each state is written to a temporary record, synced and renamed into
-// place, and the folder synced, before the step it allows is taken.
+// place, and the folder synced, before the step it allows is taken. A set
+// none of whose files existed has nothing to put back: its record says
+// "replacing" from the start (undone by removing what was made) and goes
+// once the renames are made, which spares a batch two of the three records.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -300,7 +303,10 @@ int DirectoryFiles::write_files_together(std::span<const FileToWrite> files) {
         error = check_destination(set[i], 0666 & ~mask);
         if (error) error.name = files[i].name;
     }
-    if (!error) error = record_state(SaveState::preparing, set);
+    bool any_existed = false;
+    for (const Destination& d : set) any_existed = any_existed || d.existed;
+    if (!error)
+        error = record_state(any_existed ? SaveState::preparing : SaveState::replacing, set);
     for (std::size_t i = 0; i < files.size() && !error; ++i) {
         Destination& d = set[i];
         step("temporary " + d.name);
@@ -313,7 +319,7 @@ int DirectoryFiles::write_files_together(std::span<const FileToWrite> files) {
         }
         if (error) error.name = d.name;
     }
-    if (!error) {
+    if (!error && any_existed) {
         folder.sync(sync_to_disk);
         error = record_state(SaveState::replacing, set);
     }
@@ -325,8 +331,8 @@ int DirectoryFiles::write_files_together(std::span<const FileToWrite> files) {
         else
             d.renamed = true;
     }
-    if (!error) {
-        folder.sync(sync_to_disk);
+    if (!error) folder.sync(sync_to_disk);
+    if (!error && any_existed) {
         // From here on the new set stands; what follows only clears away.
         if (record_state(SaveState::done, set)) {
             // The record could not be written: the set is whole, and the

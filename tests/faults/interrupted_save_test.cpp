@@ -59,6 +59,9 @@ std::string folder_state(const TemporaryDirectory& dir) {
     }
     if (old_files == 3) return "old";
     if (new_files == 3) return "new";
+    if (!fs::exists(dir.file(names[0])) && !fs::exists(dir.file(names[1])) &&
+        !fs::exists(dir.file(names[2])))
+        return "none";
     return std::to_string(old_files) + " old and " + std::to_string(new_files) + " new files";
 }
 
@@ -96,10 +99,11 @@ void start_program(const std::vector<std::string>& command, const std::string& f
     EXPECT_TRUE(WIFEXITED(status)) << command[0];
 }
 
-// The steps a save of the set takes, as its hook names them.
-std::vector<std::string> save_steps() {
+// The steps a save of the set takes, as its hook names them, over an
+// earlier set or into a folder without one.
+std::vector<std::string> save_steps(bool over_old_set) {
     TemporaryDirectory dir;
-    lay_old_set(dir);
+    if (over_old_set) lay_old_set(dir);
     DirectoryFiles files(dir.path());
     std::vector<std::string> steps;
     files.save_step = [&](const std::string& step) { steps.push_back(step); };
@@ -108,7 +112,7 @@ std::vector<std::string> save_steps() {
 }
 
 TEST(InterruptedSave, AKillAtEachStepLeavesTheOldSetOrTheNewOnceAProgramStarts) {
-    const std::vector<std::string> steps = save_steps();
+    const std::vector<std::string> steps = save_steps(true);
     ASSERT_GE(steps.size(), 15u);
     struct Run {
         std::vector<std::string> program;
@@ -149,6 +153,29 @@ TEST(InterruptedSave, AKillAtEachStepLeavesTheOldSetOrTheNewOnceAProgramStarts) 
                 EXPECT_EQ(state, "new");
             }
         }
+    }
+}
+
+TEST(InterruptedSave, AKillAtEachStepOfAFirstSaveLeavesNothingOrTheWholeSet) {
+    for (const std::string& stop_at : save_steps(false)) {
+        SCOPED_TRACE("killed before " + stop_at);
+        TemporaryDirectory dir;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            DirectoryFiles files(dir.path());
+            files.save_step = [&](const std::string& step) {
+                if (step == stop_at) ::kill(::getpid(), SIGKILL);
+            };
+            save_new_set(files);
+            std::_Exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        start_program({VELLAMOR, "show", "HERO.DAT"}, dir.path());
+        const std::string state = folder_state(dir);
+        // Until its record goes, a first save is undone whole.
+        EXPECT_EQ(state, "none");
     }
 }
 
