@@ -17,6 +17,7 @@
 // "replacing" from the start (undone by removing what was made) and goes
 // once the renames are made, which spares a batch two of the three records.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -102,6 +103,12 @@ int rename_error(int e) {
     }
 }
 
+// How long a save waits for another one into the same folder. A save holds
+// the lock for milliseconds, so only a stuck or hostile holder makes it
+// wait this long; the save then fails rather than hang.
+constexpr int lock_wait_ms = 2000;
+constexpr int lock_retry_ms = 10;
+
 // The folder, held open for syncing it and locked so that two saves into it
 // (two programs, or one and another's start) take turns. A folder that
 // cannot be opened for reading is still written to, unlocked and unsynced.
@@ -110,9 +117,17 @@ class Folder {
     explicit Folder(const std::string& directory) {
         fd_ = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd_ < 0) return;
-        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        for (int waited = 0; ::flock(fd_, LOCK_EX | LOCK_NB) != 0; waited += lock_retry_ms) {
+            if (errno != EWOULDBLOCK && errno != EINTR) return;  // no locks here: go on
+            if (waited >= lock_wait_ms) {
+                busy_ = true;
+                return;
+            }
+            ::poll(nullptr, 0, lock_retry_ms);
         }
     }
+    // Another save held the folder all the while.
+    bool busy() const { return busy_; }
     ~Folder() {
         if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
     }
@@ -124,6 +139,7 @@ class Folder {
 
   private:
     int fd_ = -1;
+    bool busy_ = false;
 };
 
 Failed write_all(int fd, std::string_view bytes) {
@@ -271,8 +287,12 @@ int DirectoryFiles::write_files_together(std::span<const FileToWrite> files) {
     note_failure({}, 0);
     if (files.size() == 1) return write_single_file(files[0]);
     const Folder folder(directory_);
+    if (folder.busy()) {
+        note_failure({}, EWOULDBLOCK);
+        return io_error::folder_busy;
+    }
     if (const int error = recover_set(); error != io_error::ok) {
-        note_failure(intent_name, 0);
+        note_failure({}, 0);
         return error;
     }
     folder.sync(sync_to_disk);
@@ -374,6 +394,8 @@ int DirectoryFiles::write_files_together(std::span<const FileToWrite> files) {
 
 int DirectoryFiles::recover_interrupted_save() {
     const Folder folder(directory_);
+    // A save under way in another program clears up after itself.
+    if (folder.busy()) return io_error::folder_busy;
     const int error = recover_set();
     folder.sync(sync_to_disk);
     return error;
@@ -383,8 +405,13 @@ int DirectoryFiles::recover_set() {
     // A record whose own write was cut short never took effect.
     ::unlink(path(intent_temporary_name).c_str());
     std::string bytes;
+    struct stat st {};
+    if (::lstat(path(intent_name).c_str(), &st) != 0) return io_error::ok;
+    // Only a record this user wrote is acted on: in a folder shared with
+    // others (a sticky one) a planted record must not make this program
+    // remove or replace the user's own files.
+    if (st.st_uid != ::geteuid()) return io_error::ok;
     const int read = read_file_at_most(intent_name, bytes, 64 * 1024);
-    if (read == io_error::file_missing) return io_error::ok;
     SaveState state = SaveState::preparing;
     std::vector<Destination> set;
     if (read != io_error::ok || !parse_intent(bytes, state, set)) {

@@ -46,6 +46,8 @@ const char* io_error_reason(int code) {
             return "Interrupted";
         case io_error::disk_fault:
             return "Disk fault";
+        case io_error::folder_busy:
+            return "Another save into the folder is under way";
         default:
             return "Input/output error";
     }

@@ -83,6 +83,8 @@ std::string save_failure_text(int code) {
             return "Disk error: not saved";
         case io_error::interrupted:
             return "Save interrupted";
+        case io_error::folder_busy:
+            return "Folder busy: retry";
         case io_error::access_denied:
             return "File is read-only";
         case io_error::folder_read_only:

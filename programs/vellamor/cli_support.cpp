@@ -202,6 +202,8 @@ std::string write_failure_reason(const Files& files, int code) {
         case io_error::path_missing:
         case io_error::file_missing:
             return "the folder does not exist";
+        case io_error::folder_busy:
+            return "another save into the folder has not ended for two seconds";
         default:
             break;
     }

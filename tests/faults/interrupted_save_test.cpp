@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -177,6 +178,33 @@ TEST(InterruptedSave, AKillAtEachStepOfAFirstSaveLeavesNothingOrTheWholeSet) {
         // Until its record goes, a first save is undone whole.
         EXPECT_EQ(state, "none");
     }
+}
+
+// A record planted by someone else in a shared folder undoes nothing of the
+// user's; a folder that another holds locked fails the save, not hangs it.
+TEST(InterruptedSave, APlantedRecordAndALockedFolder) {
+    TemporaryDirectory dir;
+    lay_old_set(dir);
+    std::ofstream(dir.file(".vellamor-save"), std::ios::binary)
+        << std::string("vellamor save\nR\n0HERO.DAT\0", 26);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(dir.file(".vellamor-save").c_str(), 65534, 65534), 0);
+        DirectoryFiles files(dir.path());
+        EXPECT_EQ(files.recover_interrupted_save(), io_error::ok);
+        EXPECT_EQ(bytes_of(dir.file("HERO.DAT")), old_set[0]) << "a planted record undid a file";
+        fs::remove(dir.file(".vellamor-save"));
+    }
+
+    const int holder = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    DirectoryFiles files(dir.path());
+    EXPECT_EQ(save_new_set(files), io_error::folder_busy);
+    EXPECT_EQ(files.recover_interrupted_save(), io_error::folder_busy);
+    ::close(holder);
+    EXPECT_EQ(folder_state(dir), "old");
+    EXPECT_EQ(save_new_set(files), io_error::ok);
+    EXPECT_EQ(folder_state(dir), "new");
 }
 
 TEST(InterruptedSave, TheNextSaveRecoversFirstAndASecondFailedRenamePutsTheFirstBack) {
