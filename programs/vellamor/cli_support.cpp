@@ -178,6 +178,10 @@ std::string read_regular_file(const std::string& path, std::size_t limit) {
 }
 
 CharacterRecord read_record_file(const std::string& path) {
+    // A save into the record's folder that was cut short is made whole
+    // first, so that the record read belongs with its sheet.
+    const std::filesystem::path p(path);
+    if (p.has_parent_path()) DirectoryFiles(p.parent_path().string()).recover_interrupted_save();
     const std::string bytes = read_regular_file(path, record_size_limit);
     if (bytes.size() > record_size_limit)
         throw Failure{path + ": too large for a character record (more than " +

@@ -76,8 +76,16 @@ void start_program(const std::vector<std::string>& command, const std::string& f
         ::dup2(null, STDIN_FILENO);
         ::dup2(null, STDOUT_FILENO);
         ::dup2(null, STDERR_FILENO);
+        std::vector<std::string> words = command;
+        // FOLDER/NAME is read from elsewhere (the run's folder is then "/").
+        for (std::string& w : words) {
+            if (w.starts_with("FOLDER/")) {
+                w = folder + w.substr(6);
+                if (::chdir("/") != 0) std::_Exit(126);
+            }
+        }
         std::vector<char*> argv;
-        for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+        for (const std::string& a : words) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         // No display and no terminal: each program starts, and ends for want of them.
         char path_variable[] = "PATH=/usr/bin:/bin";
@@ -122,6 +130,8 @@ TEST(InterruptedSave, AKillAtEachStepLeavesTheOldSetOrTheNewOnceAProgramStarts) 
     const std::vector<Run> runs{{{HEROGEN}, true},
                                 {{HEROGEN_TEXT}, true},
                                 {{VELLAMOR, "show", "HERO.DAT"}, true},
+                                // Reading a record elsewhere makes its folder whole first.
+                                {{VELLAMOR, "show", "FOLDER/HERO.DAT"}, true},
                                 // A file system without hard links: the earlier files are copied.
                                 {{VELLAMOR, "show", "HERO.DAT"}, false}};
     for (const std::string& stop_at : steps) {
