@@ -104,6 +104,38 @@ TEST(RealFaults, ASmallDiskFullOrReadOnlyCostsNoCharacter) {
     }
 }
 
+// A disk with room for a new record and sheet but not for the PDF: the save
+// fails whole, with its true reason, and the earlier set stays.
+TEST(RealFaults, ADiskFullAtThePdfKeepsTheEarlierSet) {
+    SmallDisk disk;
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    DirectoryFiles files(disk.folder.path());
+    const CharacterRecord record = testing::dwarf_fighter_record();
+    ASSERT_EQ(save_character_files(files, "HERO", record, nullptr, "old pdf"), 0);
+    std::string before;
+    ASSERT_EQ(files.read_file("HERO.DAT", before), 0);
+    disk.fill();
+    // Room for a few small files again, not for a PDF of 64 KiB.
+    ASSERT_EQ(::truncate(disk.folder.file("FILLER").c_str(),
+                         static_cast<off_t>(fs::file_size(disk.folder.file("FILLER"))) - 16384),
+              0);
+    CharacterRecord renamed = record;
+    renamed.CharacterName = "Other";
+    SavedFile failed_at = SavedFile::record;
+    const int error =
+        save_character_files(files, "HERO", renamed, &failed_at, std::string(65536, 'p'));
+    EXPECT_EQ(error, io_error::disk_write_error);
+    EXPECT_EQ(failed_at, SavedFile::pdf);
+    EXPECT_EQ(save_failure_text(error, failed_at), "Disk full: not saved");
+    std::string after, pdf;
+    EXPECT_EQ(files.read_file("HERO.DAT", after), 0);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(files.read_file("HERO.PDF", pdf), 0);
+    EXPECT_EQ(pdf, "old pdf");
+    for (const auto& entry : fs::directory_iterator(disk.folder.path()))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+}
+
 // Runs `body` as the user nobody when the tests run as root (root writes
 // everywhere), else as it is; false when the body failed or could not run.
 bool as_unprivileged_user(const std::function<void()>& body) {

@@ -97,7 +97,9 @@ class FailingWrites : public Files {
                 return error_;
             }
         }
-        return inner_.write_files_together(files);
+        const int error = inner_.write_files_together(files);
+        note_failure(inner_.failed_name(), inner_.failed_errno());
+        return error;
     }
 
   private:
