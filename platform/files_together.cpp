@@ -425,8 +425,8 @@ int DirectoryFiles::recover_set() {
         const std::string temporary = path(temporary_name(d.name));
         const std::string backup = path(backup_name(d.name));
         if (state == SaveState::replacing) {
-            struct stat st {};
-            if (d.existed && ::lstat(backup.c_str(), &st) == 0) {
+            struct stat backup_st {};
+            if (d.existed && ::lstat(backup.c_str(), &backup_st) == 0) {
                 if (::rename(backup.c_str(), d.target.c_str()) != 0 && error == io_error::ok)
                     error = rename_error(errno);
             } else if (!d.existed && ::unlink(d.target.c_str()) != 0 && errno != ENOENT &&
