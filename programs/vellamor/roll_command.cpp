@@ -1,16 +1,21 @@
 // vellamor roll: characters made by the rules of the interactive editions,
 // each a function of the seed, the choices and its place in the run.
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "formats/character_json.h"
 #include "platform/cp437.h"
 #include "platform/stop_request.h"
+#include "programs/vellamor/batch_names.h"
 #include "programs/vellamor/commands.h"
+#include "programs/vellamor/progress.h"
 #include "rules/choice_names.h"
 #include "rules/rolled_character.h"
 #include "rules/rule_set.h"
@@ -45,7 +50,6 @@ struct RollRequest {
 };
 
 constexpr long long count_limit = 100'000'000;
-constexpr std::size_t name_limit = 25;  // what the name entry takes
 
 // Numbers stand for themselves; any other text is hashed (FNV-1a), the
 // same on every machine.
@@ -163,29 +167,6 @@ RollRequest read_request(Arguments& a) {
     return r;
 }
 
-// The name of character `index` (from 0): the given name alone, or the
-// name (NPC when none is given) numbered from 001 when there are several.
-std::string character_name(const RollRequest& r, long long index) {
-    if (r.named && r.count == 1) return r.choices.name;
-    std::string number = std::to_string(index + 1);
-    if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
-    return (r.named ? r.choices.name : std::string("NPC")) + number;
-}
-
-// A file name stem from the character's name: its letters and digits in
-// capitals, as the save prompt takes letters in capitals. Nothing else of
-// the name reaches the file system, so a name never points a file elsewhere.
-std::string file_stem(const std::string& name_cp437) {
-    std::string stem;
-    for (const char ch : name_cp437) {
-        if (ch >= 'a' && ch <= 'z')
-            stem += static_cast<char>(ch - 'a' + 'A');
-        else if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9'))
-            stem += ch;
-    }
-    return stem;
-}
-
 // The record as a save from the programs holds it: lines 26 and 27 read
 // back as integers, as the save module reads "QELTEMP.DAT".
 CharacterRecord as_saved(const CharacterRecord& record) {
@@ -196,9 +177,21 @@ CharacterRecord as_saved(const CharacterRecord& record) {
 
 class RollOutput {
   public:
-    RollOutput(const RollRequest& r, std::ostream& out) : r_(r), out_(out) {}
+    RollOutput(const RollRequest& r, const BatchNames& names, std::ostream& out)
+        : r_(r), names_(names), out_(out) {}
 
     void start() {
+        if (writes_files()) {
+            const std::string stem = file_stem(names_.stem_name());
+            if (stem.empty())
+                throw Failure{"the name '" + cp437_to_utf8(names_.stem_name()) +
+                              "' has no letter or digit to name its files"};
+            // A second run into the same folder would replace the first one's characters.
+            if (const auto there = first_file_in_the_way(r_.out_dir, names_, extensions()))
+                throw Failure{path(*there) +
+                              " is already there, and a run writes over no file; remove the "
+                              "files, or choose another --out folder or --name"};
+        }
         if (!r_.out_dir.empty()) {
             std::error_code ec;
             std::filesystem::create_directories(r_.out_dir, ec);
@@ -208,14 +201,9 @@ class RollOutput {
     }
 
     void character(const CharacterRecord& record, long long index) {
-        const bool files = r_.has(Format::dat) || r_.has(Format::chr) || r_.has(Format::pdf) ||
-                           !r_.out_dir.empty();
         std::string stem;
-        if (files) {
+        if (writes_files()) {
             stem = file_stem(record.CharacterName);
-            if (stem.empty())
-                throw Failure{"the name '" + cp437_name(record) +
-                              "' has no letter or digit to name its files"};
             if (is_reserved_save_name(stem))
                 throw Failure{"the name QELTEMP would make the record the programs' working file"};
         }
@@ -260,6 +248,20 @@ class RollOutput {
 
   private:
     RuleSet rules() const { return r_.choices.rules; }
+    bool writes_files() const {
+        return r_.has(Format::dat) || r_.has(Format::chr) || r_.has(Format::pdf) ||
+               !r_.out_dir.empty();
+    }
+    // The files each character gets, by their endings.
+    std::vector<std::string> extensions() const {
+        std::vector<std::string> e;
+        if (r_.has(Format::dat)) e.insert(e.end(), {".DAT", ".CHR"});
+        if (r_.has(Format::chr) && !r_.has(Format::dat)) e.push_back(".CHR");
+        if (r_.has(Format::pdf)) e.push_back(".PDF");
+        if (r_.has(Format::json) && !r_.out_dir.empty()) e.push_back(".json");
+        if (r_.has(Format::text) && !r_.out_dir.empty()) e.push_back(".txt");
+        return e;
+    }
     bool to_stdout(Format f) const { return r_.has(f) && r_.out_dir.empty(); }
     std::string path(const std::string& file) const {
         return (r_.out_dir.empty() ? std::string(".") : r_.out_dir) + "/" + file;
@@ -274,11 +276,8 @@ class RollOutput {
             throw Failure{path(files.failed_name().empty() ? stem + ".DAT" : files.failed_name()) +
                           ": cannot be saved: " + write_failure_reason(files, error)};
     }
-    static std::string cp437_name(const CharacterRecord& record) {
-        return cp437_to_utf8(record.CharacterName);
-    }
-
     const RollRequest& r_;
+    const BatchNames& names_;
     std::ostream& out_;
     std::string buffer_;
 };
@@ -290,6 +289,11 @@ int roll_command(Arguments& args, std::ostream& out) {
     if (const std::string why = forbidden_choices(r.choices); !why.empty()) args.usage(why);
     if (r.has(Format::pdf) && !pdf_available())
         throw Failure{"--format pdf: the PDF sheet is not part of this build of vellamor"};
+    // A record holds no rule set: said once, where a later export would not find it.
+    if (r.choices.rules == RuleSet::book && r.has(Format::dat) &&
+        parse_rule_set(args.rules_variable) != RuleSet::book)
+        std::cerr << "vellamor: the records do not hold the rule set; export them with --rules "
+                     "book\n";
     if (!r.seeded) {
         // Said on standard error, so that a run worth keeping can be repeated.
         r.seed = static_cast<std::uint64_t>(
@@ -298,8 +302,21 @@ int roll_command(Arguments& args, std::ostream& out) {
         std::cerr << "vellamor: seeded from the clock; --seed " << r.seed << " repeats this run\n";
     }
 
-    RollOutput output(r, out);
+    const BatchNames names(r.choices.name, r.named, r.count);
+    if (names.shortened())
+        std::cerr << "vellamor: the names are cut to '" << cp437_to_utf8(names.stem_name())
+                  << "' and a number, to keep to " << name_limit << " characters\n";
+    RollOutput output(r, names, out);
     output.start();
+    // On the terminal of standard error, unless the sheets go to that terminal too.
+    const bool to_stdout = r.out_dir.empty() && (r.has(Format::json) || r.has(Format::text));
+    Progress progress(std::cerr,
+                      isatty(STDERR_FILENO) == 1 && !(to_stdout && isatty(STDOUT_FILENO) == 1),
+                      r.count, [] {
+                          return std::chrono::duration<double>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                              .count();
+                      });
     CharacterChoices choices = r.choices;
     for (long long i = 0; i < r.count; ++i) {
         // A stop signal ends the batch between two characters: each one
@@ -310,11 +327,13 @@ int roll_command(Arguments& args, std::ostream& out) {
         }
         Random rules = character_rules_stream(r.seed, static_cast<std::uint64_t>(i));
         Random body = character_body_stream(r.seed, static_cast<std::uint64_t>(i));
-        choices.name = character_name(r, i);
+        choices.name = names.name(i);
         const RolledCharacter made = roll_character(choices, rules, body);
         if (!made.made) throw Failure{made.refusal};
         output.character(as_saved(make_character_record(made.character)), i);
+        progress.advance(i + 1);
     }
+    progress.finish();
     output.finish();
     return status_ok;
 }

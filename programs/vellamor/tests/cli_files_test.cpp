@@ -106,8 +106,6 @@ TEST(VellamorCliFiles, WriteFailuresGiveTheirTrueReason) {
     const std::string record = dir.file("HERO.DAT");
     std::ofstream(record) << format_character_record(testing::elf_fighter_mage());
     fs::create_directory(dir.file("folder"));
-    fs::create_directory(dir.file("batch"));
-    fs::create_directory(dir.file("batch/NPC001.DAT"));
     fs::create_directory(dir.file("read-only"));
     fs::permissions(dir.file("read-only"), fs::perms::owner_read | fs::perms::owner_exec |
                                                fs::perms::others_read | fs::perms::others_exec);

@@ -17,7 +17,7 @@ done
 VELLAMOR_RULES=book "$program" roll --seed book --count 200 --format json >"$work/party-book.json"
 "$program" roll --seed 2 --name 'Ærwen "Quill" Ölund' --class bard --format dat,json --out "$work/files" \
     >/dev/null
-"$program" export "$work/files/RWENQUILLLUND.DAT" --format json -o "$work/exported.json"
+"$program" export "$work/files/AERWENQUILLOLUND.DAT" --format json -o "$work/exported.json"
 # Same seed, same bytes.
 "$program" roll --seed 1 --count 40 --jsonl | cmp - "$work/party.jsonl"
 
@@ -32,7 +32,7 @@ documents = []
 for path in sorted(work.glob("party-*.json")):
     documents += json.load(open(path))
 documents += [json.loads(line) for line in open(work / "party.jsonl")]
-documents.append(json.load(open(work / "files" / "RWENQUILLLUND.json")))
+documents.append(json.load(open(work / "files" / "AERWENQUILLOLUND.json")))
 exported = json.load(open(work / "exported.json"))
 documents.append(exported)
 assert exported["name"] == 'Ærwen "Quill" Ölund', exported["name"]
