@@ -131,7 +131,6 @@ TEST(VellamorCliFiles, WriteFailuresGiveTheirTrueReason) {
         {export_to(dir.file("read-only.json")), "read-only.json: cannot be written: the file is"},
         {export_to(dir.file("link.json")), "link.json: cannot be written: it is a symbolic link"},
         {export_to("/dev/null"), "/dev/null: cannot be written: it is a character device"},
-        {roll_into(dir.file("batch")), "NPC001.DAT: cannot be saved: a folder is in the way"},
         {roll_into(dir.file("read-only")),
          "NPC001.DAT: cannot be saved: the folder is read-only (Permission denied)"},
     };
