@@ -160,9 +160,11 @@ Failed write_all(int fd, std::string_view bytes) {
 template <class Step>
 Failed write_new_file(const std::string& path, std::string_view bytes, mode_t mode, bool sync,
                       Step halfway) {
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(path.c_str(), flags, 0600);
     // The name is fixed, so a file left by a save that was killed is replaced here.
-    ::unlink(path.c_str());
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST && ::unlink(path.c_str()) == 0)
+        fd = ::open(path.c_str(), flags, 0600);
     if (fd < 0) return failed(creation_error(errno), errno);
     Failed error = write_all(fd, bytes.substr(0, bytes.size() / 2));
     if (!error) {
@@ -237,6 +239,8 @@ std::string intent_bytes(SaveState state, const std::vector<Destination>& set) {
         bytes += d.name;
         bytes += '\0';
     }
+    // The end: a record cut short in its writing is told by its lack.
+    bytes += '\n';
     return bytes;
 }
 
@@ -246,9 +250,10 @@ bool parse_intent(const std::string& bytes, SaveState& state, std::vector<Destin
     const char s = bytes[intent_header.size()];
     if (s != 'P' && s != 'R' && s != 'D') return false;
     if (bytes[intent_header.size() + 1] != '\n') return false;
+    if (!bytes.ends_with(std::string_view("\0\n", 2))) return false;
     state = static_cast<SaveState>(s);
     std::size_t at = intent_header.size() + 2;
-    while (at < bytes.size()) {
+    while (at < bytes.size() - 1) {
         const std::size_t end = bytes.find('\0', at);
         if (end == std::string::npos || end < at + 2) return false;
         Destination d;
@@ -298,15 +303,22 @@ int DirectoryFiles::write_files_together(std::span<const FileToWrite> files) {
     folder.sync(sync_to_disk);
 
     // Writes the intent record: the state and the set, synced with the folder.
+    // The first record is written in place: until it is whole and synced
+    // nothing depends on it, and a record cut short is no record (recovery
+    // passes over it). Each later state replaces it in one rename.
+    bool first_record = true;
     const auto record_state = [&](SaveState state, const std::vector<Destination>& set) {
         step(state == SaveState::preparing   ? "intent preparing"
              : state == SaveState::replacing ? "intent replacing"
                                              : "intent done");
-        Failed error = write_new_file(path(intent_temporary_name), intent_bytes(state, set), 0600,
-                                      sync_to_disk, [] {});
-        if (!error && ::rename(path(intent_temporary_name).c_str(), path(intent_name).c_str()) != 0)
+        const std::string written = path(first_record ? intent_name : intent_temporary_name);
+        Failed error = write_new_file(written, intent_bytes(state, set), 0600, sync_to_disk,
+                                      [&] { step("half of the intent record"); });
+        if (!error && !first_record &&
+            ::rename(path(intent_temporary_name).c_str(), path(intent_name).c_str()) != 0)
             error = failed(creation_error(errno), errno);
-        if (error) ::unlink(path(intent_temporary_name).c_str());
+        if (error) ::unlink(written.c_str());
+        first_record = false;
         folder.sync(sync_to_disk);
         return error;
     };

@@ -196,7 +196,7 @@ TEST(InterruptedSave, APlantedRecordAndALockedFolder) {
     TemporaryDirectory dir;
     lay_old_set(dir);
     std::ofstream(dir.file(".vellamor-save"), std::ios::binary)
-        << std::string("vellamor save\nR\n0HERO.DAT\0", 26);
+        << std::string("vellamor save\nR\n0HERO.DAT\0\n", 27);
     if (::geteuid() == 0) {
         ASSERT_EQ(::chown(dir.file(".vellamor-save").c_str(), 65534, 65534), 0);
         DirectoryFiles files(dir.path());
