@@ -106,7 +106,7 @@ int rename_error(int e) {
 // How long a save waits for another one into the same folder. A save holds
 // the lock for milliseconds, so only a stuck or hostile holder makes it
 // wait this long; the save then fails rather than hang.
-constexpr int lock_wait_ms = 2000;
+constexpr int lock_wait_ms = 1000;
 constexpr int lock_retry_ms = 10;
 
 // The folder, held open for syncing it and locked so that two saves into it

@@ -207,7 +207,7 @@ std::string write_failure_reason(const Files& files, int code) {
         case io_error::file_missing:
             return "the folder does not exist";
         case io_error::folder_busy:
-            return "another save into the folder has not ended for two seconds";
+            return "another save into the folder has not ended for a second";
         default:
             break;
     }
