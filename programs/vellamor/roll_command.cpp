@@ -14,6 +14,7 @@
 #include "formats/character_json_v2.h"
 #include "formats/tabletop/tabletop.h"
 #include "platform/cp437.h"
+#include "platform/stop_request.h"
 #include "programs/vellamor/batch_names.h"
 #include "programs/vellamor/commands.h"
 #include "programs/vellamor/level_options.h"
@@ -258,12 +259,13 @@ class RollOutput {
                 throw Failure{"the name QELTEMP would make the record the programs' working file"};
         }
         if (r_.has(Format::dat)) {
-            // The same two files, in the same order, as the save module writes.
+            // The same set, written as one, as the save module writes it.
             save_files(stem, record);
         }
         if (r_.has(Format::chr) && !r_.has(Format::dat))
             write_whole_file(path(stem + ".CHR"), saved_sheet_bytes(record));
-        if (r_.has(Format::pdf)) write_whole_file(path(stem + ".PDF"), pdf_sheet(record));
+        if (r_.has(Format::pdf) && !r_.has(Format::dat))
+            write_whole_file(path(stem + ".PDF"), pdf_sheet(record));
         // The choices are checked whatever the formats; JSON and the tabletop files hold them.
         if (r_.play.choices_given && !r_.has(Format::json))
             checked_play_character(record, rules(), choices);
@@ -334,8 +336,13 @@ class RollOutput {
     }
     void save_files(const std::string& stem, const CharacterRecord& record) {
         DirectoryFiles files(r_.out_dir.empty() ? "." : r_.out_dir);
-        if (const int error = save_character_files(files, stem, record); error != 0)
-            throw Failure{path(stem + ".DAT") + ": cannot be saved: " + save_failure_text(error)};
+        // A batch can be made again from its seed: only a lone character is
+        // synced to the disk against a power loss (a kill never splits a set).
+        files.sync_to_disk = r_.count == 1;
+        const std::string pdf = r_.has(Format::pdf) ? pdf_sheet(record) : std::string();
+        if (const int error = save_character_files(files, stem, record, nullptr, pdf); error != 0)
+            throw Failure{path(files.failed_name().empty() ? stem + ".DAT" : files.failed_name()) +
+                          ": cannot be saved: " + write_failure_reason(files, error)};
     }
     const RollRequest& r_;
     const BatchNames& names_;
@@ -429,6 +436,12 @@ int roll_command(Arguments& args, std::ostream& out) {
                       });
     CharacterChoices choices = r.choices;
     for (long long i = 0; i < r.count; ++i) {
+        // A stop signal ends the batch between two characters: each one
+        // written is whole, and none is begun.
+        if (const int signal_number = stop_request::noted(); signal_number != 0) {
+            out.flush();
+            return 128 + signal_number;
+        }
         choices.name = names.name(i);
         LevelRequest request = r.levels.request;
         if (!r.party.empty()) {
