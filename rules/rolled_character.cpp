@@ -94,7 +94,7 @@ std::string exhausted(const CharacterChoices& ch) {
                race_ranges_text(ch.race);
     if (ch.class_code != 0)
         why += "; the " + class_name(ch.class_code, Edition::graphics) + " needs at least " +
-               class_minimums_text(ch.class_code) + " after the racial adjustment";
+               class_minimums_text(ch.class_code, ch.rules) + " after the racial adjustment";
     if (ch.class_code == 0 && ch.alignment != 0)
         why += " with a class that may be " + alignment_name(ch.alignment);
     return why;

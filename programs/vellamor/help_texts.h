@@ -13,7 +13,7 @@ Commands:
   advance   take a saved record to a higher level
   show      print the sheet of a saved record (FILE.DAT)
   export    turn a saved record into JSON, PDF, text or a .CHR sheet
-  print     send the sheet of a saved record to the printer
+  print     send the sheet of a saved record to the printer (see 'help print')
   help      show the help of a command
 
 Options:
@@ -46,7 +46,8 @@ allow the chosen race or class are rolled again.
                          the programs save them), chr, pdf
       --jsonl          JSON with one object per line instead of an array
       --rules SET      classic (the default) or book, the 2nd Edition
-                         Player's Handbook's rules; overrides VELLAMOR_RULES
+                         Player's Handbook's rules, in any case; overrides
+                         VELLAMOR_RULES
   -o, --out DIR        write one file per character and format into DIR;
                          json and text then go to NAME.json and NAME.txt.
                          dat, chr and pdf go to the current folder without it
@@ -75,7 +76,11 @@ Levels above the first (the Handbook's tables, in both rule sets):
       --party LIST     one character per CLASS:LEVEL, e.g.
                          "fighter:5,cleric:5,thief:4,mage:5"
 
-File names are the capital letters and digits of the character's name.
+File names are the letters and digits of the character's name in capitals,
+accented letters as plain ones (Ælfric: AELFRIC.DAT). Numbered names are
+cut to keep to 25 characters. A run writes over no file: when a file it
+would write is there already, it stops before writing anything.
+A long run shows its progress on standard error when that is a terminal.
 )";
 
 inline constexpr const char* advance_help =
@@ -98,16 +103,31 @@ is not a sound record is refused with the line at fault.
 )";
 
 inline constexpr const char* export_help =
-    R"(Usage: vellamor export FILE.DAT --format FORMAT [-o FILE]
+    R"(Usage: vellamor export FILE.DAT --format FORMAT [--rules SET] [-o FILE]
 
   -f, --format FORMAT  json, pdf, text or chr
+      --rules SET      the rule set the character was made by: classic (the
+                         default) or book; overrides VELLAMOR_RULES. A record
+                         does not hold its rule set, so a book character is
+                         exported with --rules book (its JSON then says
+                         "rules": "book"); a record the set could not have
+                         made is refused with the reason
   -o, --output FILE    write FILE (whole or not at all) instead of standard output
 )";
 
 inline constexpr const char* print_help = R"(Usage: vellamor print FILE.DAT
 
 Sends the 27-line sheet of a saved record to the printer, as P on the
-character menu does: the file HEROGEN_PRINTER names, else /dev/lp0.
+character menu does, as one job named "Vellamor - NAME":
+
+  HEROGEN_PRINTER=cups:QUEUE  the print server's queue QUEUE (UTF-8 text)
+  HEROGEN_PRINTER=FILE        a file or device (code page 437)
+  otherwise                   the print server's (CUPS) default printer,
+                              else the parallel printer /dev/lp0 if there
+                              is one
+
+When none is found the message says why: no print server, or no default
+printer.
 )";
 
 }  // namespace vellamor::cli

@@ -1,18 +1,23 @@
 // vellamor roll: characters made by the rules of the interactive editions,
 // each a function of the seed, the choices and its place in the run.
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "formats/character_json.h"
 #include "formats/character_json_v2.h"
 #include "platform/cp437.h"
+#include "programs/vellamor/batch_names.h"
 #include "programs/vellamor/commands.h"
 #include "programs/vellamor/level_options.h"
 #include "programs/vellamor/play_options.h"
+#include "programs/vellamor/progress.h"
 #include "rules/choice_names.h"
 #include "rules/rolled_character.h"
 #include "rules/rule_set.h"
@@ -52,7 +57,6 @@ struct RollRequest {
 };
 
 constexpr long long count_limit = 100'000'000;
-constexpr std::size_t name_limit = 25;  // what the name entry takes
 
 // Numbers stand for themselves; any other text is hashed (FNV-1a), the
 // same on every machine.
@@ -199,29 +203,6 @@ RollRequest read_request(Arguments& a, std::string* file = nullptr) {
     return r;
 }
 
-// The name of character `index` (from 0): the given name alone, or the
-// name (NPC when none is given) numbered from 001 when there are several.
-std::string character_name(const RollRequest& r, long long index) {
-    if (r.named && r.count == 1) return r.choices.name;
-    std::string number = std::to_string(index + 1);
-    if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
-    return (r.named ? r.choices.name : std::string("NPC")) + number;
-}
-
-// A file name stem from the character's name: its letters and digits in
-// capitals, as the save prompt takes letters in capitals. Nothing else of
-// the name reaches the file system, so a name never points a file elsewhere.
-std::string file_stem(const std::string& name_cp437) {
-    std::string stem;
-    for (const char ch : name_cp437) {
-        if (ch >= 'a' && ch <= 'z')
-            stem += static_cast<char>(ch - 'a' + 'A');
-        else if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9'))
-            stem += ch;
-    }
-    return stem;
-}
-
 // The record as a save from the programs holds it: lines 26 and 27 read
 // back as integers, as the save module reads "QELTEMP.DAT".
 CharacterRecord as_saved(const CharacterRecord& record) {
@@ -232,9 +213,21 @@ CharacterRecord as_saved(const CharacterRecord& record) {
 
 class RollOutput {
   public:
-    RollOutput(const RollRequest& r, std::ostream& out) : r_(r), out_(out) {}
+    RollOutput(const RollRequest& r, const BatchNames& names, std::ostream& out)
+        : r_(r), names_(names), out_(out) {}
 
     void start() {
+        if (writes_files()) {
+            const std::string stem = file_stem(names_.stem_name());
+            if (stem.empty())
+                throw Failure{"the name '" + cp437_to_utf8(names_.stem_name()) +
+                              "' has no letter or digit to name its files"};
+            // A second run into the same folder would replace the first one's characters.
+            if (const auto there = first_file_in_the_way(r_.out_dir, names_, extensions()))
+                throw Failure{path(*there) +
+                              " is already there, and a run writes over no file; remove the "
+                              "files, or choose another --out folder or --name"};
+        }
         if (!r_.out_dir.empty()) {
             std::error_code ec;
             std::filesystem::create_directories(r_.out_dir, ec);
@@ -245,14 +238,9 @@ class RollOutput {
 
     void character(const CharacterRecord& record, long long index, const PlayChoices& choices,
                    const AdvancedCharacter* advanced) {
-        const bool files = r_.has(Format::dat) || r_.has(Format::chr) || r_.has(Format::pdf) ||
-                           !r_.out_dir.empty();
         std::string stem;
-        if (files) {
+        if (writes_files()) {
             stem = file_stem(record.CharacterName);
-            if (stem.empty())
-                throw Failure{"the name '" + cp437_name(record) +
-                              "' has no letter or digit to name its files"};
             if (is_reserved_save_name(stem))
                 throw Failure{"the name QELTEMP would make the record the programs' working file"};
         }
@@ -301,6 +289,20 @@ class RollOutput {
 
   private:
     RuleSet rules() const { return r_.choices.rules; }
+    bool writes_files() const {
+        return r_.has(Format::dat) || r_.has(Format::chr) || r_.has(Format::pdf) ||
+               !r_.out_dir.empty();
+    }
+    // The files each character gets, by their endings.
+    std::vector<std::string> extensions() const {
+        std::vector<std::string> e;
+        if (r_.has(Format::dat)) e.insert(e.end(), {".DAT", ".CHR"});
+        if (r_.has(Format::chr) && !r_.has(Format::dat)) e.push_back(".CHR");
+        if (r_.has(Format::pdf)) e.push_back(".PDF");
+        if (r_.has(Format::json) && !r_.out_dir.empty()) e.push_back(".json");
+        if (r_.has(Format::text) && !r_.out_dir.empty()) e.push_back(".txt");
+        return e;
+    }
     bool to_stdout(Format f) const { return r_.has(f) && r_.out_dir.empty(); }
     std::string path(const std::string& file) const {
         return (r_.out_dir.empty() ? std::string(".") : r_.out_dir) + "/" + file;
@@ -310,11 +312,8 @@ class RollOutput {
         if (const int error = save_character_files(files, stem, record); error != 0)
             throw Failure{path(stem + ".DAT") + ": cannot be saved: " + save_failure_text(error)};
     }
-    static std::string cp437_name(const CharacterRecord& record) {
-        return cp437_to_utf8(record.CharacterName);
-    }
-
     const RollRequest& r_;
+    const BatchNames& names_;
     std::ostream& out_;
     std::string buffer_;
 };
@@ -374,13 +373,31 @@ int roll_command(Arguments& args, std::ostream& out) {
     }
     if (r.has(Format::pdf) && !pdf_available())
         throw Failure{"--format pdf: the PDF sheet is not part of this build of vellamor"};
+    // A record holds no rule set: said once, where a later export would not find it.
+    if (r.choices.rules == RuleSet::book && r.has(Format::dat) &&
+        parse_rule_set(args.rules_variable) != RuleSet::book)
+        std::cerr << "vellamor: the records do not hold the rule set; export them with --rules "
+                     "book\n";
     start_seed(r);
 
-    RollOutput output(r, out);
+    const BatchNames names(r.choices.name, r.named, r.count);
+    if (names.shortened())
+        std::cerr << "vellamor: the names are cut to '" << cp437_to_utf8(names.stem_name())
+                  << "' and a number, to keep to " << name_limit << " characters\n";
+    RollOutput output(r, names, out);
     output.start();
+    // On the terminal of standard error, unless the sheets go to that terminal too.
+    const bool to_stdout = r.out_dir.empty() && (r.has(Format::json) || r.has(Format::text));
+    Progress progress(std::cerr,
+                      isatty(STDERR_FILENO) == 1 && !(to_stdout && isatty(STDOUT_FILENO) == 1),
+                      r.count, [] {
+                          return std::chrono::duration<double>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                              .count();
+                      });
     CharacterChoices choices = r.choices;
     for (long long i = 0; i < r.count; ++i) {
-        choices.name = character_name(r, i);
+        choices.name = names.name(i);
         LevelRequest request = r.levels.request;
         if (!r.party.empty()) {
             const PartyMember& member = r.party[static_cast<std::size_t>(i)];
@@ -392,7 +409,9 @@ int roll_command(Arguments& args, std::ostream& out) {
         const PlayChoices play =
             made.advanced ? with_levels(r.play.choices, *made.advanced) : r.play.choices;
         output.character(made.record, i, play, made.advanced ? &*made.advanced : nullptr);
+        progress.advance(i + 1);
     }
+    progress.finish();
     output.finish();
     return status_ok;
 }
@@ -415,7 +434,8 @@ int advance_command(Arguments& args, std::ostream& out) {
 
     Random levels = character_level_stream(r.seed, 0);
     const AdvancedCharacter advanced = checked_advance(args, record, r.levels.request, levels);
-    RollOutput output(r, out);
+    const BatchNames names(record.CharacterName, true, 1);
+    RollOutput output(r, names, out);
     output.start();
     output.character(advanced.record, 0, with_levels(r.play.choices, advanced), &advanced);
     output.finish();

@@ -81,6 +81,10 @@ TEST(VellamorCli, HelpAndVersion) {
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.out.rfind("Usage: vellamor", 0), 0u) << r.out;
     }
+    // Printing as it is: a print queue by name, else the print server's default.
+    const std::string print = vellamor({"help", "print"}).out;
+    EXPECT_NE(print.find("HEROGEN_PRINTER=cups:QUEUE"), std::string::npos) << print;
+    EXPECT_NE(print.find("default printer"), std::string::npos) << print;
 }
 
 TEST(VellamorCli, TheSameSeedGivesTheSameBytesAndEachCharacterItsOwnName) {

@@ -17,7 +17,7 @@ done
 VELLAMOR_RULES=book "$program" roll --seed book --count 200 --format json >"$work/party-book.json"
 "$program" roll --seed 2 --name 'Ærwen "Quill" Ölund' --class bard --format dat,json --out "$work/files" \
     >/dev/null
-"$program" export "$work/files/RWENQUILLLUND.DAT" --format json -o "$work/exported.json"
+"$program" export "$work/files/AERWENQUILLOLUND.DAT" --format json -o "$work/exported.json"
 # Same seed, same bytes.
 "$program" roll --seed 1 --count 40 --jsonl | cmp - "$work/party.jsonl"
 # Choices given on the command line.
@@ -40,7 +40,7 @@ for path in sorted(work.glob("party-*.json")):
     loaded = json.load(open(path))
     documents += loaded if isinstance(loaded, list) else [loaded]
 documents += [json.loads(line) for line in open(work / "party.jsonl")]
-documents.append(json.load(open(work / "files" / "RWENQUILLLUND.json")))
+documents.append(json.load(open(work / "files" / "AERWENQUILLOLUND.json")))
 exported = json.load(open(work / "exported.json"))
 documents.append(exported)
 assert exported["name"] == 'Ærwen "Quill" Ölund', exported["name"]
