@@ -97,8 +97,9 @@ void spend_default(Build& b, BaseClass base, int points, int per_skill) {
 bool spend_given(Build& b, int points, int per_skill) {
     int sum = 0;
     for (const auto& [key, value] : *b.choices.thief_skills) {
+        // Clang before 16 cannot capture a structured binding.
         auto s = std::find_if(b.pc.thief_skills.begin(), b.pc.thief_skills.end(),
-                              [&](const Skill& k) { return k.key == key; });
+                              [&name = key](const Skill& k) { return k.key == name; });
         if (s == b.pc.thief_skills.end()) {
             const bool known = std::find(std::begin(thief_skill_keys), std::end(thief_skill_keys),
                                          key) != std::end(thief_skill_keys);
