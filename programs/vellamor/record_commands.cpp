@@ -37,19 +37,18 @@ std::string record_argument(Arguments& a, Take take) {
     return file;
 }
 
-// The play values of a saved record by a rule set; the record holds no
-// choices, so the choice sections stay blank.
-PlayCharacter play_values(RuleSet rules, const CharacterRecord& record) {
+// The play values of a saved record; the record holds no choices, so the
+// choice sections stay blank.
+PlayCharacter play_values(const CharacterRecord& record, RuleSet rules) {
     PlayChoices none;
     none.make_choices = false;
     return make_play_character(record, rules, none);
 }
 
-// The same by the rule set VELLAMOR_RULES names.
-PlayCharacter play_values(const Arguments& a, const CharacterRecord& record) {
+RuleSet variable_rules(const Arguments& a) {
     const std::optional<RuleSet> rules = parse_rule_set(a.rules_variable);
     if (!rules) a.usage(std::string(rule_set_variable) + ": " + unknown_rule_set(a.rules_variable));
-    return play_values(*rules, record);
+    return *rules;
 }
 
 void write_out(std::ostream& out, const std::string& bytes) {
@@ -60,8 +59,17 @@ void write_out(std::ostream& out, const std::string& bytes) {
 }  // namespace
 
 int show_command(Arguments& args, std::ostream& out) {
-    const std::string file = record_argument(args, [](const std::string&) { return false; });
-    write_out(out, play_sheet_text(play_values(args, read_record_file(file))));
+    std::optional<RuleSet> rules;
+    const std::string file = record_argument(args, [&](const std::string& o) {
+        if (o != "--rules") return false;
+        const std::string v = args.value();
+        rules = parse_rule_set(v);
+        if (!rules || v.empty()) args.usage("--rules: " + unknown_rule_set(v));
+        return true;
+    });
+    // The play values follow the rule set: --rules, else VELLAMOR_RULES.
+    if (!rules) rules = variable_rules(args);
+    write_out(out, play_sheet_text(play_values(read_record_file(file), *rules)));
     return status_ok;
 }
 
@@ -114,11 +122,11 @@ int export_command(Arguments& args, std::ostream& out) {
     }
     std::string bytes;
     if (format == "json")
-        bytes = character_json_v2(play_values(*rules, record), JsonLayout::indented) + "\n";
+        bytes = character_json_v2(play_values(record, *rules), JsonLayout::indented) + "\n";
     if (format == "text") bytes = sheet_text_utf8(record);
     if (format == "chr") bytes = saved_sheet_bytes(record);
     if (format == "pdf") bytes = pdf_sheet(record);
-    if (tabletop) bytes = tabletop_document(play_values(args, record), *tabletop);
+    if (tabletop) bytes = tabletop_document(play_values(record, *rules), *tabletop);
     if (output.empty() || output == "-")
         write_out(out, bytes);
     else

@@ -479,7 +479,7 @@ int advance_command(Arguments& args, std::ostream& out) {
 
     Random levels = character_level_stream(r.seed, 0);
     const AdvancedCharacter advanced = checked_advance(args, record, r.levels.request, levels);
-    const BatchNames names(r.choices.name, r.named, 1);
+    const BatchNames names(record.CharacterName, true, 1);
     RollOutput output(r, names, out);
     output.start();
     output.character(advanced.record, 0, with_levels(r.play.choices, advanced), &advanced);

@@ -150,6 +150,7 @@ TEST(VellamorRules, ExportTakesTheRuleSetAsRollDoes) {
         EXPECT_EQ(r.status, c.status) << r.err;
         EXPECT_NE((c.status == 0 ? r.out : r.err).find(c.said), std::string::npos)
             << r.out << r.err;
+        // Version 2 documents always name the set: the classic one where none is said.
         if (c.status == 0 && std::string(c.said).find("rules") == std::string::npos) {
             EXPECT_NE(r.out.find("\"rules\": \"classic\""), std::string::npos) << r.out;
         }
