@@ -124,8 +124,7 @@ void roll(CreationChain& chain) {
     for (int race = 1; race <= race_count; ++race) {
         chain.races.push_back(race_name(race, Edition::text));
     }
-    chain.class_cursor_kept = false;
-    chain.class_cursor = 1;
+    chain.class_cursor = ClassCursorMemory{};
     chain.p.random.seed_from_clock(chain.p.clock);
     AbilitySet set;
     roll_abilities(chain.method - '0', set, chain.p.random);
@@ -134,17 +133,17 @@ void roll(CreationChain& chain) {
     draw_scores(chain.p.console, chain.rolled);
 }
 
-// Returns false when the user backed out of the details step.
-bool run_details(CreationChain& chain) {
+// Escape blanks the class name.
+StepOutcome run_details(CreationChain& chain) {
     Platform& p = chain.p;
     write_details_request(p.files, make_details_request(chain.character));
-    if (details_step(p, chain.rules) == 1) {
+    if (details_step(p, chain.rules) == StepOutcome::back) {
         put(p.console, 17, 7, std::string(29, ' '), value_colour, panel_colour);
-        return false;
+        return StepOutcome::back;
     }
-    // The text edition holds up to 255 characters of the alignment read back.
-    chain.character.details = read_details_reply(p.files, Checking::checked, 255);
-    return true;
+    chain.character.details = read_details_reply(
+        p.files, Checking::checked, creation_rules_of(Edition::text).alignment_capacity);
+    return StepOutcome::chosen;
 }
 
 void draw_details(Console& c, const Character& ch) {
@@ -190,54 +189,33 @@ void create_character_by(Platform& p, RuleSet rules) {
     CreationChain chain(p, rules);
     Console& c = p.console;
     draw_start_screen(c);
-
-    enum class Step { method, roll, race, class_menu, details, sex };
-    Step step = Step::method;
-    for (;;) {
+    run_creation_flow(Edition::text, [&](CreationStep step) {
         switch (step) {
-            case Step::method:
+            case CreationStep::method:
                 draw_method_screen(c);
                 chain.method = read_method(p);
-                if (chain.method == 0) return;
+                if (chain.method == 0) return StepOutcome::back;
                 draw_score_labels(c);
-                step = Step::roll;
-                break;
-            case Step::roll:
+                return StepOutcome::chosen;
+            case CreationStep::roll:
                 roll(chain);
-                step = Step::race;
-                break;
-            case Step::race:
-                switch (run_race_menu(chain)) {
-                    case MenuResult::chosen:
-                        step = Step::class_menu;
-                        break;
-                    case MenuResult::back:
-                        step = Step::method;
-                        break;
-                    case MenuResult::reroll:
-                        step = Step::roll;
-                        break;
-                }
-                break;
-            case Step::class_menu:
-                step = run_class_menu(chain) == MenuResult::chosen ? Step::details : Step::race;
-                break;
-            case Step::details:
-                step = run_details(chain) ? Step::sex : Step::class_menu;
-                break;
-            case Step::sex:
-                if (run_sex_choice(chain) == MenuResult::chosen) {
-                    finish_character(chain);
-                    return;
-                }
-                // This edition rolls afresh here; the race and class shown
-                // belong to the old scores and go with them.
-                put(c, 16, 8, std::string(9, ' '), value_colour, panel_colour);
-                put(c, 17, 7, std::string(29, ' '), value_colour, panel_colour);
-                step = Step::roll;
+                return StepOutcome::chosen;
+            case CreationStep::race:
+                return run_race_menu(chain);
+            case CreationStep::class_menu:
+                return run_class_menu(chain);
+            case CreationStep::details:
+                return run_details(chain);
+            case CreationStep::sex:
+                return run_sex_choice(chain);
+            case CreationStep::finish:
+                finish_character(chain);
+                return StepOutcome::chosen;
+            case CreationStep::done:
                 break;
         }
-    }
+        return StepOutcome::back;
+    });
 }
 
 void create_character(Platform& p) {

@@ -67,7 +67,8 @@ struct Step {
         write_details_request(h.files, r);
         h.random.seed_with(seed);
         h.input.key(key::enter);
-        EXPECT_FALSE(h.run([&](Platform& p) { EXPECT_EQ(text::details_step(p, rules), 0); }));
+        EXPECT_FALSE(h.run(
+            [&](Platform& p) { EXPECT_EQ(text::details_step(p, rules), StepOutcome::chosen); }));
     }
     DetailsReply reply() const {
         int error = 0;
