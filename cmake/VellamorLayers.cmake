@@ -38,19 +38,40 @@ function(vellamor_layer target)
   endif()
 endfunction()
 
-# The tests of a folder: every .cpp file of <folder>/tests as one GoogleTest
-# program linked with the layers it tests and the test-support library.
+# The tests of a folder: the .cpp files of <folder>/tests as one GoogleTest
+# program linked with the layers it tests and the test-support library. Its
+# tests carry the ctest label `unit` (in-process, seconds: `ctest -L unit`)
+# unless LABEL names their lane (`pty` for a real pseudo-terminal, `system`
+# for other real parts of the machine). FILES takes only the named files of
+# <folder>/tests, EXCLUDE leaves the named ones out.
 #
-#   vellamor_tests(<name> FOLDER <folder> USES <target>...)
+#   vellamor_tests(<name> FOLDER <folder> USES <target>... [LABEL <label>]
+#                  [FILES <file>...] [EXCLUDE <file>...])
 function(vellamor_tests name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER" "USES")
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${arg_FOLDER}/tests/*.cpp)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER;LABEL" "USES;FILES;EXCLUDE")
+  set(dir ${CMAKE_SOURCE_DIR}/${arg_FOLDER}/tests)
+  if(arg_FILES)
+    list(TRANSFORM arg_FILES PREPEND ${dir}/ OUTPUT_VARIABLE sources)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  endif()
+  foreach(excluded ${arg_EXCLUDE})
+    list(REMOVE_ITEM sources ${dir}/${excluded})
+  endforeach()
+  if(NOT arg_LABEL)
+    set(arg_LABEL unit)
+  endif()
   if(sources)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${arg_USES} vellamor_test_support GTest::gtest_main)
     vellamor_fence_test_warnings(${name})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    vellamor_discover_tests(${name} ${arg_LABEL})
   endif()
+endfunction()
+
+# Registers a GoogleTest program's tests with ctest under the lane's label.
+function(vellamor_discover_tests target label)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${label})
 endfunction()
 
 # GCC 12's optimiser reports std::string's own copies as overlapping
