@@ -8,7 +8,7 @@ bin=${1:?usage: program_arguments.sh BUILD/bin}
 version=$(sed -n 's/^project(Vellamor VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/lib/common.sh"
 ran=0
 
 # run PROGRAM ARGS...: sets status and leaves the output in out and err.
