@@ -22,7 +22,7 @@ namespace {
 
 using testing::compare_with_golden;
 
-const std::string folder = std::string(VELLAMOR_SOURCE_DIR) + "/tests/golden/text";
+const std::string folder = testing::text_golden_folder();
 
 struct Screen {
     const char* name;
