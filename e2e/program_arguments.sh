@@ -5,7 +5,7 @@
 # script or a package check would.
 set -u
 bin=${1:?usage: program_arguments.sh BUILD/bin}
-version=$(sed -n 's/^project(Vellamor VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")
+version=$(sed -n 's/^set(VELLAMOR_VERSION \([0-9.]*\))/\1/p' "$(dirname "$0")/../cmake/VellamorVersion.cmake")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source "$(dirname "$0")/lib/common.sh"

@@ -2,8 +2,10 @@
 
 #include <string>
 
-#include "formats/pdf_sheet.h"
 #include "platform/io_error.h"
+#if VELLAMOR_PDF_SHEET
+#include "formats/pdf_sheet.h"
+#endif
 
 namespace vellamor {
 
@@ -12,11 +14,15 @@ int save_character_documents(Files& files, std::string_view name_cp437,
     if (const int error = save_character_files(files, name_cp437, record, &failed_at);
         error != io_error::ok)
         return error;
+#if !VELLAMOR_PDF_SHEET
+    return io_error::ok;
+#else
     failed_at = SavedFile::pdf;
     const std::string pdf = character_sheet_pdf(record);
     // Only the drawing library running out of memory leaves no document.
     if (pdf.empty()) return io_error::device_write_fault;
     return files.write_file(save_file_stem(name_cp437) + ".PDF", pdf);
+#endif
 }
 
 }  // namespace vellamor

@@ -1,6 +1,13 @@
 #pragma once
 // Saving a character as both editions do it: NAME.DAT and NAME.CHR, then
 // NAME.PDF, the sheet to share and print.
+//
+// Whether a build has the PDF sheet is its own explicit choice: the build
+// sets VELLAMOR_PDF_SHEET to 1 (the desktop programs) or 0 (the web
+// edition, whose browser has no cairo: there a save writes the pair only).
+#ifndef VELLAMOR_PDF_SHEET
+#error "the build must say whether it has the PDF sheet: VELLAMOR_PDF_SHEET=0 or 1"
+#endif
 
 #include <string_view>
 
@@ -10,9 +17,9 @@
 
 namespace vellamor {
 
-// Writes the pair (save_character_files), then NAME.PDF. Returns 0 or the
-// io_error code of the first file that failed, which `failed_at` names; a
-// failed PDF leaves the pair saved.
+// Writes the pair (save_character_files), then NAME.PDF where the build has
+// the PDF sheet. Returns 0 or the io_error code of the first file that
+// failed, which `failed_at` names; a failed PDF leaves the pair saved.
 int save_character_documents(Files& files, std::string_view name_cp437,
                              const CharacterRecord& record, SavedFile& failed_at);
 

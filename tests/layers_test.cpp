@@ -215,23 +215,29 @@ std::vector<SourceFile> read_tree(const fs::path& root) {
 }
 
 // README.md's table of layers against cmake/layers.txt: each row's folders
-// are layers of the table, and its "May use" column names the folders of
-// the layers they use ("nothing", or "everything" for "*"); every layer
-// with a library stands in some row.
+// are folders of the table, and its "May use" column names (by any of
+// their folders) the layers those use: "nothing", or "everything" for "*".
+// Every layer with a library stands in some row.
 std::vector<std::string> check_readme_table(const std::string& readme) {
     std::vector<std::string> problems;
     const std::string header = "| Layer | Folder | May use |";
     const auto at = readme.find(header);
     if (at == std::string::npos) return {"README.md has no table \"" + header + "\""};
     const std::regex quoted_folder("`([^`]+)/`");
+    const auto layer_of_folder = [](const std::string& folder) {
+        for (std::size_t i = 0; i < layers().size(); ++i)
+            for (const std::string& f : layers()[i].folders)
+                if (f == folder) return static_cast<int>(i);
+        return -1;
+    };
     const auto folders_in = [&](const std::string& cell) {
-        std::set<std::string> found;
+        std::vector<std::string> found;
         for (auto it = std::sregex_iterator(cell.begin(), cell.end(), quoted_folder);
              it != std::sregex_iterator(); ++it)
-            found.insert((*it)[1]);
+            found.push_back((*it)[1]);
         return found;
     };
-    std::set<std::string> listed;
+    std::set<int> listed;
     std::stringstream rows(readme.substr(at));
     std::string row;
     std::getline(rows, row);  // the header
@@ -244,36 +250,32 @@ std::vector<std::string> check_readme_table(const std::string& readme) {
             problems.push_back("README.md: a row of the layer table without three cells: " + row);
             continue;
         }
-        std::set<std::string> named = folders_in(cells[2]);
+        std::set<int> named;
+        for (const std::string& folder : folders_in(cells[2]))
+            named.insert(layer_of_folder(folder));
         const bool everything = cells[2].find("everything") != std::string::npos;
         for (const std::string& folder : folders_in(cells[1])) {
-            listed.insert(folder);
-            const auto l = std::find_if(layers().begin(), layers().end(), [&](const Layer& x) {
-                return std::find(x.folders.begin(), x.folders.end(), folder) != x.folders.end();
-            });
-            if (l == layers().end()) {
+            const int i = layer_of_folder(folder);
+            if (i < 0) {
                 problems.push_back("README.md lists " + folder +
                                    "/, which is no folder of cmake/layers.txt");
                 continue;
             }
-            const bool all = std::find(l->uses.begin(), l->uses.end(), "*") != l->uses.end();
-            std::set<std::string> expected;
-            for (const std::string& u : l->uses)
-                if (const int i = find_library(u); i >= 0)
-                    for (const std::string& f : layers()[static_cast<std::size_t>(i)].folders)
-                        expected.insert(f);
+            listed.insert(i);
+            const Layer& l = layers()[static_cast<std::size_t>(i)];
+            const bool all = std::find(l.uses.begin(), l.uses.end(), "*") != l.uses.end();
+            std::set<int> expected;
+            for (const std::string& u : l.uses)
+                if (u != "*") expected.insert(find_library(u));
             if (all != everything || (!all && expected != named))
                 problems.push_back("README.md says " + folder +
                                    "/ may use what cmake/layers.txt does not: " + cells[2]);
         }
     }
-    for (const Layer& l : layers()) {
-        if (l.library == "-") continue;
-        for (const std::string& folder : l.folders)
-            if (!listed.count(folder))
-                problems.push_back("README.md's layer table lacks " + folder + "/ (" + l.library +
-                                   ")");
-    }
+    for (std::size_t i = 0; i < layers().size(); ++i)
+        if (layers()[i].library != "-" && !listed.count(static_cast<int>(i)))
+            problems.push_back("README.md's layer table lacks " + layers()[i].folders.front() +
+                               "/ (" + layers()[i].library + ")");
     return problems;
 }
 

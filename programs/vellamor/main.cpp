@@ -1,17 +1,17 @@
 // vellamor: the command-line companion of herogen and herogen-text.
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "programs/settings/settings.h"
 #include "programs/vellamor/cli.h"
-#include "rules/rule_set.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const char* rules = std::getenv(vellamor::rule_set_variable);
-    const int status = vellamor::cli::run(args, std::cout, std::cerr, rules ? rules : "");
+    const std::string rules =
+        vellamor::environment_setting(vellamor::setting::rules).value.value_or("");
+    const int status = vellamor::cli::run(args, std::cout, std::cerr, rules);
     std::cout.flush();
     // A full disk or a closed pipe on standard output is a failure, not a success.
     if (!std::cout) {

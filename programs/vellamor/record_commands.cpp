@@ -7,6 +7,7 @@
 #include "backends/cups/system_printer.h"
 #include "formats/character_json.h"
 #include "platform/printer.h"
+#include "programs/settings/settings.h"
 #include "programs/vellamor/commands.h"
 #include "rules/saving.h"
 
@@ -84,7 +85,7 @@ int export_command(Arguments& args, std::ostream& out) {
 int print_command(Arguments& args, std::ostream&) {
     const std::string file = record_argument(args, [](const std::string&) { return false; });
     const CharacterRecord record = read_record_file(file);
-    SystemPrinter printer{SystemPrinter::chosen_in_environment()};
+    SystemPrinter printer{environment_setting(setting::printer).value.value_or("")};
     if (const int error = print_character_sheet(printer, record); error != 0) {
         const std::string reason = printer.failure_reason();
         throw Failure{"printing " + file + ": " +

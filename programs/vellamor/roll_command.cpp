@@ -9,6 +9,7 @@
 
 #include "formats/character_json.h"
 #include "platform/cp437.h"
+#include "programs/settings/settings.h"
 #include "programs/vellamor/commands.h"
 #include "rules/choice_names.h"
 #include "rules/rolled_character.h"
@@ -148,8 +149,7 @@ RollRequest read_request(Arguments& a) {
         }
     }
     if (!rules_given) {
-        if (!from_variable)
-            a.usage(std::string(rule_set_variable) + ": " + unknown_rule_set(a.rules_variable));
+        if (!from_variable) a.usage(rule_set_refusal(setting::rules, a.rules_variable));
         r.choices.rules = *from_variable;
     }
     if (r.jsonl) {
