@@ -32,7 +32,7 @@ struct Screen {
 
 void run_and_compare(const Screen& s) {
     SCOPED_TRACE(s.name);
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     s.script(h);
     try {
         (void)h.run(s.body);

@@ -15,7 +15,7 @@ namespace {
 using testing::row_text;
 
 struct DetailsStep {
-    HeadlessPlatform h{false};
+    HeadlessPlatform h;
     std::string request_bytes;
     explicit DetailsStep(int class_index, int strength = 12, int race = 6) {
         DetailsRequest r;

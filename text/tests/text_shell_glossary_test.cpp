@@ -56,7 +56,7 @@ void expect_selection(const Console& c, int page, int highlighted) {
 }
 
 struct Visit {
-    HeadlessPlatform h{false};
+    HeadlessPlatform h;
     explicit Visit(const std::vector<int>& keys) {
         for (int k : keys) h.input.key(k);
         h.input.key(key::escape);
@@ -168,7 +168,7 @@ TEST(TextGlossary, AShorterDefinitionLeavesTheRowsBelowBlank) {
 }
 
 TEST(TextGlossary, EscReturnsAndEveryVisitStartsOnPageOneRowOne) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     h.input.extended(scan::page_down).extended(scan::down).key(key::escape).key(key::escape);
     const auto end = h.run([](Platform& p) {
         text::browse_glossary(p);

@@ -34,7 +34,7 @@ void expect_highlight(const Console& c, int entry) {
 }
 
 TEST(TextMenu, Screen) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     h.input.key(key::enter);
     h.run([](Platform& p) { text::run_main_menu(p); });
 
@@ -87,7 +87,7 @@ TEST(TextMenu, KeysMoveTheHighlightAndChoose) {
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
-        HeadlessPlatform h(false);
+        HeadlessPlatform h;
         for (int k : c.keys) h.input.key(k);
         MenuChoice choice{};
         h.run([&](Platform& p) { choice = text::run_main_menu(p); });
@@ -98,11 +98,11 @@ TEST(TextMenu, KeysMoveTheHighlightAndChoose) {
 }
 
 TEST(TextMenu, MovesLeaveTheScreenAsFirstDrawn) {
-    HeadlessPlatform first(false);
+    HeadlessPlatform first;
     first.input.key(key::enter);
     first.run([](Platform& p) { text::run_main_menu(p); });
 
-    HeadlessPlatform moved(false);
+    HeadlessPlatform moved;
     for (int scan_code : {scan::down, scan::down, scan::up, scan::end, scan::home})
         moved.input.extended(scan_code);
     moved.input.key(key::enter);
@@ -116,7 +116,7 @@ TEST(TextMenu, MovesLeaveTheScreenAsFirstDrawn) {
 }
 
 TEST(TextMenu, EveryVisitStartsOnTheFirstEntry) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     h.input.extended(scan::down).key(key::enter).key(key::enter);
     std::vector<MenuChoice> choices;
     h.run([&](Platform& p) {

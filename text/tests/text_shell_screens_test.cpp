@@ -33,7 +33,7 @@ void expect_texts(const Console& c, std::initializer_list<TextAt> texts) {
 }
 
 TEST(TextTitle, DrawsThreeShadowedBoxesOnCyan) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     h.input.key('x');
     h.run([](Platform& p) { text::show_title(p, 2000); });
 
@@ -48,7 +48,7 @@ TEST(TextTitle, DrawsThreeShadowedBoxesOnCyan) {
 }
 
 TEST(TextTitle, ReactsToTheFirstKeyAtOnceThenPauses) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     h.input.at(700).key(key::enter).at(900).key('x');
     h.run([](Platform& p) { text::show_title(p, 2000); });
 
@@ -59,7 +59,7 @@ TEST(TextTitle, ReactsToTheFirstKeyAtOnceThenPauses) {
 
 // The colours of the frame that the information and help pages share.
 TEST(TextPages, InformationPage) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     h.input.key('x');
     h.run([](Platform& p) { text::show_information(p, 2000); });
 
@@ -76,7 +76,7 @@ TEST(TextPages, InformationPage) {
 }
 
 TEST(TextPages, HelpPageHasTheGivenTextsInTheSameFrame) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     h.input.key('x');
     h.run([](Platform& p) { text::show_help(p, 2000); });
 
@@ -91,7 +91,7 @@ TEST(TextPages, HelpPageHasTheGivenTextsInTheSameFrame) {
 
 TEST(TextPages, ReactToTheFirstKeyAtOnceThenPause) {
     for (const auto show : {text::show_information, text::show_help}) {
-        HeadlessPlatform h(false);
+        HeadlessPlatform h;
         // An extended key ends the wait with its first code; the second is left.
         h.input.at(300).extended(scan::f1);
         h.run([show](Platform& p) { show(p, 2000); });
@@ -103,7 +103,7 @@ TEST(TextPages, ReactToTheFirstKeyAtOnceThenPause) {
 }
 
 TEST(TextExit, StandsFourSecondsAndEndsWithStatusZeroWithoutReadingAKey) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     h.input.at(1000).key(key::enter);
     const auto end = h.run([](Platform& p) { text::show_exit(p, 4000); });
 
