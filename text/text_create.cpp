@@ -49,7 +49,7 @@ void draw_start_screen(Console& c) {
     draw_cell_box(c, 49, 2, 75, 6, colours::magenta);
     draw_box_shadow(c, 49, 2, 75, 6);
     put(c, 51, 3, "Vellamor Version " VELLAMOR_TEXT_VERSION, colours::yellow, colours::magenta);
-    put(c, 51, 4, "By the Vellamor project", colours::yellow, colours::magenta);
+    put(c, 51, 4, "By " VELLAMOR_AUTHOR, colours::yellow, colours::magenta);
     put(c, 51, 5, "Written in GNU C++", colours::yellow, colours::magenta);
 }
 
@@ -141,8 +141,8 @@ StepOutcome run_details(CreationChain& chain) {
         put(p.console, 17, 7, std::string(29, ' '), value_colour, panel_colour);
         return StepOutcome::back;
     }
-    chain.character.details = read_details_reply(
-        p.files, Checking::checked, creation_rules_of(Edition::text).alignment_capacity);
+    chain.character.details =
+        read_details_reply(p.files, creation_rules_of(Edition::text).alignment_capacity);
     return StepOutcome::chosen;
 }
 

@@ -38,7 +38,7 @@ void restore_version_shadow(Console& c) {
 }
 
 StepOutcome details_step(Platform& p, RuleSet rules) {
-    const DetailsRequest request = read_details_request(p.files, Checking::checked);
+    const DetailsRequest request = read_details_request(p.files);
     Console& c = p.console;
     c.window(1, 1, Console::columns, Console::rows);
     restore_version_shadow(c);

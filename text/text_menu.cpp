@@ -30,8 +30,8 @@ void draw_entry(Console& c, int entry, bool highlighted) {
 // The credit line of each rule set, at most 52 cells (columns 16 to 67); the
 // book set's says that it is on.
 constexpr std::array<std::string_view, rule_set_count> menu_credits{
-    "Vellamor Version " VELLAMOR_TEXT_VERSION " by the Vellamor project",
-    "Vellamor " VELLAMOR_TEXT_VERSION " by the Vellamor project - rules: book",
+    "Vellamor Version " VELLAMOR_TEXT_VERSION " by " VELLAMOR_AUTHOR,
+    "Vellamor " VELLAMOR_TEXT_VERSION " by " VELLAMOR_AUTHOR " - rules: book",
 };
 static_assert(menu_credits[1].size() <= 52);
 

@@ -146,8 +146,8 @@ class CreationChain {
             draw_text_in(g_, class_name_at, c_.class_name, panel_colour);
             return StepOutcome::back;
         }
-        c_.details = read_details_reply(p_.files, Checking::checked,
-                                        creation_rules_of(Edition::graphics).alignment_capacity);
+        c_.details =
+            read_details_reply(p_.files, creation_rules_of(Edition::graphics).alignment_capacity);
         return StepOutcome::chosen;
     }
 

@@ -35,7 +35,7 @@ constexpr PlacedText creation_title{
 // credits name who made the program and what it is built with.
 constexpr std::array<PlacedText, 3> creation_version_lines{{
     {{383, 20}, "Vellamor Version " VELLAMOR_GRAPHICS_VERSION, creation_text, creation_version_box},
-    {{383, 43}, "By the Vellamor project", creation_text, creation_version_box},
+    {{383, 43}, "By " VELLAMOR_AUTHOR, creation_text, creation_version_box},
     {{383, 66}, built_with.version_box, creation_text, creation_version_box},
 }};
 constexpr Point creation_version_layer{2, 1};

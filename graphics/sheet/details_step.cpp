@@ -26,7 +26,7 @@ void erase_menu(GraphicsLayer& g, const std::vector<std::string>& list) {
 
 StepOutcome details_step(GraphicsPlatform& p, RuleSet rules) {
     GraphicsLayer& g = p.graphics;
-    const DetailsRequest request = read_details_request(p.files, Checking::checked);
+    const DetailsRequest request = read_details_request(p.files);
 
     g.set_text_style(font::small, 0, 6);
     DetailsReply reply = roll_details(request, p.random, rules);
