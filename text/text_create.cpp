@@ -29,8 +29,8 @@ void put(Console& c, int column, int row, std::string_view text, int colour, int
 
 void draw_scores(Console& c, const Scores& scores) {
     c.window(1, 1, Console::columns, Console::rows);
-    c.text_colour(value_colour);
-    c.text_background(panel_colour);
+    c.text_colour(panel_cells::value);
+    c.text_background(panel_cells::panel);
     for (int i = 0; i < 6; ++i) {
         c.go_to(15, 10 + i);
         c.write_int(scores[static_cast<std::size_t>(i)], 2);
@@ -44,7 +44,7 @@ void draw_start_screen(Console& c) {
     draw_cell_box(c, 1, 1, 22, 3, colours::red);
     write_at(c, 1, 2, "  Create a Character", colours::white, colours::red);
     draw_box_shadow(c, 1, 1, 22, 3);
-    draw_cell_box(c, 8, 6, 70, 22, panel_colour);
+    draw_cell_box(c, 8, 6, 70, 22, panel_cells::panel);
     draw_box_shadow(c, 8, 6, 70, 22);
     draw_cell_box(c, 49, 2, 75, 6, colours::magenta);
     draw_box_shadow(c, 49, 2, 75, 6);
@@ -82,9 +82,9 @@ void draw_method_screen(Console& c) {
     for (std::string_view text : method_lines) {
         std::string line(text);
         line.resize(method_row_width(row), ' ');
-        put(c, 10, row++, line, value_colour, panel_colour);
+        put(c, 10, row++, line, panel_cells::value, panel_cells::panel);
     }
-    put(c, 10, 18, "Use which method : ", value_colour, panel_colour);
+    put(c, 10, 18, "Use which method : ", panel_cells::value, panel_cells::panel);
 }
 
 struct Label {
@@ -114,9 +114,11 @@ int read_method(Platform& p) {
 
 void draw_score_labels(Console& c) {
     for (int row = 7; row <= 18; ++row) {
-        put(c, 10, row, std::string(method_row_width(row), ' '), value_colour, panel_colour);
+        put(c, 10, row, std::string(method_row_width(row), ' '), panel_cells::value,
+            panel_cells::panel);
     }
-    for (const Label& l : score_labels) put(c, l.column, l.row, l.text, label_colour, panel_colour);
+    for (const Label& l : score_labels)
+        put(c, l.column, l.row, l.text, panel_cells::label, panel_cells::panel);
 }
 
 void roll(CreationChain& chain) {
@@ -138,7 +140,7 @@ StepOutcome run_details(CreationChain& chain) {
     Platform& p = chain.p;
     write_details_request(p.files, make_details_request(chain.character));
     if (details_step(p, chain.rules) == StepOutcome::back) {
-        put(p.console, 17, 7, std::string(29, ' '), value_colour, panel_colour);
+        put(p.console, 17, 7, std::string(29, ' '), panel_cells::value, panel_cells::panel);
         return StepOutcome::back;
     }
     chain.character.details =
@@ -149,8 +151,8 @@ StepOutcome run_details(CreationChain& chain) {
 void draw_details(Console& c, const Character& ch) {
     const auto pair = [&](int column, int row, std::string_view label_text, int value_column,
                           int value) {
-        put(c, column, row, label_text, label_colour, panel_colour);
-        put(c, value_column, row, std::to_string(value), value_colour, panel_colour);
+        put(c, column, row, label_text, panel_cells::label, panel_cells::panel);
+        put(c, value_column, row, std::to_string(value), panel_cells::value, panel_cells::panel);
     };
     const DetailsReply& d = ch.details;
     pair(45, 12, "Height: ", 53, ch.height);
@@ -160,7 +162,7 @@ void draw_details(Console& c, const Character& ch) {
     pair(45, 16, "Gp: ", 49, d.Money);
     pair(45, 17, "HitPoints: ", 56, d.HitPoints);
     pair(10, 17, "Level: ", 17, ch.level);
-    put(c, 25, 10, "SAVING THROWS", label_colour, panel_colour);
+    put(c, 25, 10, "SAVING THROWS", panel_cells::label, panel_cells::panel);
     pair(27, 11, "P/P/D:", 34, d.SaveParalyzation);
     pair(27, 12, "R/S/W:", 34, d.SaveRodStaffWand);
     pair(27, 13, "Pe/Po:", 34, d.SavePetrification);
@@ -178,7 +180,7 @@ void finish_character(CreationChain& chain) {
     Console& c = p.console;
     draw_cell_box(c, 20, 21, 62, 23, colours::brown);
     draw_box_shadow(c, 20, 21, 62, 23);
-    put(c, 22, 22, "Press a key to go to the Character Menu", value_colour, colours::brown);
+    put(c, 22, 22, "Press a key to go to the Character Menu", panel_cells::value, colours::brown);
     read_whole_key(p.keyboard);
     run_character_menu(chain);
 }

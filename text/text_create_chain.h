@@ -27,12 +27,16 @@ struct CreationChain {
     Character character;
 };
 
-// The panel's colours: the working area of the creation screen.
-constexpr int panel_colour = colours::blue;        // blue
-constexpr int label_colour = colours::light_cyan;  // light cyan
-constexpr int value_colour = colours::white;       // white
-constexpr int menu_colour = colours::red;          // red
-constexpr int highlight_colour = colours::cyan;    // cyan
+// The cell colours of the creation screen's panel, its working area. In a
+// namespace of their own: the graphics edition's palette colours of the same
+// screen have the plain names.
+namespace panel_cells {
+constexpr int panel = colours::blue;
+constexpr int label = colours::light_cyan;
+constexpr int value = colours::white;
+constexpr int menu = colours::red;
+constexpr int highlight = colours::cyan;
+}  // namespace panel_cells
 
 // Text at a screen cell (the full screen window is set first).
 void put(Console& c, int column, int row, std::string_view text, int colour, int background,

@@ -18,7 +18,7 @@ namespace {
 // not; the cursor's entry white on cyan.
 void draw_menu_entry(Console& c, int column, int row, const std::string& text, bool highlighted) {
     put(c, column, row, text, entry_available(text) ? 15 : 7,
-        highlighted ? highlight_colour : menu_colour, highlighted);
+        highlighted ? panel_cells::highlight : panel_cells::menu, highlighted);
 }
 
 // Race code i at (25, 6 + i).
@@ -36,7 +36,7 @@ void draw_class_entry(CreationChain& chain, int code, bool highlighted) {
 }
 
 void leave_class_menu(Console& c) {
-    draw_cell_box(c, 24, 7, 66, 21, panel_colour);
+    draw_cell_box(c, 24, 7, 66, 21, panel_cells::panel);
     restore_version_shadow(c);
 }
 
@@ -49,8 +49,8 @@ StepOutcome run_race_menu(CreationChain& chain) {
         std::string& entry = chain.races[static_cast<std::size_t>(race - 1)];
         entry = race_display_name(entry, chain.rolled);
     }
-    put(c, 24, 14, "Press R to reroll", colours::red, panel_colour);
-    draw_cell_box(c, 24, 7, 33, 12, menu_colour);
+    put(c, 24, 14, "Press R to reroll", colours::red, panel_cells::panel);
+    draw_cell_box(c, 24, 7, 33, 12, panel_cells::menu);
     for (int race = 1; race <= race_count; ++race) draw_race_entry(chain, race, false);
     PickList menu = pick_list_at_first(chain.races);  // Human always is
     menu.rerolls = true;
@@ -76,7 +76,7 @@ StepOutcome run_race_menu(CreationChain& chain) {
 
     ch.race = menu.cursor;
     ch.race_name = chain.races[static_cast<std::size_t>(menu.cursor - 1)];
-    put(c, 16, 8, ch.race_name, value_colour, panel_colour);
+    put(c, 16, 8, ch.race_name, panel_cells::value, panel_cells::panel);
     ch.scores = chain.rolled;
     apply_racial_adjustment(ch.scores, ch.race, +1);
     draw_scores(c, ch.scores);
@@ -91,7 +91,7 @@ StepOutcome run_class_menu(CreationChain& chain) {
         chain.classes.push_back(class_display_name(class_name(code, Edition::text), code, ch.race,
                                                    ch.scores, chain.rules));
     }
-    draw_cell_box(c, 24, 7, 66, 21, menu_colour);
+    draw_cell_box(c, 24, 7, 66, 21, panel_cells::menu);
     for (int code = 1; code <= class_count; ++code) draw_class_entry(chain, code, false);
 
     PickList menu;
@@ -113,11 +113,11 @@ StepOutcome run_class_menu(CreationChain& chain) {
                 leave_class_menu(c);
                 ch.class_code = menu.cursor;
                 ch.class_name = chain.classes[static_cast<std::size_t>(menu.cursor - 1)];
-                put(c, 17, 7, ch.class_name, value_colour, panel_colour);
+                put(c, 17, 7, ch.class_name, panel_cells::value, panel_cells::panel);
                 return StepOutcome::chosen;
             case PickAction::back:
                 leave_class_menu(c);
-                put(c, 16, 8, std::string(9, ' '), value_colour, panel_colour);
+                put(c, 16, 8, std::string(9, ' '), panel_cells::value, panel_cells::panel);
                 ch.scores = chain.rolled;
                 draw_scores(c, ch.scores);
                 return StepOutcome::back;
@@ -135,11 +135,11 @@ StepOutcome run_class_menu(CreationChain& chain) {
 StepOutcome run_sex_choice(CreationChain& chain) {
     static constexpr const char* names[] = {"Male  ", "Female"};
     Console& c = chain.p.console;
-    put(c, 45, 11, "Sex:", label_colour, panel_colour);
-    draw_cell_box(c, 49, 11, 56, 12, menu_colour);
+    put(c, 45, 11, "Sex:", panel_cells::label, panel_cells::panel);
+    draw_cell_box(c, 49, 11, 56, 12, panel_cells::menu);
     const auto draw = [&](int sex, bool highlighted) {
-        put(c, 50, 10 + sex, names[sex - 1], value_colour,
-            highlighted ? highlight_colour : menu_colour, highlighted);
+        put(c, 50, 10 + sex, names[sex - 1], panel_cells::value,
+            highlighted ? panel_cells::highlight : panel_cells::menu, highlighted);
     };
     draw(1, false);
     draw(2, false);
@@ -154,17 +154,17 @@ StepOutcome run_sex_choice(CreationChain& chain) {
                 draw(menu.cursor, true);
                 break;
             case PickAction::chosen:
-                draw_cell_box(c, 49, 11, 56, 12, panel_colour);
+                draw_cell_box(c, 49, 11, 56, 12, panel_cells::panel);
                 chain.character.sex = menu.cursor;
                 chain.character.sex_name = names[menu.cursor - 1];
-                put(c, 50, 11, chain.character.sex_name, value_colour, panel_colour);
+                put(c, 50, 11, chain.character.sex_name, panel_cells::value, panel_cells::panel);
                 return StepOutcome::chosen;
             case PickAction::back:
-                draw_cell_box(c, 49, 11, 56, 12, panel_colour);
-                put(c, 45, 11, "    ", value_colour, panel_colour);
-                put(c, 45, 10, std::string(22, ' '), value_colour, panel_colour);
-                put(c, 16, 8, std::string(9, ' '), value_colour, panel_colour);
-                put(c, 17, 7, std::string(29, ' '), value_colour, panel_colour);
+                draw_cell_box(c, 49, 11, 56, 12, panel_cells::panel);
+                put(c, 45, 11, "    ", panel_cells::value, panel_cells::panel);
+                put(c, 45, 10, std::string(22, ' '), panel_cells::value, panel_cells::panel);
+                put(c, 16, 8, std::string(9, ' '), panel_cells::value, panel_cells::panel);
+                put(c, 17, 7, std::string(29, ' '), panel_cells::value, panel_cells::panel);
                 return StepOutcome::back;
             case PickAction::none:
             case PickAction::repainted:

@@ -22,8 +22,9 @@ bool storable(KeyPress k) {
 
 std::string read_character_name(Platform& p) {
     Console& c = p.console;
-    put(c, 24, 19, "Enter this character's name:", label_colour, panel_colour);
-    put(c, first_column, field_row, std::string(cells, ' '), value_colour, highlight_colour);
+    put(c, 24, 19, "Enter this character's name:", panel_cells::label, panel_cells::panel);
+    put(c, first_column, field_row, std::string(cells, ' '), panel_cells::value,
+        panel_cells::highlight);
 
     std::string name;
     int cell = 1;
@@ -38,23 +39,24 @@ std::string read_character_name(Platform& p) {
             }
             --cell;
             name.pop_back();
-            put(c, first_column + cell - 1, field_row, " ", value_colour, highlight_colour);
+            put(c, first_column + cell - 1, field_row, " ", panel_cells::value,
+                panel_cells::highlight);
             continue;
         }
         if (!storable(k)) continue;
         // A key typed into the last cell shows there and is not kept.
         put(c, first_column + cell - 1, field_row, std::string(1, static_cast<char>(k.code)),
-            value_colour, highlight_colour);
+            panel_cells::value, panel_cells::highlight);
         if (cell < cells) {
             name.push_back(static_cast<char>(k.code));
             ++cell;
         }
     }
 
-    put(c, 24, 19, std::string(30, ' '), value_colour, panel_colour);
-    put(c, 24, 20, std::string(30, ' '), value_colour, panel_colour);
-    put(c, 10, 20, "Name: ", label_colour, panel_colour);
-    put(c, 16, 20, name, value_colour, panel_colour);
+    put(c, 24, 19, std::string(30, ' '), panel_cells::value, panel_cells::panel);
+    put(c, 24, 20, std::string(30, ' '), panel_cells::value, panel_cells::panel);
+    put(c, 10, 20, "Name: ", panel_cells::label, panel_cells::panel);
+    put(c, 16, 20, name, panel_cells::value, panel_cells::panel);
     return name;
 }
 

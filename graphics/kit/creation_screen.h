@@ -57,7 +57,8 @@ constexpr Point exceptional_at{130, 110};
 constexpr Point align_label_at{340, 110};
 constexpr Point alignment_at{400, 110};
 
-// Step 1: palette, panel, title box and version box.
+// The creation screen before its first step: palette, panel, title box and
+// version box.
 void draw_creation_frame(GraphicsLayer& g);
 
 // The eight labels "Class:" ... "Cha:" in `colour` (11 to show, panel colour to erase).
