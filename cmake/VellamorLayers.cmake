@@ -95,7 +95,8 @@ endfunction()
 # the layers it uses and the LIBRARIES given (outside libraries, or for a
 # layer that may use every layer, the ones it does use). The older form
 # with FOLDERS, USES and FORBIDDEN is still read, but must agree with the
-# table; targets in USES that are no layers count as LIBRARIES.
+# table (the table's folders are the layer's either way); targets in USES
+# that are no layers count as LIBRARIES.
 function(vellamor_layer target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "FORBIDDEN" "" "SOURCES;LIBRARIES;FOLDERS;USES")
   if(NOT target IN_LIST VELLAMOR_LAYERS)
@@ -105,10 +106,12 @@ function(vellamor_layer target)
     message(FATAL_ERROR "vellamor_layer(${target}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
   endif()
   set(kind ${VELLAMOR_LAYER_${target}_KIND})
-  if(arg_FOLDERS AND NOT arg_FOLDERS STREQUAL VELLAMOR_LAYER_${target}_FOLDERS)
-    message(FATAL_ERROR "vellamor_layer(${target}): FOLDERS ${arg_FOLDERS}, but cmake/layers.txt "
-                        "gives ${VELLAMOR_LAYER_${target}_FOLDERS}: the table decides")
-  endif()
+  foreach(folder ${arg_FOLDERS})
+    if(NOT folder IN_LIST VELLAMOR_LAYER_${target}_FOLDERS)
+      message(FATAL_ERROR "vellamor_layer(${target}): FOLDERS ${folder}, which cmake/layers.txt "
+                          "does not give it: add it there")
+    endif()
+  endforeach()
   if(arg_FORBIDDEN AND NOT kind STREQUAL "forbidden")
     message(FATAL_ERROR "vellamor_layer(${target}): FORBIDDEN, but not in cmake/layers.txt")
   endif()
