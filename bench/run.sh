@@ -13,7 +13,7 @@ only=${1:-all}
 
 install_missing "${build_packages[@]}" libbenchmark-dev jq binutils time
 if [ "$only" != headless ]; then
-    install_missing xvfb xdotool imagemagick x11-utils time libxtst-dev
+    install_missing xvfb xdotool imagemagick x11-utils time libxtst-dev dialog
 fi
 
 build="$repo/build-bench"

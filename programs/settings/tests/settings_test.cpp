@@ -46,8 +46,7 @@ TEST(Settings, EachRefusalSaysWhichSettingAndWhy) {
         const char* refusal;
     };
     const Case cases[] = {
-        {"VELLAMOR_RULES", "Book",
-         "VELLAMOR_RULES: unknown rule set \"Book\" (use classic or book)"},
+        {"VELLAMOR_RULES", "bok", "VELLAMOR_RULES: unknown rule set \"bok\" (use classic or book)"},
         {"VELLAMOR_RULES", " book",
          "VELLAMOR_RULES: unknown rule set \" book\" (use classic or book)"},
         {"VELLAMOR_SEED", "-1",
