@@ -106,9 +106,8 @@ constexpr std::array<Label, 8> score_labels{{
 int read_method(Platform& p) {
     for (;;) {
         p.console.go_to(29, 18);
-        const KeyPress k = read_whole_key(p.keyboard);
-        if (k.is(key::escape)) return 0;
-        if (!k.extended && k.code >= '1' && k.code <= '5') return k.code;
+        if (const std::optional<MethodKey> m = method_key(read_whole_key(p.keyboard)))
+            return m->outcome == StepOutcome::back ? 0 : '0' + m->method;
     }
 }
 

@@ -6,8 +6,10 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "rules/edition.h"
+#include "ui/menu_keys.h"
 
 namespace vellamor {
 
@@ -65,6 +67,20 @@ constexpr CreationStep next_creation_step(CreationStep step, StepOutcome outcome
             return CreationStep::done;
     }
     return CreationStep::done;
+}
+
+// The method screen's keys: 1 to 5 choose the method of rolling (chosen,
+// with the method), ESC leaves the chain (back); the screen waits through
+// any other key (nothing).
+struct MethodKey {
+    StepOutcome outcome;
+    int method;  // 1 to 5 when chosen
+};
+constexpr std::optional<MethodKey> method_key(KeyPress k) {
+    if (k.is(key::escape)) return MethodKey{StepOutcome::back, 0};
+    if (!k.extended && k.code >= '1' && k.code <= '5')
+        return MethodKey{StepOutcome::chosen, k.code - '0'};
+    return std::nullopt;
 }
 
 // Runs the chain from the method screen until it is done: `run_step` shows

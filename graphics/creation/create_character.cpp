@@ -33,13 +33,12 @@ int choose_method(GraphicsPlatform& p) {
     GraphicsLayer& g = p.graphics;
     draw_method_texts(g, value_colour);
     for (;;) {
-        const KeyPress k = read_whole_key(p.keyboard);
-        if (k.is(key::escape)) return 0;
-        if (!k.extended && k.code >= '1' && k.code <= '5') {
-            draw_method_texts(g, panel_colour);
-            draw_ability_labels(g, label_colour);
-            return k.code - '0';
-        }
+        const std::optional<MethodKey> m = method_key(read_whole_key(p.keyboard));
+        if (!m) continue;
+        if (m->outcome == StepOutcome::back) return 0;
+        draw_method_texts(g, panel_colour);
+        draw_ability_labels(g, label_colour);
+        return m->method;
     }
 }
 

@@ -60,6 +60,20 @@ TEST(CreationFlow, RunsTheStepsTheOutcomesLeadTo) {
     EXPECT_EQ(steps, expected);
 }
 
+TEST(CreationFlow, TheMethodScreenTakesOneToFiveAndEscape) {
+    for (int method = 1; method <= 5; ++method) {
+        const auto m = method_key({'0' + method, false});
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->outcome, O::chosen);
+        EXPECT_EQ(m->method, method);
+    }
+    EXPECT_EQ(method_key({key::escape, false})->outcome, O::back);
+    // The digits only as characters: scan code 50 is not "2".
+    for (const KeyPress k : {KeyPress{'0', false}, KeyPress{'6', false}, KeyPress{'2', true},
+                             KeyPress{key::enter, false}})
+        EXPECT_FALSE(method_key(k)) << k.code;
+}
+
 TEST(CreationFlow, TheEditionsKeepTheirAlignmentLengths) {
     EXPECT_EQ(creation_rules_of(Edition::graphics).alignment_capacity, 50u);
     EXPECT_EQ(creation_rules_of(Edition::text).alignment_capacity, 255u);
