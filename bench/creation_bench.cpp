@@ -21,7 +21,7 @@ void run_whole_creation(benchmark::State& state, bool graphics,
     int keys = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto h = std::make_unique<HeadlessPlatform>(graphics);
+        auto h = std::make_unique<HeadlessPlatform>();
         keys = bench::queue_creation_run(h->input, graphics, run_end);
         state.ResumeTiming();
 

@@ -22,7 +22,7 @@ namespace {
 
 // Reading the record file, re-entering the mode and drawing every row.
 void BM_CharacterSheet(benchmark::State& state) {
-    auto h = std::make_unique<HeadlessPlatform>(true);
+    auto h = std::make_unique<HeadlessPlatform>();
     const CharacterRecord record = make_character_record(testing::sample_character());
     start_graphics(h->platform);
     for (auto _ : state) {
@@ -36,7 +36,7 @@ BENCHMARK(BM_CharacterSheet)->Unit(benchmark::kMicrosecond);
 
 // One visit: the frame, the side panel, the first page and its definition, then ESC.
 void BM_GlossaryScreen(benchmark::State& state) {
-    auto h = std::make_unique<HeadlessPlatform>(true);
+    auto h = std::make_unique<HeadlessPlatform>();
     for (auto _ : state) {
         state.PauseTiming();
         h->input.key(key::escape);
@@ -50,7 +50,7 @@ BENCHMARK(BM_GlossaryScreen)->Unit(benchmark::kMicrosecond);
 // definition; a visit of many turns leaves the entry's cost negligible.
 void BM_GlossaryPageTurn(benchmark::State& state) {
     constexpr int turns = 64;
-    auto h = std::make_unique<HeadlessPlatform>(true);
+    auto h = std::make_unique<HeadlessPlatform>();
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < turns / 2; ++i)

@@ -6,9 +6,8 @@
 set -u
 bin=${1:?usage: herogen_create.sh BUILD/bin}
 bin=$(cd "$bin" && pwd)
-for tool in Xvfb xdotool import convert xdpyinfo; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool missing"; exit 77; }
-done
+source "$(dirname "$0")/lib/common.sh"
+need_tools Xvfb xdotool import convert xdpyinfo
 [ -x "$bin/herogen" ] || { echo "skipped: no herogen in $bin"; exit 77; }
 
 work=$(mktemp -d)
@@ -20,7 +19,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -f "$work/app.out" ] && cat "$work/app.out"; exit 1; }
+on_failure() { [ -f "$work/app.out" ] && cat "$work/app.out"; }
 
 source "$(dirname "$0")/lib/xvfb.sh"
 start_xvfb "$work" || fail "Xvfb did not start"

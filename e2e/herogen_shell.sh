@@ -6,9 +6,8 @@ set -u
 bin=${1:?usage: herogen_shell.sh BUILD/bin}
 program="$bin/herogen"
 [ -x "$program" ] || { echo "skipped: $program not built"; exit 77; }
-for tool in Xvfb xdotool import convert xdpyinfo; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool missing"; exit 77; }
-done
+source "$(dirname "$0")/lib/common.sh"
+need_tools Xvfb xdotool import convert xdpyinfo
 
 work=$(mktemp -d)
 XVFB=""
@@ -20,21 +19,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
+on_failure() {
     [ -f "$work/app.out" ] && { echo "--- program output:"; cat "$work/app.out"; }
-    exit 1
-}
-
-# Waits up to $1 seconds for the command that follows to succeed.
-wait_for() {
-    local limit=$1
-    shift
-    local deadline=$((SECONDS + limit))
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.05
-    done
 }
 
 source "$(dirname "$0")/lib/xvfb.sh"
@@ -45,8 +31,7 @@ unset SDL_VIDEODRIVER
 "$program" >"$work/app.out" 2>&1 </dev/null &
 APP=$!
 
-find_window() { WID=$(xdotool search --onlyvisible --name '^Vellamor$' 2>/dev/null | head -1) && [ -n "$WID" ]; }
-wait_for 15 find_window || fail "no window named Vellamor"
+wait_until 15 find_window || fail "no window named Vellamor"
 xdotool windowmove --sync "$WID" 0 0 2>/dev/null
 
 shot="$work/shot.png"
@@ -91,33 +76,33 @@ black=000000; dark_grey=555555; yellow=FFFF55; blue=0000AA; red=AA0000
 magenta=AA00AA; light_grey=AAAAAA
 
 # Title: black with the dark grey hatch, the yellow "Character Generator".
-wait_for 10 shows_region 0 300 100 349 "$dark_grey" || fail "title: no dark grey hatch"
+wait_until 10 shows_region 0 300 100 349 "$dark_grey" || fail "title: no dark grey hatch"
 region_has 0 300 100 349 "$black" || fail "title: hatch not on black"
 region_has 125 150 500 200 "$yellow" || fail "title: no yellow text"
 cp "$shot" "$work/title.png"
 
 xdotool key --window "$WID" space
-wait_for 10 shows 5 340 "$magenta" || fail "menu: background not magenta"
+wait_until 10 shows 5 340 "$magenta" || fail "menu: background not magenta"
 [ "$(pixel_at 440 245)" = "$blue" ] || fail "menu: box not blue"
 region_has 215 80 440 105 "$red" || fail "menu: no red highlight on the first entry"
 region_has 215 115 440 140 "$red" && fail "menu: second entry highlighted"
 
 xdotool key --window "$WID" Down
-wait_for 5 shows_region 215 115 440 140 "$red" || fail "menu: Down did not move the highlight"
+wait_until 5 shows_region 215 115 440 140 "$red" || fail "menu: Down did not move the highlight"
 
 # The keypad's digits act as digits whatever NumLock says, each once: 8 goes
 # back up to the first entry (twice would wrap round to the third).
 xdotool key --window "$WID" KP_8
-wait_for 5 shows_region 215 80 440 105 "$red" || fail "menu: keypad 8 did not move the highlight up"
+wait_until 5 shows_region 215 80 440 105 "$red" || fail "menu: keypad 8 did not move the highlight up"
 region_has 215 150 440 175 "$red" && fail "menu: keypad 8 counted twice"
 
 xdotool key --window "$WID" Escape
-wait_for 10 shows 600 200 "$light_grey" || fail "exit screen: background not light grey"
+wait_until 10 shows 600 200 "$light_grey" || fail "exit screen: background not light grey"
 # The prompt appears after the four-second pause.
-wait_for 10 shows_region 240 322 420 345 "$red" || fail "exit screen: no prompt"
+wait_until 10 shows_region 240 322 420 345 "$red" || fail "exit screen: no prompt"
 xdotool key --window "$WID" space 2>/dev/null
 
-wait_for 10 bash -c "! kill -0 $APP 2>/dev/null" || fail "program did not end after the exit screen"
+wait_until 10 bash -c "! kill -0 $APP 2>/dev/null" || fail "program did not end after the exit screen"
 wait "$APP"
 status=$?
 APP=""
@@ -127,10 +112,10 @@ APP=""
 for signal in TERM:143 INT:130; do
     "$program" >"$work/app.out" 2>&1 </dev/null &
     APP=$!
-    wait_for 15 find_window || fail "SIG${signal%:*}: no window"
-    wait_for 10 shows_region 0 300 100 349 "$dark_grey" || fail "SIG${signal%:*}: no title"
+    wait_until 15 find_window || fail "SIG${signal%:*}: no window"
+    wait_until 10 shows_region 0 300 100 349 "$dark_grey" || fail "SIG${signal%:*}: no title"
     kill -"${signal%:*}" "$APP"
-    wait_for 5 bash -c "! kill -0 $APP 2>/dev/null" || fail "SIG${signal%:*}: program kept running"
+    wait_until 5 bash -c "! kill -0 $APP 2>/dev/null" || fail "SIG${signal%:*}: program kept running"
     wait "$APP"
     status=$?
     APP=""
@@ -140,7 +125,7 @@ done
 # No display: the message on standard error, nothing on standard output, status 1.
 env -u DISPLAY -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY "$program" >"$work/nodisplay.out" 2>"$work/nodisplay.err" </dev/null &
 nodisplay=$!
-wait_for 10 bash -c "! kill -0 $nodisplay 2>/dev/null" || { kill "$nodisplay"; fail "no display: program kept running"; }
+wait_until 10 bash -c "! kill -0 $nodisplay 2>/dev/null" || { kill "$nodisplay"; fail "no display: program kept running"; }
 wait "$nodisplay"
 status=$?
 grep -qx "ERROR #2 Trying to initialize graphics!" "$work/nodisplay.err" ||

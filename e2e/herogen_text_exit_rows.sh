@@ -5,34 +5,25 @@
 set -u
 bin=${1:?usage: herogen_text_exit_rows.sh BUILD/bin}
 program="$(cd "$bin" && pwd)/herogen-text"
-command -v tmux >/dev/null || { echo "skipped: tmux missing"; exit 77; }
+source "$(dirname "$0")/lib/common.sh"
+need_tools tmux
 [ -x "$program" ] || { echo "skipped: $program not built"; exit 77; }
 
 work=$(mktemp -d)
 socket="herogen-text-exit-$$"
-tm() { tmux -L "$socket" -f /dev/null "$@"; }
 cleanup() { tm kill-server 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-wait_for() {  # session pattern
-    local i
-    for i in $(seq 500); do
-        tm capture-pane -p -t "$1" | grep -qE -- "$2" && return 0
-        sleep 0.02
-    done
-    fail "$1: waited for: $2"
-}
 
 for rows in 25 30; do
     session="rows$rows"
     tm new-session -d -s "$session" -x 80 -y "$rows" \
         "cd '$work' && LANG=C.UTF-8 HEROGEN_PRINTER='$work/p.txt' '$program'; echo \$? > '$work/status$rows'; sleep 60" ||
         fail "tmux did not start"
-    wait_for "$session" 'Character Generator'
+    wait_for 'Character Generator' "$session"
     tm send-keys -t "$session" Space
-    wait_for "$session" 'Press ESC to Exit'
+    wait_for 'Press ESC to Exit' "$session"
     tm send-keys -t "$session" Escape
-    wait_for "$session" 'Vellamor - Version 4.0'
+    wait_for 'Vellamor - Version 4.0' "$session"
     sleep 0.3
     tm capture-pane -p -t "$session" | head -25 >"$work/during$rows"
     for i in $(seq 500); do [ -s "$work/status$rows" ] && break; sleep 0.02; done

@@ -8,7 +8,8 @@
 set -u
 
 bin=$(cd "${1:?usage: $0 <bin directory>}" && pwd)
-command -v tmux >/dev/null 2>&1 || { echo "tmux missing: skipped"; exit 77; }
+source "$(dirname "$0")/lib/common.sh"
+need_tools tmux
 [ -x "$bin/herogen-text" ] || { echo "no herogen-text in $bin"; exit 1; }
 as_user=()
 if [ "$(id -u)" = 0 ]; then
@@ -23,33 +24,20 @@ mkdir "$work/folder"
 mkfifo "$work/spooler"
 if [ ${#as_user[@]} -gt 0 ]; then chown nobody:nogroup "$work/folder" "$work/spooler"; fi
 chmod 0555 "$work/folder"
-server="vfaults$$"
+socket="vfaults$$"
 session="faults$$"
 cleanup() {
-    tmux -L "$server" kill-server >/dev/null 2>&1
+    tm kill-server >/dev/null 2>&1
     chmod -R u+w "$work" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
+on_failure() {
     echo "--- screen:"
-    tmux -L "$server" capture-pane -p -t "$session" 2>/dev/null
-    exit 1
-}
-screen() { tmux -L "$server" capture-pane -p -t "$session"; }
-keys() { tmux -L "$server" send-keys -t "$session" "$@"; }
-wait_for() {
-    local i
-    for i in $(seq 1 500); do
-        screen | grep -qF -- "$1" && return 0
-        sleep 0.02
-    done
-    fail "waited in vain for: $1"
+    screen 2>/dev/null
 }
 
-tmux -L "$server" new-session -d -s "$session" -x 80 -y 25 \
+tm new-session -d -s "$session" -x 80 -y 25 \
     "cd '$work/folder' && LANG=C.UTF-8 HEROGEN_PRINTER='$work/spooler' ${as_user[*]} '$bin/herogen-text'; echo \$? > '$work/status'" \; \
     set-option -t "$session" remain-on-exit on >/dev/null || fail "tmux would not start"
 

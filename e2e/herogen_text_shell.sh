@@ -5,32 +5,20 @@
 set -u
 bin=${1:?usage: herogen_text_shell.sh BUILD/bin}
 program="$(cd "$bin" && pwd)/herogen-text"
-command -v tmux >/dev/null || { echo "skipped: tmux missing"; exit 77; }
+source "$(dirname "$0")/lib/common.sh"
+need_tools tmux
 [ -x "$program" ] || { echo "skipped: $program not built"; exit 77; }
 
 work=$(mktemp -d)
 socket="herogen-text-e2e-$$"
 session=shell
-tm() { tmux -L "$socket" -f /dev/null "$@"; }
 cleanup() { tm kill-server 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
+on_failure() {
     echo "--- screen:"
-    tm capture-pane -p -t "$session" 2>/dev/null
-    exit 1
+    screen 2>/dev/null
 }
-screen() { tm capture-pane -p -t "$session"; }
 coloured_screen() { tm capture-pane -p -e -t "$session"; }
-# Waits (up to 10 s) until the screen shows the pattern.
-wait_for() {
-    local i
-    for i in $(seq 500); do
-        screen | grep -qE -- "$1" && return 0
-        sleep 0.02
-    done
-    fail "waited for: $1"
-}
 row() { screen | sed -n "$1p"; }
 
 # No terminal: one line on standard error and status 1, at once.

@@ -9,9 +9,8 @@ program="$bin/herogen"
 probe="$bin/x11_probe"
 [ -x "$program" ] || { echo "skipped: $program not built"; exit 77; }
 [ -x "$probe" ] || { echo "skipped: $probe not built"; exit 77; }
-for tool in Xvfb xdotool import compare xdpyinfo; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool missing"; exit 77; }
-done
+source "$(dirname "$0")/lib/common.sh"
+need_tools Xvfb xdotool import compare xdpyinfo
 
 work=$(mktemp -d)
 XVFB="" APP=""
@@ -22,25 +21,14 @@ stop_all() {
     APP="" XVFB=""
 }
 trap 'stop_all; rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL: $*"
+on_failure() {
     [ -f "$work/app.out" ] && { echo "--- program output:"; cat "$work/app.out"; }
-    exit 1
-}
-wait_for() {  # seconds command...
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.05
-    done
 }
 source "$(dirname "$0")/lib/xvfb.sh"
-find_window() { WID=$(xdotool search --onlyvisible --name '^Vellamor$' 2>/dev/null | head -1) && [ -n "$WID" ]; }
 start_program() {
     (cd "$work" && exec "$program" >"$work/app.out" 2>&1 </dev/null) &
     APP=$!
-    wait_for 15 find_window || fail "no window named Vellamor"
+    wait_until 15 find_window || fail "no window named Vellamor"
 }
 geometry() { xdotool getwindowgeometry "$WID" | awk '/Geometry/ { print $2 }'; }
 
@@ -70,18 +58,6 @@ start_xvfb "$work" || fail "Xvfb did not start"
 start_program
 timeout 10 xdotool windowmove --sync "$WID" 0 0 2>/dev/null
 key() { "$probe" keys "$WID" "$@" 50 || fail "cannot send $*"; sleep 0.3; }
-# Screenshots until two in a row agree: the window has settled.
-settled_shot() {
-    local i
-    timeout 10 import -window "$WID" "$1" 2>/dev/null
-    for i in $(seq 40); do
-        sleep 0.1
-        timeout 10 import -window "$WID" "${1%.png}-next.png" 2>/dev/null
-        [ "$(compare -metric AE "$1" "${1%.png}-next.png" null: 2>&1)" = 0 ] && return 0
-        mv "${1%.png}-next.png" "$1"
-    done
-    return 1
-}
 check_repaint() {  # name
     settled_shot "$work/$1-shown.png" || fail "$1: the window never settled"
     timeout 10 xdotool windowunmap --sync "$WID" 2>/dev/null
@@ -127,7 +103,7 @@ start_program
 "$probe" keys "$WID" Down 100000 || fail "burst: cannot send the keys"
 "$probe" close "$WID"
 closed=$SECONDS
-wait_for 5 bash -c "! kill -0 $APP 2>/dev/null" || fail "burst: still running 5 s after the close"
+wait_until 5 bash -c "! kill -0 $APP 2>/dev/null" || fail "burst: still running 5 s after the close"
 wait "$APP"
 status=$?
 APP=""

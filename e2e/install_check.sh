@@ -6,12 +6,10 @@
 set -u
 bin=${1:?usage: install_check.sh BUILD/bin}
 build=$(cd "$bin/.." && pwd)
-for tool in man desktop-file-validate groff appstreamcli; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool missing"; exit 77; }
-done
+source "$(dirname "$0")/lib/common.sh"
+need_tools man desktop-file-validate groff appstreamcli
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
 for program in herogen herogen-text vellamor; do

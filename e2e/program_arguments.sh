@@ -5,10 +5,10 @@
 # script or a package check would.
 set -u
 bin=${1:?usage: program_arguments.sh BUILD/bin}
-version=$(sed -n 's/^project(Vellamor VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")
+version=$(sed -n 's/^set(VELLAMOR_VERSION \([0-9.]*\))/\1/p' "$(dirname "$0")/../cmake/VellamorVersion.cmake")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/lib/common.sh"
 ran=0
 
 # run PROGRAM ARGS...: sets status and leaves the output in out and err.

@@ -12,14 +12,10 @@ done
 work=$(mktemp -d)
 socket="rule-set-e2e-$$"
 session=rules
-tm() { tmux -L "$socket" -f /dev/null "$@"; }
+source "$(dirname "$0")/lib/common.sh"
 cleanup() { tm kill-server 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    tm capture-pane -p -t "$session" 2>/dev/null
-    exit 1
-}
+on_failure() { screen 2>/dev/null; }
 
 # Refused whatever the display: herogen without DISPLAY, herogen-text without a terminal.
 for program in herogen herogen-text; do
@@ -34,16 +30,7 @@ for program in herogen herogen-text; do
 done
 [ -z "$(ls -A "$work")" ] || fail "a refused start left files: $(ls -A "$work")"
 
-command -v tmux >/dev/null || { echo "skipped: tmux missing"; exit 77; }
-screen() { tm capture-pane -p -t "$session"; }
-wait_for() {
-    local i
-    for i in $(seq 500); do
-        screen | grep -qE -- "$1" && return 0
-        sleep 0.02
-    done
-    fail "waited for: $1"
-}
+need_tools tmux
 
 # The book set, named in any case: the credit says so; an empty value is the classic set.
 run=0

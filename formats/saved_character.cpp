@@ -2,13 +2,18 @@
 
 #include <string>
 
-#include "formats/pdf_sheet.h"
 #include "platform/io_error.h"
+#if VELLAMOR_PDF_SHEET
+#include "formats/pdf_sheet.h"
+#endif
 
 namespace vellamor {
 
 int save_character_documents(Files& files, std::string_view name_cp437,
                              const CharacterRecord& record, SavedFile& failed_at) {
+#if !VELLAMOR_PDF_SHEET
+    return save_character_files(files, name_cp437, record, &failed_at);
+#else
     const std::string pdf = character_sheet_pdf(record);
     // Only the drawing library running out of memory leaves no document;
     // the save is then refused whole, as for any other file of the set.
@@ -17,6 +22,7 @@ int save_character_documents(Files& files, std::string_view name_cp437,
         return io_error::device_write_fault;
     }
     return save_character_files(files, name_cp437, record, &failed_at, pdf);
+#endif
 }
 
 }  // namespace vellamor

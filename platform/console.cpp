@@ -24,7 +24,6 @@ void Console::clear() {
         }
     cur_x_ = cur_y_ = 0;
     ++version_;
-    if (sink_ != nullptr) sink_->screen_cleared();
 }
 
 void Console::go_to(int column, int row) {

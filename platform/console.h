@@ -27,7 +27,6 @@ class ConsoleSink {
     virtual ~ConsoleSink() = default;
     virtual void bell() = 0;
     virtual void text_written(std::string_view cp437) { (void)cp437; }
-    virtual void screen_cleared() {}
 };
 
 class Console {
@@ -66,8 +65,6 @@ class Console {
     bool highlighted(int column, int row) const;
     int cursor_column() const { return win_x1_ + cur_x_ + 1; }  // screen column
     int cursor_row() const { return win_y1_ + cur_y_ + 1; }     // screen row
-    int where_x() const { return cur_x_ + 1; }                  // in the window
-    int where_y() const { return cur_y_ + 1; }
     int foreground() const { return fg_; }
     int background() const { return bg_; }
     int bell_count() const { return bells_; }

@@ -13,7 +13,6 @@ namespace vellamor {
 // A die that rolls `lowest` + Rn for n = `spread`, that is `lowest` to `lowest` + `spread` - 1.
 struct HitDie {
     int lowest = 1, spread = 1;
-    constexpr int highest() const { return lowest + spread - 1; }
 };
 
 // Indexed by ClassGroup: warrior, priest, rogue, wizard.

@@ -263,25 +263,22 @@ void write_layout(Files& files, const char* name, std::string_view bytes) {
     files.write_working_file(name, bytes);
 }
 
-// The file's bytes; empty when it cannot be read and the run goes on. Only
-// a file that this run did not write can fail here.
-std::string read_layout(Files& files, const char* name, Checking checking) {
+// The file's bytes. Only a file that this run did not write can fail here,
+// and that ends the run with the run-time report.
+std::string read_layout(Files& files, const char* name) {
     std::string bytes;
     const int error = files.read_working_file(name, bytes, largest_layout_bytes);
-    if (error != io_error::ok) {
-        if (checking == Checking::checked) fatal_io_error(error);
-        bytes.clear();
-    }
+    if (error != io_error::ok) fatal_io_error(error);
     return bytes;
 }
 
-void check_parse(int error, Checking checking) {
-    if (error != io_error::ok && checking == Checking::checked) fatal_io_error(error);
+void check_parse(int error) {
+    if (error != io_error::ok) fatal_io_error(error);
 }
 
-void remove_layout(Files& files, const char* name, Checking checking) {
+void remove_layout(Files& files, const char* name) {
     const int error = files.remove_working_file(name);
-    if (error != io_error::ok && checking == Checking::checked) fatal_io_error(error);
+    if (error != io_error::ok) fatal_io_error(error);
 }
 
 }  // namespace
@@ -366,29 +363,28 @@ void write_character_record(Files& files, const CharacterRecord& record) {
     write_layout(files, record_file_name, format_character_record(record));
 }
 
-DetailsRequest read_details_request(Files& files, Checking checking) {
+DetailsRequest read_details_request(Files& files) {
     int error = io_error::ok;
-    DetailsRequest request =
-        parse_details_request(read_layout(files, details_file_name, checking), error);
-    check_parse(error, checking);
+    DetailsRequest request = parse_details_request(read_layout(files, details_file_name), error);
+    check_parse(error);
     return request;
 }
 
-DetailsReply read_details_reply(Files& files, Checking checking, std::size_t alignment_capacity) {
+DetailsReply read_details_reply(Files& files, std::size_t alignment_capacity) {
     int error = io_error::ok;
-    DetailsReply reply = parse_details_reply(read_layout(files, details_file_name, checking),
-                                             alignment_capacity, error);
-    check_parse(error, checking);
-    remove_layout(files, details_file_name, checking);
+    DetailsReply reply =
+        parse_details_reply(read_layout(files, details_file_name), alignment_capacity, error);
+    check_parse(error);
+    remove_layout(files, details_file_name);
     return reply;
 }
 
-CharacterRecord read_character_record(Files& files, Checking checking, LoyaltyLines loyalty) {
+CharacterRecord read_character_record(Files& files, LoyaltyLines loyalty) {
     int error = io_error::ok;
     CharacterRecord record =
-        parse_character_record(read_layout(files, record_file_name, checking), loyalty, error);
-    check_parse(error, checking);
-    remove_layout(files, record_file_name, checking);
+        parse_character_record(read_layout(files, record_file_name), loyalty, error);
+    check_parse(error);
+    remove_layout(files, record_file_name);
     return record;
 }
 

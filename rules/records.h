@@ -15,11 +15,6 @@ namespace vellamor {
 constexpr const char* details_file_name = "QELTEMP";
 constexpr const char* record_file_name = "QELTEMP.DAT";
 
-// Whether a failed read of an interchange file that this run did not write
-// ends the run with the run-time report (checked) or is passed over, reading
-// as 0 or empty (unchecked).
-enum class Checking { checked, unchecked };
-
 // How a reader takes record lines 26 and 27 (loyalty base and reaction
 // adjustment): as the texts written ("+4"), or as integers ("+4" gives "4").
 enum class LoyaltyLines { as_text, as_integers };
@@ -84,13 +79,13 @@ void write_character_record(Files& files, const CharacterRecord& record);
 // Readers. read_details_request leaves "QELTEMP" on disk; read_details_reply
 // deletes "QELTEMP" and read_character_record deletes "QELTEMP.DAT" after
 // reading. A file written in this run reads as written, whatever became of
-// it on the disk; only one that this run did not write can fail, and then
-// `checking` decides: the run-time report, or zeros and empty texts. `alignment_capacity` is the
-// length the caller holds for the alignment name (50 in the graphics edition, 255 in the text
-// edition).
-DetailsRequest read_details_request(Files& files, Checking checking);
-DetailsReply read_details_reply(Files& files, Checking checking, std::size_t alignment_capacity);
-CharacterRecord read_character_record(Files& files, Checking checking, LoyaltyLines loyalty);
+// it on the disk; only one that this run did not write can fail, and that
+// ends the run with the run-time report. `alignment_capacity` is the length
+// the caller holds for the alignment name (50 in the graphics edition, 255
+// in the text edition).
+DetailsRequest read_details_request(Files& files);
+DetailsReply read_details_reply(Files& files, std::size_t alignment_capacity);
+CharacterRecord read_character_record(Files& files, LoyaltyLines loyalty);
 
 // Parsing without files (the readers' algorithms), for the readers and tests.
 // `error` is set to io_error::not_a_number on a line that is not a number

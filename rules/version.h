@@ -1,7 +1,7 @@
 #pragma once
 // The texts that name this program, its versions and its makers, shared by
-// the screens. The version numbers come from the build (the project's
-// version in CMakeLists.txt, and the text edition's beside it) as string
+// the screens. The version numbers come from the build
+// (cmake/VellamorVersion.cmake) as string
 // literals, so that the screens' fixed texts can be joined with them at
 // compile time: "Vellamor Version " VELLAMOR_GRAPHICS_VERSION.
 
@@ -9,12 +9,13 @@
 #error "the build defines VELLAMOR_GRAPHICS_VERSION and VELLAMOR_TEXT_VERSION"
 #endif
 
+// The maker the screens credit, as a literal for the same joining:
+// "by " VELLAMOR_AUTHOR.
+#define VELLAMOR_AUTHOR "the Vellamor project"
+
 namespace vellamor {
 
-constexpr const char* product_name = "Vellamor";
 constexpr const char* graphics_version = VELLAMOR_GRAPHICS_VERSION;
-constexpr const char* text_version = VELLAMOR_TEXT_VERSION;
-constexpr const char* author = "the Vellamor project";
 
 // The tools the graphics edition is built with, as its screens acknowledge
 // them: the creation screen's version box, the information page's last

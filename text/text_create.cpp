@@ -29,8 +29,8 @@ void put(Console& c, int column, int row, std::string_view text, int colour, int
 
 void draw_scores(Console& c, const Scores& scores) {
     c.window(1, 1, Console::columns, Console::rows);
-    c.text_colour(value_colour);
-    c.text_background(panel_colour);
+    c.text_colour(panel_cells::value);
+    c.text_background(panel_cells::panel);
     for (int i = 0; i < 6; ++i) {
         c.go_to(15, 10 + i);
         c.write_int(scores[static_cast<std::size_t>(i)], 2);
@@ -44,12 +44,12 @@ void draw_start_screen(Console& c) {
     draw_cell_box(c, 1, 1, 22, 3, colours::red);
     write_at(c, 1, 2, "  Create a Character", colours::white, colours::red);
     draw_box_shadow(c, 1, 1, 22, 3);
-    draw_cell_box(c, 8, 6, 70, 22, panel_colour);
+    draw_cell_box(c, 8, 6, 70, 22, panel_cells::panel);
     draw_box_shadow(c, 8, 6, 70, 22);
     draw_cell_box(c, 49, 2, 75, 6, colours::magenta);
     draw_box_shadow(c, 49, 2, 75, 6);
     put(c, 51, 3, "Vellamor Version " VELLAMOR_TEXT_VERSION, colours::yellow, colours::magenta);
-    put(c, 51, 4, "By the Vellamor project", colours::yellow, colours::magenta);
+    put(c, 51, 4, "By " VELLAMOR_AUTHOR, colours::yellow, colours::magenta);
     put(c, 51, 5, "Written in GNU C++", colours::yellow, colours::magenta);
 }
 
@@ -82,9 +82,9 @@ void draw_method_screen(Console& c) {
     for (std::string_view text : method_lines) {
         std::string line(text);
         line.resize(method_row_width(row), ' ');
-        put(c, 10, row++, line, value_colour, panel_colour);
+        put(c, 10, row++, line, panel_cells::value, panel_cells::panel);
     }
-    put(c, 10, 18, "Use which method : ", value_colour, panel_colour);
+    put(c, 10, 18, "Use which method : ", panel_cells::value, panel_cells::panel);
 }
 
 struct Label {
@@ -106,17 +106,18 @@ constexpr std::array<Label, 8> score_labels{{
 int read_method(Platform& p) {
     for (;;) {
         p.console.go_to(29, 18);
-        const KeyPress k = read_whole_key(p.keyboard);
-        if (k.is(key::escape)) return 0;
-        if (!k.extended && k.code >= '1' && k.code <= '5') return k.code;
+        if (const std::optional<MethodKey> m = method_key(read_whole_key(p.keyboard)))
+            return m->outcome == StepOutcome::back ? 0 : '0' + m->method;
     }
 }
 
 void draw_score_labels(Console& c) {
     for (int row = 7; row <= 18; ++row) {
-        put(c, 10, row, std::string(method_row_width(row), ' '), value_colour, panel_colour);
+        put(c, 10, row, std::string(method_row_width(row), ' '), panel_cells::value,
+            panel_cells::panel);
     }
-    for (const Label& l : score_labels) put(c, l.column, l.row, l.text, label_colour, panel_colour);
+    for (const Label& l : score_labels)
+        put(c, l.column, l.row, l.text, panel_cells::label, panel_cells::panel);
 }
 
 void roll(CreationChain& chain) {
@@ -124,8 +125,7 @@ void roll(CreationChain& chain) {
     for (int race = 1; race <= race_count; ++race) {
         chain.races.push_back(race_name(race, Edition::text));
     }
-    chain.class_cursor_kept = false;
-    chain.class_cursor = 1;
+    chain.class_cursor = ClassCursorMemory{};
     chain.p.random.seed_from_clock(chain.p.clock);
     AbilitySet set;
     roll_abilities(chain.method - '0', set, chain.p.random);
@@ -134,24 +134,24 @@ void roll(CreationChain& chain) {
     draw_scores(chain.p.console, chain.rolled);
 }
 
-// Returns false when the user backed out of the details step.
-bool run_details(CreationChain& chain) {
+// Escape blanks the class name.
+StepOutcome run_details(CreationChain& chain) {
     Platform& p = chain.p;
     write_details_request(p.files, make_details_request(chain.character));
-    if (details_step(p, chain.rules) == 1) {
-        put(p.console, 17, 7, std::string(29, ' '), value_colour, panel_colour);
-        return false;
+    if (details_step(p, chain.rules) == StepOutcome::back) {
+        put(p.console, 17, 7, std::string(29, ' '), panel_cells::value, panel_cells::panel);
+        return StepOutcome::back;
     }
-    // The text edition holds up to 255 characters of the alignment read back.
-    chain.character.details = read_details_reply(p.files, Checking::checked, 255);
-    return true;
+    chain.character.details =
+        read_details_reply(p.files, creation_rules_of(Edition::text).alignment_capacity);
+    return StepOutcome::chosen;
 }
 
 void draw_details(Console& c, const Character& ch) {
     const auto pair = [&](int column, int row, std::string_view label_text, int value_column,
                           int value) {
-        put(c, column, row, label_text, label_colour, panel_colour);
-        put(c, value_column, row, std::to_string(value), value_colour, panel_colour);
+        put(c, column, row, label_text, panel_cells::label, panel_cells::panel);
+        put(c, value_column, row, std::to_string(value), panel_cells::value, panel_cells::panel);
     };
     const DetailsReply& d = ch.details;
     pair(45, 12, "Height: ", 53, ch.height);
@@ -161,7 +161,7 @@ void draw_details(Console& c, const Character& ch) {
     pair(45, 16, "Gp: ", 49, d.Money);
     pair(45, 17, "HitPoints: ", 56, d.HitPoints);
     pair(10, 17, "Level: ", 17, ch.level);
-    put(c, 25, 10, "SAVING THROWS", label_colour, panel_colour);
+    put(c, 25, 10, "SAVING THROWS", panel_cells::label, panel_cells::panel);
     pair(27, 11, "P/P/D:", 34, d.SaveParalyzation);
     pair(27, 12, "R/S/W:", 34, d.SaveRodStaffWand);
     pair(27, 13, "Pe/Po:", 34, d.SavePetrification);
@@ -179,7 +179,7 @@ void finish_character(CreationChain& chain) {
     Console& c = p.console;
     draw_cell_box(c, 20, 21, 62, 23, colours::brown);
     draw_box_shadow(c, 20, 21, 62, 23);
-    put(c, 22, 22, "Press a key to go to the Character Menu", value_colour, colours::brown);
+    put(c, 22, 22, "Press a key to go to the Character Menu", panel_cells::value, colours::brown);
     read_whole_key(p.keyboard);
     run_character_menu(chain);
 }
@@ -190,54 +190,33 @@ void create_character_by(Platform& p, RuleSet rules) {
     CreationChain chain(p, rules);
     Console& c = p.console;
     draw_start_screen(c);
-
-    enum class Step { method, roll, race, class_menu, details, sex };
-    Step step = Step::method;
-    for (;;) {
+    run_creation_flow(Edition::text, [&](CreationStep step) {
         switch (step) {
-            case Step::method:
+            case CreationStep::method:
                 draw_method_screen(c);
                 chain.method = read_method(p);
-                if (chain.method == 0) return;
+                if (chain.method == 0) return StepOutcome::back;
                 draw_score_labels(c);
-                step = Step::roll;
-                break;
-            case Step::roll:
+                return StepOutcome::chosen;
+            case CreationStep::roll:
                 roll(chain);
-                step = Step::race;
-                break;
-            case Step::race:
-                switch (run_race_menu(chain)) {
-                    case MenuResult::chosen:
-                        step = Step::class_menu;
-                        break;
-                    case MenuResult::back:
-                        step = Step::method;
-                        break;
-                    case MenuResult::reroll:
-                        step = Step::roll;
-                        break;
-                }
-                break;
-            case Step::class_menu:
-                step = run_class_menu(chain) == MenuResult::chosen ? Step::details : Step::race;
-                break;
-            case Step::details:
-                step = run_details(chain) ? Step::sex : Step::class_menu;
-                break;
-            case Step::sex:
-                if (run_sex_choice(chain) == MenuResult::chosen) {
-                    finish_character(chain);
-                    return;
-                }
-                // This edition rolls afresh here; the race and class shown
-                // belong to the old scores and go with them.
-                put(c, 16, 8, std::string(9, ' '), value_colour, panel_colour);
-                put(c, 17, 7, std::string(29, ' '), value_colour, panel_colour);
-                step = Step::roll;
+                return StepOutcome::chosen;
+            case CreationStep::race:
+                return run_race_menu(chain);
+            case CreationStep::class_menu:
+                return run_class_menu(chain);
+            case CreationStep::details:
+                return run_details(chain);
+            case CreationStep::sex:
+                return run_sex_choice(chain);
+            case CreationStep::finish:
+                finish_character(chain);
+                return StepOutcome::chosen;
+            case CreationStep::done:
                 break;
         }
-    }
+        return StepOutcome::back;
+    });
 }
 
 void create_character(Platform& p) {

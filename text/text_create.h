@@ -8,12 +8,14 @@
 #include "platform/platform.h"
 #include "rules/records.h"
 #include "rules/rule_set.h"
+#include "ui/creation_flow.h"
 
 namespace vellamor::text {
 
-// The alignment choice. Reads "QELTEMP" (the request); returns 0 when an
-// alignment was chosen and the reply written into "QELTEMP", 1 on Escape.
-int details_step(Platform& p, RuleSet rules = RuleSet::classic);
+// The alignment choice. Reads "QELTEMP" (the request); when an alignment
+// is chosen, writes the reply into "QELTEMP" (chosen); Escape writes
+// nothing (back).
+StepOutcome details_step(Platform& p, RuleSet rules = RuleSet::classic);
 
 // The version box's shadow on row 7, columns 50 to 66, which the class
 // menu's box covers; leaves the full screen window set.

@@ -10,6 +10,8 @@
 #include "rules/abilities.h"
 #include "rules/character.h"
 #include "rules/rule_set.h"
+#include "ui/creation_flow.h"
+#include "ui/pick_list.h"
 
 namespace vellamor::text {
 
@@ -21,18 +23,20 @@ struct CreationChain {
     Scores rolled{};                   // the scores as rolled, before the racial adjustment
     std::vector<std::string> races;    // the race list, blank-filled, starred where unavailable
     std::vector<std::string> classes;  // the class list, likewise
-    int class_cursor = 1;
-    bool class_cursor_kept = false;  // set by Escape from the class menu, for `kept_for_race`
-    int kept_for_race = 0;
+    ClassCursorMemory class_cursor;
     Character character;
 };
 
-// The panel's colours: the working area of the creation screen.
-constexpr int panel_colour = colours::blue;        // blue
-constexpr int label_colour = colours::light_cyan;  // light cyan
-constexpr int value_colour = colours::white;       // white
-constexpr int menu_colour = colours::red;          // red
-constexpr int highlight_colour = colours::cyan;    // cyan
+// The cell colours of the creation screen's panel, its working area. In a
+// namespace of their own: the graphics edition's palette colours of the same
+// screen have the plain names.
+namespace panel_cells {
+constexpr int panel = colours::blue;
+constexpr int label = colours::light_cyan;
+constexpr int value = colours::white;
+constexpr int menu = colours::red;
+constexpr int highlight = colours::cyan;
+}  // namespace panel_cells
 
 // Text at a screen cell (the full screen window is set first).
 void put(Console& c, int column, int row, std::string_view text, int colour, int background,
@@ -40,16 +44,14 @@ void put(Console& c, int column, int row, std::string_view text, int colour, int
 // The six scores at (15, 10) to (15, 15), right-aligned in two cells.
 void draw_scores(Console& c, const Scores& scores);
 
-enum class MenuResult { chosen, back, reroll };
-
 // The race menu; on `chosen` the race is set, its name shown and its
 // adjustment applied.
-MenuResult run_race_menu(CreationChain& chain);
+StepOutcome run_race_menu(CreationChain& chain);
 // The class menu; on `back` the adjustment is taken back and the race name
 // blanked.
-MenuResult run_class_menu(CreationChain& chain);
+StepOutcome run_class_menu(CreationChain& chain);
 // The sex choice; on `chosen` the sex is set and shown.
-MenuResult run_sex_choice(CreationChain& chain);
+StepOutcome run_sex_choice(CreationChain& chain);
 // The name entry into 29 cyan cells; returns the name (at most 28 characters).
 std::string read_character_name(Platform& p);
 // From the finished character to the end of the character menu.

@@ -9,8 +9,7 @@
 #include "text/cell_kit.h"
 #include "text/text_create.h"
 #include "text/text_create_chain.h"
-#include "ui/menu_cursor.h"
-#include "ui/menu_keys.h"
+#include "ui/pick_list.h"
 
 namespace vellamor::text {
 namespace {
@@ -19,7 +18,7 @@ namespace {
 // not; the cursor's entry white on cyan.
 void draw_menu_entry(Console& c, int column, int row, const std::string& text, bool highlighted) {
     put(c, column, row, text, entry_available(text) ? 15 : 7,
-        highlighted ? highlight_colour : menu_colour, highlighted);
+        highlighted ? panel_cells::highlight : panel_cells::menu, highlighted);
 }
 
 // Race code i at (25, 6 + i).
@@ -37,50 +36,54 @@ void draw_class_entry(CreationChain& chain, int code, bool highlighted) {
 }
 
 void leave_class_menu(Console& c) {
-    draw_cell_box(c, 24, 7, 66, 21, panel_colour);
+    draw_cell_box(c, 24, 7, 66, 21, panel_cells::panel);
     restore_version_shadow(c);
 }
 
 }  // namespace
 
-MenuResult run_race_menu(CreationChain& chain) {
+StepOutcome run_race_menu(CreationChain& chain) {
     Console& c = chain.p.console;
     Character& ch = chain.character;
     for (int race = 1; race <= race_count; ++race) {
         std::string& entry = chain.races[static_cast<std::size_t>(race - 1)];
         entry = race_display_name(entry, chain.rolled);
     }
-    put(c, 24, 14, "Press R to reroll", colours::red, panel_colour);
-    draw_cell_box(c, 24, 7, 33, 12, menu_colour);
+    put(c, 24, 14, "Press R to reroll", colours::red, panel_cells::panel);
+    draw_cell_box(c, 24, 7, 33, 12, panel_cells::menu);
     for (int race = 1; race <= race_count; ++race) draw_race_entry(chain, race, false);
-    int cursor = first_available(chain.races);  // Human always is
-    draw_race_entry(chain, cursor, true);
+    PickList menu = pick_list_at_first(chain.races);  // Human always is
+    menu.rerolls = true;
+    draw_race_entry(chain, menu.cursor, true);
 
-    for (;;) {
-        const KeyPress k = read_whole_key(chain.p.keyboard);
-        if (menu_step(k) != 0) {
-            draw_race_entry(chain, cursor, false);
-            cursor = step_cursor(chain.races, cursor, menu_step(k));
-            draw_race_entry(chain, cursor, true);
-        } else if (is_letter(k, 'R')) {
-            return MenuResult::reroll;
-        } else if (k.is(key::escape)) {
-            return MenuResult::back;
-        } else if (k.is(key::enter)) {
-            break;
+    for (PickOutcome o; o.action != PickAction::chosen;) {
+        o = pick_key(menu, read_whole_key(chain.p.keyboard));
+        switch (o.action) {
+            case PickAction::moved:
+                draw_race_entry(chain, o.from, false);
+                draw_race_entry(chain, menu.cursor, true);
+                break;
+            case PickAction::reroll:
+                return StepOutcome::reroll;
+            case PickAction::back:
+                return StepOutcome::back;
+            case PickAction::chosen:
+            case PickAction::none:
+            case PickAction::repainted:
+                break;
         }
     }
 
-    ch.race = cursor;
-    ch.race_name = chain.races[static_cast<std::size_t>(cursor - 1)];
-    put(c, 16, 8, ch.race_name, value_colour, panel_colour);
+    ch.race = menu.cursor;
+    ch.race_name = chain.races[static_cast<std::size_t>(menu.cursor - 1)];
+    put(c, 16, 8, ch.race_name, panel_cells::value, panel_cells::panel);
     ch.scores = chain.rolled;
     apply_racial_adjustment(ch.scores, ch.race, +1);
     draw_scores(c, ch.scores);
-    return MenuResult::chosen;
+    return StepOutcome::chosen;
 }
 
-MenuResult run_class_menu(CreationChain& chain) {
+StepOutcome run_class_menu(CreationChain& chain) {
     Console& c = chain.p.console;
     Character& ch = chain.character;
     chain.classes.clear();
@@ -88,77 +91,85 @@ MenuResult run_class_menu(CreationChain& chain) {
         chain.classes.push_back(class_display_name(class_name(code, Edition::text), code, ch.race,
                                                    ch.scores, chain.rules));
     }
-    draw_cell_box(c, 24, 7, 66, 21, menu_colour);
+    draw_cell_box(c, 24, 7, 66, 21, panel_cells::menu);
     for (int code = 1; code <= class_count; ++code) draw_class_entry(chain, code, false);
 
-    int cursor = chain.class_cursor_kept && chain.kept_for_race == ch.race ? chain.class_cursor : 1;
-    if (!entry_available(chain.classes[static_cast<std::size_t>(cursor - 1)])) {
-        cursor = step_cursor(chain.classes, cursor, +1);
-    }
+    PickList menu;
+    menu.entries = chain.classes;
+    menu.cursor = chain.class_cursor.opening(ch.race, menu.entries);
     // A Human with Str, Int, Wis and Dex all below 9 may take no class: the
     // entries all stay grey and only Escape leads on.
-    const bool any_available = first_available(chain.classes) != 0;
-    if (any_available) draw_class_entry(chain, cursor, true);
+    if (first_available(menu.entries) != 0) draw_class_entry(chain, menu.cursor, true);
 
     for (;;) {
-        const KeyPress k = read_whole_key(chain.p.keyboard);
-        if (k.is(key::escape)) break;
-        if (!any_available) continue;
-        if (menu_step(k) != 0) {
-            draw_class_entry(chain, cursor, false);
-            cursor = step_cursor(chain.classes, cursor, menu_step(k));
-            draw_class_entry(chain, cursor, true);
-        } else if (k.is(key::enter)) {
-            chain.class_cursor = cursor;
-            leave_class_menu(c);
-            ch.class_code = cursor;
-            ch.class_name = chain.classes[static_cast<std::size_t>(cursor - 1)];
-            put(c, 17, 7, ch.class_name, value_colour, panel_colour);
-            return MenuResult::chosen;
+        const PickOutcome o = pick_key(menu, read_whole_key(chain.p.keyboard));
+        chain.class_cursor.note(o.action, menu.cursor, ch.race);
+        switch (o.action) {
+            case PickAction::moved:
+                draw_class_entry(chain, o.from, false);
+                draw_class_entry(chain, menu.cursor, true);
+                break;
+            case PickAction::chosen:
+                leave_class_menu(c);
+                ch.class_code = menu.cursor;
+                ch.class_name = chain.classes[static_cast<std::size_t>(menu.cursor - 1)];
+                put(c, 17, 7, ch.class_name, panel_cells::value, panel_cells::panel);
+                return StepOutcome::chosen;
+            case PickAction::back:
+                leave_class_menu(c);
+                put(c, 16, 8, std::string(9, ' '), panel_cells::value, panel_cells::panel);
+                ch.scores = chain.rolled;
+                draw_scores(c, ch.scores);
+                return StepOutcome::back;
+            case PickAction::none:
+            case PickAction::repainted:
+            case PickAction::reroll:
+                break;
         }
     }
-
-    chain.class_cursor = cursor == 0 ? 1 : cursor;
-    chain.class_cursor_kept = true;
-    chain.kept_for_race = ch.race;
-    leave_class_menu(c);
-    put(c, 16, 8, std::string(9, ' '), value_colour, panel_colour);
-    ch.scores = chain.rolled;
-    draw_scores(c, ch.scores);
-    return MenuResult::back;
 }
 
-MenuResult run_sex_choice(CreationChain& chain) {
+// Escape takes "Sex:" and the alignment line away; this edition then rolls
+// afresh, and the race and class shown belong to the old scores and go with
+// them.
+StepOutcome run_sex_choice(CreationChain& chain) {
     static constexpr const char* names[] = {"Male  ", "Female"};
     Console& c = chain.p.console;
-    put(c, 45, 11, "Sex:", label_colour, panel_colour);
-    draw_cell_box(c, 49, 11, 56, 12, menu_colour);
+    put(c, 45, 11, "Sex:", panel_cells::label, panel_cells::panel);
+    draw_cell_box(c, 49, 11, 56, 12, panel_cells::menu);
     const auto draw = [&](int sex, bool highlighted) {
-        put(c, 50, 10 + sex, names[sex - 1], value_colour,
-            highlighted ? highlight_colour : menu_colour, highlighted);
+        put(c, 50, 10 + sex, names[sex - 1], panel_cells::value,
+            highlighted ? panel_cells::highlight : panel_cells::menu, highlighted);
     };
     draw(1, false);
     draw(2, false);
-    int sex = 1;
-    draw(sex, true);
+    PickList menu = pick_list_at_first({names[0], names[1]});
+    draw(menu.cursor, true);
 
     for (;;) {
-        const KeyPress k = read_whole_key(chain.p.keyboard);
-        if (menu_step(k) != 0) {
-            draw(sex, false);
-            sex = 3 - sex;
-            draw(sex, true);
-        } else if (k.is(key::enter) || k.is(key::escape)) {
-            draw_cell_box(c, 49, 11, 56, 12, panel_colour);
-            if (k.is(key::escape)) {
-                put(c, 45, 11, "    ", value_colour, panel_colour);
-                put(c, 45, 10, std::string(22, ' '), value_colour, panel_colour);
-                return MenuResult::back;
-            }
-            chain.character.sex = sex;
-            chain.character.sex_name = names[sex - 1];
-            put(c, 50, 11, chain.character.sex_name, value_colour, panel_colour);
-            return MenuResult::chosen;
+        const PickOutcome o = pick_key(menu, read_whole_key(chain.p.keyboard));
+        switch (o.action) {
+            case PickAction::moved:
+                draw(o.from, false);
+                draw(menu.cursor, true);
+                break;
+            case PickAction::chosen:
+                draw_cell_box(c, 49, 11, 56, 12, panel_cells::panel);
+                chain.character.sex = menu.cursor;
+                chain.character.sex_name = names[menu.cursor - 1];
+                put(c, 50, 11, chain.character.sex_name, panel_cells::value, panel_cells::panel);
+                return StepOutcome::chosen;
+            case PickAction::back:
+                draw_cell_box(c, 49, 11, 56, 12, panel_cells::panel);
+                put(c, 45, 11, "    ", panel_cells::value, panel_cells::panel);
+                put(c, 45, 10, std::string(22, ' '), panel_cells::value, panel_cells::panel);
+                put(c, 16, 8, std::string(9, ' '), panel_cells::value, panel_cells::panel);
+                put(c, 17, 7, std::string(29, ' '), panel_cells::value, panel_cells::panel);
+                return StepOutcome::back;
+            case PickAction::none:
+            case PickAction::repainted:
+            case PickAction::reroll:
+                break;
         }
     }
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "text/text_create_chain.h"
-#include "ui/menu_keys.h"
+#include "ui/name_entry.h"
 
 namespace vellamor::text {
 namespace {
@@ -12,49 +12,42 @@ constexpr int cells = 29;
 constexpr int first_column = 24;  // cell k stands in column 23 + k
 constexpr int field_row = 20;
 
-// The name is one line of a text file: no control code (line breaks and the
-// end-of-file byte among them) nor DEL may enter it.
-bool storable(KeyPress k) {
-    return !k.extended && k.code >= 32 && k.code != 127;
-}
-
 }  // namespace
 
 std::string read_character_name(Platform& p) {
     Console& c = p.console;
-    put(c, 24, 19, "Enter this character's name:", label_colour, panel_colour);
-    put(c, first_column, field_row, std::string(cells, ' '), value_colour, highlight_colour);
+    put(c, 24, 19, "Enter this character's name:", panel_cells::label, panel_cells::panel);
+    put(c, first_column, field_row, std::string(cells, ' '), panel_cells::value,
+        panel_cells::highlight);
 
-    std::string name;
-    int cell = 1;
-    for (;;) {
-        c.go_to(first_column + cell - 1, field_row);
-        const KeyPress k = read_whole_key(p.keyboard);
-        if (k.is(key::enter)) break;
-        if (k.is(key::backspace)) {
-            if (cell == 1) {
+    NameEntry entry(cells);
+    for (NameOutcome o; o.action != NameAction::done;) {
+        c.go_to(first_column + entry.cell - 1, field_row);
+        o = name_key(entry, read_whole_key(p.keyboard));
+        switch (o.action) {
+            case NameAction::kept:
+            case NameAction::shown:
+                put(c, first_column + o.cell - 1, field_row, std::string(1, o.ch),
+                    panel_cells::value, panel_cells::highlight);
+                break;
+            case NameAction::taken_back:
+                put(c, first_column + o.cell - 1, field_row, " ", panel_cells::value,
+                    panel_cells::highlight);
+                break;
+            case NameAction::refused:
                 c.bell();
-                continue;
-            }
-            --cell;
-            name.pop_back();
-            put(c, first_column + cell - 1, field_row, " ", value_colour, highlight_colour);
-            continue;
-        }
-        if (!storable(k)) continue;
-        // A key typed into the last cell shows there and is not kept.
-        put(c, first_column + cell - 1, field_row, std::string(1, static_cast<char>(k.code)),
-            value_colour, highlight_colour);
-        if (cell < cells) {
-            name.push_back(static_cast<char>(k.code));
-            ++cell;
+                break;
+            case NameAction::none:
+            case NameAction::done:
+                break;
         }
     }
+    const std::string& name = entry.name;
 
-    put(c, 24, 19, std::string(30, ' '), value_colour, panel_colour);
-    put(c, 24, 20, std::string(30, ' '), value_colour, panel_colour);
-    put(c, 10, 20, "Name: ", label_colour, panel_colour);
-    put(c, 16, 20, name, value_colour, panel_colour);
+    put(c, 24, 19, std::string(30, ' '), panel_cells::value, panel_cells::panel);
+    put(c, 24, 20, std::string(30, ' '), panel_cells::value, panel_cells::panel);
+    put(c, 10, 20, "Name: ", panel_cells::label, panel_cells::panel);
+    put(c, 16, 20, name, panel_cells::value, panel_cells::panel);
     return name;
 }
 

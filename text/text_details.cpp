@@ -8,8 +8,7 @@
 #include "rules/records.h"
 #include "text/cell_kit.h"
 #include "text/text_create.h"
-#include "ui/menu_cursor.h"
-#include "ui/menu_keys.h"
+#include "ui/pick_list.h"
 
 namespace vellamor::text {
 namespace {
@@ -38,8 +37,8 @@ void restore_version_shadow(Console& c) {
     }
 }
 
-int details_step(Platform& p, RuleSet rules) {
-    const DetailsRequest request = read_details_request(p.files, Checking::checked);
+StepOutcome details_step(Platform& p, RuleSet rules) {
+    const DetailsRequest request = read_details_request(p.files);
     Console& c = p.console;
     c.window(1, 1, Console::columns, Console::rows);
     restore_version_shadow(c);
@@ -54,34 +53,39 @@ int details_step(Platform& p, RuleSet rules) {
     }
 
     const auto list = alignment_list(request.ClassIndex, Edition::text, rules);
-    const std::vector<std::string> entries(list.begin(), list.end());
+    PickList menu = pick_list_at_first({list.begin(), list.end()});
+    menu.repaints_on_other_key = true;
+    const std::vector<std::string>& entries = menu.entries;
     for (int i = 1; i <= alignment_count; ++i) draw_entry(c, entries, i, false);
-    int cursor = first_available(entries);
-    draw_entry(c, entries, cursor, true);
+    draw_entry(c, entries, menu.cursor, true);
 
-    for (;;) {
-        const KeyPress k = read_whole_key(p.keyboard);
-        if (k.is(key::escape)) {
-            write_at(c, 18, 10, "    ", colours::white, panel);
-            return 1;
-        }
-        if (k.is(key::enter)) break;
-        if (menu_step(k) != 0) {
-            draw_entry(c, entries, cursor, false);
-            cursor = step_cursor(entries, cursor, menu_step(k));
-            draw_entry(c, entries, cursor, true);
-        } else if (k.extended) {
-            draw_entry(c, entries, cursor, true);
+    for (PickOutcome o; o.action != PickAction::chosen;) {
+        o = pick_key(menu, read_whole_key(p.keyboard));
+        switch (o.action) {
+            case PickAction::back:
+                write_at(c, 18, 10, "    ", colours::white, panel);
+                return StepOutcome::back;
+            case PickAction::moved:
+                draw_entry(c, entries, o.from, false);
+                draw_entry(c, entries, menu.cursor, true);
+                break;
+            case PickAction::repainted:
+                draw_entry(c, entries, menu.cursor, true);
+                break;
+            case PickAction::chosen:
+            case PickAction::none:
+            case PickAction::reroll:
+                break;
         }
     }
 
     draw_cell_box(c, 24, 8, 40, 17, panel);
     c.window(1, 1, Console::columns, Console::rows);
-    reply.AlignmentName = entries[static_cast<std::size_t>(cursor - 1)];
+    reply.AlignmentName = entries[static_cast<std::size_t>(menu.cursor - 1)];
     write_at(c, 45, 10, "Align: ", colours::light_cyan, panel);
     write_at(c, 52, 10, reply.AlignmentName, colours::white, panel);
     write_details_reply(p.files, reply);
-    return 0;
+    return StepOutcome::chosen;
 }
 
 }  // namespace vellamor::text

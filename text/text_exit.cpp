@@ -16,7 +16,7 @@ void show_exit(Platform& p, int pause_ms) {
     write_at(c, 1, 2, "  Vellamor - Version " VELLAMOR_TEXT_VERSION, colours::light_cyan,
              colours::blue);
     write_at(c, 1, 3, "  Copyright (c) 2026", colours::light_cyan, colours::blue);
-    write_at(c, 1, 4, "  by the Vellamor project", colours::light_cyan, colours::blue);
+    write_at(c, 1, 4, "  by " VELLAMOR_AUTHOR, colours::light_cyan, colours::blue);
     draw_box_shadow(c, 10, 5, 38, 9);
 
     draw_cell_box(c, 15, 12, 45, 18, colours::blue);

@@ -5,11 +5,10 @@
 #include <string_view>
 
 #include "platform/colours.h"
-#include "platform/keyboard.h"
 #include "rules/glossary_table.h"
 #include "text/cell_kit.h"
 #include "text/text_screens.h"
-#include "ui/menu_keys.h"
+#include "ui/glossary_browser.h"
 
 namespace vellamor::text {
 namespace {
@@ -36,12 +35,6 @@ constexpr std::array<PanelText, 11> side_panel{{
 
 constexpr int rows_per_list = glossary_rows / 2;
 
-// The browser state, set afresh on every visit.
-struct GlossaryCursor {
-    int page = 1;
-    int row = 1;
-};
-
 // Places inside the glossary window: the left list at column 2, the right at 33.
 int term_column(int row) {
     return row <= rows_per_list ? 2 : 33;
@@ -51,7 +44,7 @@ int term_line(int row) {
 }
 
 // A term white on blue, or on cyan where the highlight stands.
-void write_term(Console& c, const GlossaryCursor& at, bool highlighted) {
+void write_term(Console& c, const GlossaryBrowser& at, bool highlighted) {
     write_at(c, term_column(at.row), term_line(at.row),
              glossary_term(at.page, at.row, Edition::text), colours::white, highlighted ? 3 : 1,
              highlighted);
@@ -84,7 +77,7 @@ void draw_page(Console& c, int page) {
 
 // Every definition line is written in full, blanks included, so nothing of
 // the previous definition remains.
-void show_selection(Console& c, const GlossaryCursor& cursor) {
+void show_selection(Console& c, const GlossaryBrowser& cursor) {
     write_term(c, cursor, true);
     for (int line = 1; line <= definition_lines; ++line) {
         write_at(c, 1, 18 + line, glossary_definition(cursor.page, cursor.row, line),
@@ -96,52 +89,30 @@ void show_selection(Console& c, const GlossaryCursor& cursor) {
 
 void browse_glossary(Platform& p) {
     Console& c = p.console;
-    GlossaryCursor cursor;
+    GlossaryBrowser browser;
     draw_frame(c);
-    draw_page(c, cursor.page);
-    show_selection(c, cursor);
-
-    const auto step = [&](int by) {
-        write_term(c, cursor, false);
-        cursor.row = (cursor.row - 1 + by + glossary_rows) % glossary_rows + 1;
-        show_selection(c, cursor);
-    };
-    const auto turn_to = [&](int page) {
-        if (page < 1 || page > glossary_pages) {
-            c.bell();
-            return;
-        }
-        cursor = {page, 1};
-        draw_page(c, cursor.page);
-        show_selection(c, cursor);
-    };
-
+    draw_page(c, browser.page);
+    show_selection(c, browser);
     for (;;) {
-        const int code = p.keyboard.read_key();
-        switch (code) {
-            case key::escape:
+        const GlossaryOutcome o = glossary_key(browser, read_whole_key(p.keyboard));
+        switch (o.action) {
+            case GlossaryAction::left:
                 return;
-            case 0:
-                switch (p.keyboard.read_key()) {
-                    case scan::page_up:
-                        turn_to(cursor.page - 1);
-                        break;
-                    case scan::page_down:
-                        turn_to(cursor.page + 1);
-                        break;
-                    case scan::up:
-                        step(-1);
-                        break;
-                    case scan::down:
-                        step(+1);
-                        break;
-                    default:
-                        show_selection(c, cursor);
-                        break;
-                }
+            case GlossaryAction::none:
                 break;
-            default:
-                if (const int s = character_step(code)) step(s);
+            case GlossaryAction::refused:
+                c.bell();
+                break;
+            case GlossaryAction::stepped:
+                write_term(c, o.from, false);
+                show_selection(c, browser);
+                break;
+            case GlossaryAction::turned:
+                draw_page(c, browser.page);
+                show_selection(c, browser);
+                break;
+            case GlossaryAction::reselected:
+                show_selection(c, browser);
                 break;
         }
     }

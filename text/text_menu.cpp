@@ -5,39 +5,33 @@
 #include <string_view>
 
 #include "platform/colours.h"
-#include "platform/keyboard.h"
 #include "rules/version.h"
 #include "text/cell_kit.h"
 #include "text/text_screens.h"
-#include "ui/menu_keys.h"
+#include "ui/main_menu.h"
 
 namespace vellamor::text {
 namespace {
 
-struct MenuEntry {
-    std::string_view label;
-    MenuChoice choice;
+constexpr std::array<std::string_view, 3> menu_labels{
+    "General Information",
+    "Create a Character",
+    "Glossary",
 };
-
-constexpr std::array<MenuEntry, 3> menu_entries{{
-    {"General Information", MenuChoice::GeneralInformation},
-    {"Create a Character", MenuChoice::CreateCharacter},
-    {"Glossary", MenuChoice::Glossary},
-}};
-constexpr int entry_count = static_cast<int>(menu_entries.size());
+static_assert(menu_labels.size() == main_menu_entries.size());
 
 // Entry n (1-based) stands on row 2n of the menu window.
 void draw_entry(Console& c, int entry, bool highlighted) {
     const std::string text = std::string(highlighted ? "-> " : "   ") +
-                             std::string(menu_entries[static_cast<std::size_t>(entry - 1)].label);
+                             std::string(menu_labels[static_cast<std::size_t>(entry - 1)]);
     write_at(c, 2, 2 * entry, text, highlighted ? 4 : 15, colours::blue, highlighted);
 }
 
 // The credit line of each rule set, at most 52 cells (columns 16 to 67); the
 // book set's says that it is on.
 constexpr std::array<std::string_view, rule_set_count> menu_credits{
-    "Vellamor Version " VELLAMOR_TEXT_VERSION " by the Vellamor project",
-    "Vellamor " VELLAMOR_TEXT_VERSION " by the Vellamor project - rules: book",
+    "Vellamor Version " VELLAMOR_TEXT_VERSION " by " VELLAMOR_AUTHOR,
+    "Vellamor " VELLAMOR_TEXT_VERSION " by " VELLAMOR_AUTHOR " - rules: book",
 };
 static_assert(menu_credits[1].size() <= 52);
 
@@ -58,9 +52,9 @@ void draw_menu_screen(Console& c, RuleSet rules) {
     write_at(c, 16, 20, menu_credits[rule_set_index(rules)], colours::cyan, colours::red);
 
     draw_cell_box(c, 25, 7, 55, 16, colours::blue);
-    for (int entry = 1; entry <= entry_count; ++entry) {
-        write_at(c, 5, 2 * entry, menu_entries[static_cast<std::size_t>(entry - 1)].label,
-                 colours::white, colours::blue);
+    for (int entry = 1; entry <= main_menu_entry_count; ++entry) {
+        write_at(c, 5, 2 * entry, menu_labels[static_cast<std::size_t>(entry - 1)], colours::white,
+                 colours::blue);
     }
     draw_box_shadow(c, 25, 7, 55, 16);
     // Later writes are inside the menu window.
@@ -72,51 +66,14 @@ void draw_menu_screen(Console& c, RuleSet rules) {
 MenuChoice run_main_menu(Platform& p, RuleSet rules) {
     Console& c = p.console;
     draw_menu_screen(c, rules);
-    int current = 1;
-    draw_entry(c, current, true);
-
-    const auto move_to = [&](int entry) {
-        draw_entry(c, current, false);
-        current = entry;
-        draw_entry(c, current, true);
-    };
-    const auto up = [&] { move_to(current == 1 ? entry_count : current - 1); };
-    const auto down = [&] { move_to(current == entry_count ? 1 : current + 1); };
-
+    MainMenu menu;
+    draw_entry(c, menu.current, true);
     for (;;) {
-        int code = p.keyboard.read_key();
-        if (code == 0) {
-            code = p.keyboard.read_key();
-            switch (code) {
-                case scan::f1:
-                    return MenuChoice::Help;
-                case scan::up:
-                    up();
-                    continue;
-                case scan::down:
-                    down();
-                    continue;
-                case scan::home:
-                    move_to(1);
-                    continue;
-                case scan::end:
-                    move_to(entry_count);
-                    continue;
-                default:
-                    break;  // tested below as an ordinary code
-            }
-        }
-        if (const int step = character_step(code)) {
-            step < 0 ? up() : down();
-            continue;
-        }
-        switch (code) {
-            case key::escape:
-                return MenuChoice::Exit;
-            case key::enter:
-                return menu_entries[static_cast<std::size_t>(current - 1)].choice;
-            default:
-                break;
+        const MainMenuOutcome o = main_menu_key(menu, read_whole_key(p.keyboard));
+        if (o.action == MainMenuAction::chosen) return o.choice;
+        if (o.action == MainMenuAction::moved) {
+            draw_entry(c, o.from, false);
+            draw_entry(c, menu.current, true);
         }
     }
 }

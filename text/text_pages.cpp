@@ -69,7 +69,7 @@ void show_page(Platform& p, std::string_view caption, const std::array<std::stri
     write_at(c, 3, 2, caption, colours::white, colours::red);
     write_at(c, 51, 3, "Vellamor Version " VELLAMOR_TEXT_VERSION, colours::white, colours::magenta);
     write_at(c, 51, 4, "Copyright (c) 2026", colours::white, colours::magenta);
-    write_at(c, 51, 5, "by the Vellamor project", colours::white, colours::magenta);
+    write_at(c, 51, 5, "by " VELLAMOR_AUTHOR, colours::white, colours::magenta);
 
     c.window(5, 5, 66, 22);
     // Each line is placed on its own row: a line that fills the window's

@@ -1,34 +1,32 @@
-// The text edition's run: the title once, then the main menu and the chosen
-// screen for ever; the exit screen ends it.
+// The text edition's run through the shell both editions share.
 #include "text/text_screens.h"
+#include "ui/shell.h"
 
 namespace vellamor::text {
 
 namespace {
-constexpr int page_pause_ms = 2000;  // title, information and help, after the key
-constexpr int exit_pause_ms = 4000;  // the exit screen, before the run ends
+
+class TextShell : public ShellScreens {
+  public:
+    TextShell(Platform& p, RuleSet rules) : p_(p), rules_(rules) {}
+    void show_title(int pause_ms) override { text::show_title(p_, pause_ms); }
+    MenuChoice run_main_menu() override { return text::run_main_menu(p_, rules_); }
+    void show_information(int pause_ms) override { text::show_information(p_, pause_ms); }
+    void create_character() override { create_character_by(p_, rules_); }
+    void browse_glossary() override { text::browse_glossary(p_); }
+    void show_help(int pause_ms) override { text::show_help(p_, pause_ms); }
+    [[noreturn]] void show_exit(int pause_ms) override { text::show_exit(p_, pause_ms); }
+
+  private:
+    Platform& p_;
+    RuleSet rules_;
+};
+
 }  // namespace
 
 void run_program(Platform& p, RuleSet rules) {
-    show_title(p, page_pause_ms);
-    for (;;) {
-        switch (run_main_menu(p, rules)) {
-            case MenuChoice::GeneralInformation:
-                show_information(p, page_pause_ms);
-                break;
-            case MenuChoice::CreateCharacter:
-                create_character_by(p, rules);
-                break;
-            case MenuChoice::Glossary:
-                browse_glossary(p);
-                break;
-            case MenuChoice::Help:
-                show_help(p, page_pause_ms);
-                break;
-            case MenuChoice::Exit:
-                show_exit(p, exit_pause_ms);
-        }
-    }
+    TextShell shell(p, rules);
+    run_shell(shell);
 }
 
 }  // namespace vellamor::text

@@ -193,16 +193,14 @@ void show_command_failure(Console& c, const std::string& reason) {
 }
 
 CharacterRecord take_record_into_command_box(Platform& p) {
-    CharacterRecord record =
-        read_character_record(p.files, Checking::checked, LoyaltyLines::as_integers);
+    CharacterRecord record = read_character_record(p.files, LoyaltyLines::as_integers);
     enter_command_box(p.console);
     clear_command_row(p.console);
     return record;
 }
 
 void show_character_sheet(Platform& p) {
-    const CharacterRecord r =
-        read_character_record(p.files, Checking::checked, LoyaltyLines::as_integers);
+    const CharacterRecord r = read_character_record(p.files, LoyaltyLines::as_integers);
     Console& c = p.console;
     draw_frame(c);
     draw_fixed_texts(c, r);

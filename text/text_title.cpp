@@ -27,7 +27,7 @@ void show_title(Platform& p, int pause_ms) {
     c.window(29, 17, 53, 20);
     write_at(c, 1, 1, "      Version " VELLAMOR_TEXT_VERSION, colours::light_red, colours::blue);
     // Centred under the version on the blue box.
-    write_at(c, 1, 3, "by the Vellamor project", colours::red, colours::blue);
+    write_at(c, 1, 3, "by " VELLAMOR_AUTHOR, colours::red, colours::blue);
 
     c.window(1, 1, 80, 25);
     p.keyboard.read_key();

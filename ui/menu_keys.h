@@ -14,7 +14,7 @@ struct KeyPress {
     int code = 0;           // the character code, or the scan code of an extended key
     bool extended = false;  // an extended key (arrows, function keys)
 
-    bool is(int character) const { return !extended && code == character; }
+    constexpr bool is(int character) const { return !extended && code == character; }
 };
 
 inline KeyPress read_whole_key(Keyboard& keyboard) {

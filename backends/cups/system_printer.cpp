@@ -12,11 +12,6 @@ namespace {
 constexpr std::string_view queue_prefix = "cups:";
 }  // namespace
 
-std::string SystemPrinter::chosen_in_environment() {
-    const char* chosen = std::getenv("HEROGEN_PRINTER");
-    return chosen == nullptr ? std::string{} : std::string{chosen};
-}
-
 SystemPrinter::SystemPrinter(std::string_view chosen) {
     if (chosen.starts_with(queue_prefix))
         fixed_ = std::make_unique<CupsPrinter>(std::string(chosen.substr(queue_prefix.size())));

@@ -15,12 +15,11 @@ namespace vellamor {
 
 class SystemPrinter : public Printer {
   public:
-    // `chosen`: the value of HEROGEN_PRINTER (empty when unset). A file or
+    // `chosen`: the value of HEROGEN_PRINTER (empty when unset; the programs
+    // read it with their other settings, programs/settings/). A file or
     // device is opened here, once for the run; the default destination is
     // looked for at each printout, so a print server started later is found.
     explicit SystemPrinter(std::string_view chosen);
-    // Reads HEROGEN_PRINTER.
-    static std::string chosen_in_environment();
 
     int begin_job(std::string_view title_utf8) override;
     int write_line(std::string_view line) override;

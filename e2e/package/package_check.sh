@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package with ./package.sh and checks it as a player gets
-# it. As root, with no vellamor installed yet, it installs the package with
-# apt into this machine, checks what it brought, purges it with dpkg and
-# checks that every file it brought is gone. Otherwise it unpacks the
-# package into a throw-away root and checks the same files there.
+# it: unpacked into a throw-away root, its files checked there. Asked with
+# VELLAMOR_PACKAGE_INSTALL=1, as root and with no vellamor installed yet, it
+# installs the package with apt into this machine instead, checks what it
+# brought, starts the text edition from the desktop launcher, purges it with
+# dpkg and checks that every file it brought is gone.
 set -u
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 for tool in dpkg-buildpackage dpkg-checkbuilddeps dh fakeroot desktop-file-validate appstreamcli man; do
@@ -26,14 +27,15 @@ DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" "$repo/package.sh" "$work/dis
 deb=$(echo "$work"/dist/vellamor_"$version"_*.deb)
 [ -f "$deb" ] || fail "no package built: $deb"
 
-if [ "$(id -u)" -eq 0 ] && ! dpkg-query -W -f='${Status}' vellamor 2>/dev/null | grep -q installed; then
+if [ "${VELLAMOR_PACKAGE_INSTALL:-0}" = 1 ] && [ "$(id -u)" -eq 0 ] &&
+    ! dpkg-query -W -f='${Status}' vellamor 2>/dev/null | grep -q installed; then
     root=""
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" >"$work/install.log" 2>&1 ||
         { cat "$work/install.log"; fail "apt-get install $deb"; }
     installed=1
     dpkg-query -L vellamor >"$work/files" || fail "dpkg -L vellamor"
 else
-    echo "note: unpacking into a throw-away root (not root, or vellamor already installed)"
+    echo "note: unpacking into a throw-away root (VELLAMOR_PACKAGE_INSTALL=1 as root installs it)"
     root=$work/root
     dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
     dpkg-deb -c "$deb" | awk '{print substr($6, 2)}' | sed 's|/$||' | grep . >"$work/files"

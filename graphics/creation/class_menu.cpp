@@ -1,12 +1,12 @@
 #include "graphics/creation/class_menu.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/kit/creation_screen.h"
 #include "rules/classes.h"
-#include "ui/menu_cursor.h"
-#include "ui/menu_keys.h"
+#include "ui/pick_list.h"
 
 namespace vellamor {
 
@@ -32,7 +32,7 @@ void erase_menu(GraphicsLayer& g) {
 
 }  // namespace
 
-int run_class_menu(GraphicsPlatform& p, ClassCursor& cursor, int race, const Scores& adjusted,
+int run_class_menu(GraphicsPlatform& p, ClassCursorMemory& cursor, int race, const Scores& adjusted,
                    RuleSet rules) {
     GraphicsLayer& g = p.graphics;
     std::vector<std::string> list;
@@ -46,30 +46,30 @@ int run_class_menu(GraphicsPlatform& p, ClassCursor& cursor, int race, const Sco
                    entry_available(list[static_cast<std::size_t>(code - 1)]) ? value_colour
                                                                              : unavailable_colour);
 
-    if (!(cursor.remembered && cursor.remembered_race == race)) cursor.code = 1;
-    const bool any_available = first_available(list) != 0;
-    if (any_available) {
-        if (!entry_available(list[static_cast<std::size_t>(cursor.code - 1)]))
-            cursor.code = step_cursor(list, cursor.code, 1);
-        draw_entry(g, list, cursor.code, highlight_colour);
-    }
+    PickList menu;
+    menu.cursor = cursor.opening(race, list);
+    menu.entries = std::move(list);
+    if (first_available(menu.entries) != 0)
+        draw_entry(g, menu.entries, menu.cursor, highlight_colour);
 
     for (;;) {
-        const KeyPress k = read_whole_key(p.keyboard);
-        if (k.is(key::escape)) {
-            erase_menu(g);
-            cursor.remembered = true;
-            cursor.remembered_race = race;
-            return 0;
-        }
-        if (!any_available) continue;
-        if (const int step = menu_step(k)) {
-            draw_entry(g, list, cursor.code, value_colour);
-            cursor.code = step_cursor(list, cursor.code, step);
-            draw_entry(g, list, cursor.code, highlight_colour);
-        } else if (k.is(key::enter)) {
-            erase_menu(g);
-            return cursor.code;
+        const PickOutcome o = pick_key(menu, read_whole_key(p.keyboard));
+        cursor.note(o.action, menu.cursor, race);
+        switch (o.action) {
+            case PickAction::moved:
+                draw_entry(g, menu.entries, o.from, value_colour);
+                draw_entry(g, menu.entries, menu.cursor, highlight_colour);
+                break;
+            case PickAction::chosen:
+                erase_menu(g);
+                return menu.cursor;
+            case PickAction::back:
+                erase_menu(g);
+                return 0;
+            case PickAction::none:
+            case PickAction::repainted:
+            case PickAction::reroll:
+                break;
         }
     }
 }

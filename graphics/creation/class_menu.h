@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "rules/abilities.h"
 #include "rules/rule_set.h"
+#include "ui/pick_list.h"
 
 namespace vellamor {
 
@@ -16,19 +17,11 @@ constexpr Point class_entry_at(int code) {
     return {360, 90 + 14 * (code - 15)};
 }
 
-// The cursor outlives one visit: after an Escape it is remembered for the
-// race it was on, and a roll or reroll forgets it.
-struct ClassCursor {
-    int code = 1;
-    bool remembered = false;
-    int remembered_race = 0;
-};
-
 // Draws the menu, reads keys until Enter or Escape and erases the menu.
 // Returns the chosen ClassCode, or 0 on Escape (the cursor is then
 // remembered for `race`). When no entry is available (a Human with Str, Int,
 // Wis and Dex all below 9) every entry is grey and only Escape is taken.
-int run_class_menu(GraphicsPlatform& p, ClassCursor& cursor, int race, const Scores& adjusted,
+int run_class_menu(GraphicsPlatform& p, ClassCursorMemory& cursor, int race, const Scores& adjusted,
                    RuleSet rules = RuleSet::classic);
 
 }  // namespace vellamor

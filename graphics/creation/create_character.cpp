@@ -16,30 +16,29 @@
 #include "rules/races.h"
 #include "rules/records.h"
 #include "rules/rolling.h"
+#include "ui/creation_flow.h"
 #include "ui/menu_keys.h"
+#include "ui/pick_list.h"
 
 namespace vellamor {
 
 namespace {
 
-constexpr std::size_t alignment_capacity = 50;
-
 void draw_method_texts(GraphicsLayer& g, int colour) {
     for (const PlacedText& t : method_texts) draw_placed(g, t, colour);
 }
 
-// Step 2: returns the method 1-5, or 0 on Escape.
+// The method screen: returns the method 1-5, or 0 on Escape.
 int choose_method(GraphicsPlatform& p) {
     GraphicsLayer& g = p.graphics;
     draw_method_texts(g, value_colour);
     for (;;) {
-        const KeyPress k = read_whole_key(p.keyboard);
-        if (k.is(key::escape)) return 0;
-        if (!k.extended && k.code >= '1' && k.code <= '5') {
-            draw_method_texts(g, panel_colour);
-            draw_ability_labels(g, label_colour);
-            return k.code - '0';
-        }
+        const std::optional<MethodKey> m = method_key(read_whole_key(p.keyboard));
+        if (!m) continue;
+        if (m->outcome == StepOutcome::back) return 0;
+        draw_method_texts(g, panel_colour);
+        draw_ability_labels(g, label_colour);
+        return m->method;
     }
 }
 
@@ -58,93 +57,117 @@ class CreationChain {
     CreationChain(GraphicsPlatform& p, RuleSet rules) : p_(p), g_(p.graphics), rules_(rules) {}
 
     void run() {
-        for (;;) {
-            const int method = choose_method(p_);
-            if (method == 0) return;
-            if (roll_and_choose(method)) return;
-        }
+        run_creation_flow(Edition::graphics, [this](CreationStep step) { return run_step(step); });
     }
 
   private:
-    // Steps 3 to 13 with one method. False when Escape leads back to the method screen.
-    bool roll_and_choose(int method) {
-        for (;;) {
-            RaceList races = fresh_race_list();
-            cursor_ = ClassCursor{};
-            AbilitySet set;
-            p_.random.seed_from_clock(p_.clock);
-            roll_abilities(method, set, p_.random);
-            const Scores rolled = set.scores();
-            draw_scores(g_, rolled, value_colour);
-
-            for (;;) {
-                const RaceChoice choice = run_race_menu(p_, races, rolled);
-                if (choice.result == RaceMenuResult::reroll) {
-                    draw_scores(g_, rolled, panel_colour);
-                    break;
-                }
-                if (choice.result == RaceMenuResult::back) {
-                    draw_scores(g_, rolled, panel_colour);
-                    draw_ability_labels(g_, panel_colour);
-                    return false;
-                }
-                if (choose_race(choice.race, rolled)) return true;
-            }
-        }
-    }
-
-    // Applies the race and runs the class menu onwards. False when Escape
-    // in the class menu leads back to the race menu.
-    bool choose_race(int race, const Scores& rolled) {
-        c_ = Character{};
-        c_.race = race;
-        c_.race_name = race_name(race, Edition::graphics);
-        c_.scores = rolled;
-        apply_racial_adjustment(c_.scores, race, +1);
-        draw_text_in(g_, race_name_at, c_.race_name, value_colour);
-        redraw_adjusted(g_, rolled, c_.scores, race);
-
-        for (;;) {
-            const int code = run_class_menu(p_, cursor_, race, c_.scores, rules_);
-            if (code == 0) {
-                redraw_adjusted(g_, c_.scores, rolled, race);
-                draw_text_in(g_, race_name_at, c_.race_name, panel_colour);
-                return false;
-            }
-            c_.class_code = code;
-            c_.class_name = class_name(code, Edition::graphics);
-            draw_text_in(g_, class_name_at, c_.class_name, value_colour);
-            if (hand_off()) {
+    StepOutcome run_step(CreationStep step) {
+        switch (step) {
+            case CreationStep::method:
+                return choose_method();
+            case CreationStep::roll:
+                roll();
+                return StepOutcome::chosen;
+            case CreationStep::race:
+                return choose_race();
+            case CreationStep::class_menu:
+                return choose_class();
+            case CreationStep::details:
+                return choose_details();
+            case CreationStep::sex:
+                return choose_sex_step();
+            case CreationStep::finish:
                 finish();
-                return true;
-            }
+                return StepOutcome::chosen;
+            case CreationStep::done:
+                break;
+        }
+        return StepOutcome::back;
+    }
+
+    StepOutcome choose_method() {
+        method_ = vellamor::choose_method(p_);
+        return method_ == 0 ? StepOutcome::back : StepOutcome::chosen;
+    }
+
+    void roll() {
+        races_ = fresh_race_list();
+        cursor_ = ClassCursorMemory{};
+        AbilitySet set;
+        p_.random.seed_from_clock(p_.clock);
+        roll_abilities(method_, set, p_.random);
+        rolled_ = set.scores();
+        draw_scores(g_, rolled_, value_colour);
+    }
+
+    // On a reroll the scores go; on Escape the labels with them.
+    StepOutcome choose_race() {
+        const RaceChoice choice = run_race_menu(p_, races_, rolled_);
+        switch (choice.result) {
+            case StepOutcome::reroll:
+                draw_scores(g_, rolled_, panel_colour);
+                return StepOutcome::reroll;
+            case StepOutcome::back:
+                draw_scores(g_, rolled_, panel_colour);
+                draw_ability_labels(g_, panel_colour);
+                return StepOutcome::back;
+            case StepOutcome::chosen:
+                break;
+        }
+        c_ = Character{};
+        c_.race = choice.race;
+        c_.race_name = race_name(choice.race, Edition::graphics);
+        c_.scores = rolled_;
+        apply_racial_adjustment(c_.scores, choice.race, +1);
+        draw_text_in(g_, race_name_at, c_.race_name, value_colour);
+        redraw_adjusted(g_, rolled_, c_.scores, choice.race);
+        return StepOutcome::chosen;
+    }
+
+    // Escape takes the race's adjustment and name back.
+    StepOutcome choose_class() {
+        const int code = run_class_menu(p_, cursor_, c_.race, c_.scores, rules_);
+        if (code == 0) {
+            redraw_adjusted(g_, c_.scores, rolled_, c_.race);
+            draw_text_in(g_, race_name_at, c_.race_name, panel_colour);
+            return StepOutcome::back;
+        }
+        c_.class_code = code;
+        c_.class_name = class_name(code, Edition::graphics);
+        draw_text_in(g_, class_name_at, c_.class_name, value_colour);
+        return StepOutcome::chosen;
+    }
+
+    // Escape takes the class name back.
+    StepOutcome choose_details() {
+        write_details_request(p_.files, make_details_request(c_));
+        if (details_step(p_, rules_) == StepOutcome::back) {
             draw_text_in(g_, class_name_at, c_.class_name, panel_colour);
+            return StepOutcome::back;
         }
+        c_.details =
+            read_details_reply(p_.files, creation_rules_of(Edition::graphics).alignment_capacity);
+        return StepOutcome::chosen;
     }
 
-    // Steps 6 and 7: the details step and the sex. False when Escape in the
-    // details step leads back to the class menu.
-    bool hand_off() {
-        for (;;) {
-            write_details_request(p_.files, make_details_request(c_));
-            if (details_step(p_, rules_) == 1) return false;
-            c_.details = read_details_reply(p_.files, Checking::checked, alignment_capacity);
-            c_.sex = choose_sex(p_);
-            if (c_.sex != 0) {
-                c_.sex_name = sex_name(c_.sex);
-                return true;
-            }
-            draw_text_in(g_, align_label_at, "Align:", panel_colour);
-            draw_text_in(g_, alignment_at, c_.details.AlignmentName, panel_colour);
-            // The details step draws a fresh percentile at the same place;
-            // the old one goes first so the two never overlap.
-            if (c_.details.ExceptionalStr > 0)
-                draw_text_in(g_, exceptional_at, std::to_string(c_.details.ExceptionalStr) + "%",
-                             panel_colour);
+    // Escape takes the alignment back, for the details step to show afresh.
+    StepOutcome choose_sex_step() {
+        c_.sex = choose_sex(p_);
+        if (c_.sex != 0) {
+            c_.sex_name = sex_name(c_.sex);
+            return StepOutcome::chosen;
         }
+        draw_text_in(g_, align_label_at, "Align:", panel_colour);
+        draw_text_in(g_, alignment_at, c_.details.AlignmentName, panel_colour);
+        // The details step draws a fresh percentile at the same place;
+        // the old one goes first so the two never overlap.
+        if (c_.details.ExceptionalStr > 0)
+            draw_text_in(g_, exceptional_at, std::to_string(c_.details.ExceptionalStr) + "%",
+                         panel_colour);
+        return StepOutcome::back;
     }
 
-    // Steps 8 to 13.
+    // First-level values, the name, then the character menu.
     void finish() {
         begin_first_level(c_, p_.random, p_.clock);
         show_details();
@@ -158,7 +181,7 @@ class CreationChain {
         run_character_menu(p_, record);
     }
 
-    // Step 9.
+    // The details and saving throws beside the scores.
     void show_details() {
         const auto draw_lines = [this](const auto& lines, const auto& values) {
             for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -179,7 +202,10 @@ class CreationChain {
     GraphicsPlatform& p_;
     GraphicsLayer& g_;
     RuleSet rules_;
-    ClassCursor cursor_;
+    int method_ = 0;
+    RaceList races_;
+    Scores rolled_{};
+    ClassCursorMemory cursor_;
     Character c_;
 };
 

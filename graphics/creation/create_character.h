@@ -16,7 +16,7 @@ void create_character_by(GraphicsPlatform& p, RuleSet rules);
 // The same by the classic rules.
 void create_character(GraphicsPlatform& p);
 
-// Step 2, the method screen.
+// The method screen.
 constexpr std::array<PlacedText, 9> method_texts{{
     {{50, 60}, "Method of rolling the attributes:", creation_text, creation_panel},
     {{50, 100}, "(You should ask your DM if you use any", creation_text, creation_panel},
@@ -33,7 +33,7 @@ constexpr std::array<PlacedText, 9> method_texts{{
 constexpr Point race_name_at{110, 88};
 constexpr Point class_name_at{120, 73};
 
-// Step 9: a label in the label colour and its value after it.
+// The details beside the scores: a label in the label colour and its value after it.
 struct DetailLine {
     PlacedText label;
     Point value_at;
@@ -58,7 +58,7 @@ constexpr std::array<DetailLine, 5> save_lines{{
     {{{190, 185}, "Spell:", creation_text, creation_panel}, {255, 185}},
 }};
 
-// Step 12, in a brown box.
+// The last prompt before the character menu, in a brown box.
 constexpr PlacedText menu_prompt{
     {115, 290}, "Press a key to go to the Character Menu", creation_text, {110, 280, 500, 320}};
 

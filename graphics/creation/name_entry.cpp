@@ -1,7 +1,7 @@
 #include "graphics/creation/name_entry.h"
 
 #include "graphics/kit/creation_screen.h"
-#include "ui/menu_keys.h"
+#include "ui/name_entry.h"
 
 namespace vellamor {
 
@@ -9,12 +9,6 @@ namespace {
 
 void draw_cell(GraphicsLayer& g, int cell, char ch, int colour) {
     draw_text_in(g, name_cell_at(cell), std::string_view(&ch, 1), colour);
-}
-
-// Code 127 and the control codes (line breaks and the end-of-file byte 26
-// among them) would corrupt the name's line in the record.
-bool storable(const KeyPress& k) {
-    return !k.extended && k.code >= 32 && k.code != 127;
 }
 
 }  // namespace
@@ -25,33 +19,34 @@ std::string enter_name(GraphicsPlatform& p) {
     draw_solid_box(g, name_field, shadow_colour);
     draw_placed(g, name_prompt, label_colour);
 
-    std::string cells(name_cells + 1, ' ');  // cells[1] .. cells[26]
-    int c = 1;
-    for (;;) {
-        const KeyPress k = read_whole_key(p.keyboard);
-        if (k.is(key::enter)) break;
-        if (k.is(key::backspace)) {
-            if (c == 1) {
+    // A character is erased by drawing it again in the field's black.
+    NameEntry entry(name_cells);
+    for (NameOutcome o; o.action != NameAction::done;) {
+        o = name_key(entry, read_whole_key(p.keyboard));
+        switch (o.action) {
+            case NameAction::kept:
+                draw_cell(g, o.cell, o.ch, value_colour);
+                break;
+            case NameAction::shown:
+                draw_cell(g, o.cell, o.replaced, shadow_colour);
+                draw_cell(g, o.cell, o.ch, value_colour);
+                break;
+            case NameAction::taken_back:
+                draw_cell(g, o.cell, o.ch, shadow_colour);
+                break;
+            case NameAction::refused:
                 p.console.bell();
-            } else {
-                --c;
-                draw_cell(g, c, cells[static_cast<std::size_t>(c)], shadow_colour);
-                cells[static_cast<std::size_t>(c)] = ' ';
-            }
-            continue;
+                break;
+            case NameAction::none:
+            case NameAction::done:
+                break;
         }
-        if (!storable(k)) continue;
-        if (c == name_cells) draw_cell(g, c, cells[name_cells], shadow_colour);
-        cells[static_cast<std::size_t>(c)] = static_cast<char>(k.code);
-        draw_cell(g, c, cells[static_cast<std::size_t>(c)], value_colour);
-        if (c < name_cells) ++c;
     }
 
-    std::string name = cells.substr(1, static_cast<std::size_t>(c - 1));
     erase_box_and_shadow(g, name_box);
     draw_placed(g, name_label, label_colour);
-    draw_text_in(g, name_at, name, value_colour);
-    return name;
+    draw_text_in(g, name_at, entry.name, value_colour);
+    return entry.name;
 }
 
 }  // namespace vellamor

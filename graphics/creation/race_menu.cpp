@@ -4,8 +4,7 @@
 
 #include "graphics/kit/creation_screen.h"
 #include "rules/races.h"
-#include "ui/menu_cursor.h"
-#include "ui/menu_keys.h"
+#include "ui/pick_list.h"
 
 namespace vellamor {
 
@@ -41,25 +40,29 @@ RaceChoice run_race_menu(GraphicsPlatform& p, RaceList& races, const Scores& rol
     for (int r = 1; r <= race_count; ++r)
         draw_entry(g, races, r, entry_colour(races[static_cast<std::size_t>(r - 1)]));
 
-    const std::vector<std::string> entries(races.begin(), races.end());
-    int cursor = first_available(entries);  // Human is always available
-    draw_entry(g, races, cursor, highlight_colour);
+    PickList menu = pick_list_at_first({races.begin(), races.end()});  // Human is always available
+    menu.rerolls = true;
+    draw_entry(g, races, menu.cursor, highlight_colour);
 
     for (;;) {
-        const KeyPress k = read_whole_key(p.keyboard);
-        if (const int step = menu_step(k)) {
-            draw_entry(g, races, cursor, value_colour);
-            cursor = step_cursor(entries, cursor, step);
-            draw_entry(g, races, cursor, highlight_colour);
-        } else if (k.is(key::enter)) {
-            erase_menu(g);
-            return {RaceMenuResult::chosen, cursor};
-        } else if (is_letter(k, 'R')) {
-            for (int r = 1; r <= race_count; ++r) draw_entry(g, races, r, menu_colour);
-            return {RaceMenuResult::reroll, 0};
-        } else if (k.is(key::escape)) {
-            erase_menu(g);
-            return {RaceMenuResult::back, 0};
+        const PickOutcome o = pick_key(menu, read_whole_key(p.keyboard));
+        switch (o.action) {
+            case PickAction::moved:
+                draw_entry(g, races, o.from, value_colour);
+                draw_entry(g, races, menu.cursor, highlight_colour);
+                break;
+            case PickAction::chosen:
+                erase_menu(g);
+                return {StepOutcome::chosen, menu.cursor};
+            case PickAction::reroll:
+                for (int r = 1; r <= race_count; ++r) draw_entry(g, races, r, menu_colour);
+                return {StepOutcome::reroll, 0};
+            case PickAction::back:
+                erase_menu(g);
+                return {StepOutcome::back, 0};
+            case PickAction::none:
+            case PickAction::repainted:
+                break;
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "graphics/kit/creation_screen.h"
 #include "platform/platform.h"
 #include "rules/abilities.h"
+#include "ui/creation_flow.h"
 
 namespace vellamor {
 
@@ -24,10 +25,8 @@ constexpr Point race_entry_at(int race) {
     return {145, 90 + 14 * race};
 }
 
-enum class RaceMenuResult { chosen, reroll, back };
-
 struct RaceChoice {
-    RaceMenuResult result = RaceMenuResult::back;
+    StepOutcome result = StepOutcome::back;
     int race = 0;  // the RaceCode when chosen
 };
 

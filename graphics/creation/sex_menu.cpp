@@ -1,7 +1,7 @@
 #include "graphics/creation/sex_menu.h"
 
 #include "graphics/kit/creation_screen.h"
-#include "ui/menu_keys.h"
+#include "ui/pick_list.h"
 
 namespace vellamor {
 
@@ -19,23 +19,28 @@ int choose_sex(GraphicsPlatform& p) {
     draw_shadowed_menu_box(g, sex_menu_box, menu_colour);
     draw_entry(g, 1, value_colour);
     draw_entry(g, 2, value_colour);
-    int sex = 1;
-    draw_entry(g, sex, highlight_colour);
+    PickList menu = pick_list_at_first({sex_name(1), sex_name(2)});
+    draw_entry(g, menu.cursor, highlight_colour);
 
     for (;;) {
-        const KeyPress k = read_whole_key(p.keyboard);
-        if (menu_step(k) != 0) {
-            draw_entry(g, sex, value_colour);
-            sex = 3 - sex;
-            draw_entry(g, sex, highlight_colour);
-        } else if (k.is(key::enter)) {
-            erase_box_and_shadow(g, sex_menu_box);
-            draw_text_in(g, chosen_sex_at, sex_name(sex), value_colour);
-            return sex;
-        } else if (k.is(key::escape)) {
-            erase_box_and_shadow(g, sex_menu_box);
-            draw_placed(g, sex_label, panel_colour);
-            return 0;
+        const PickOutcome o = pick_key(menu, read_whole_key(p.keyboard));
+        switch (o.action) {
+            case PickAction::moved:
+                draw_entry(g, o.from, value_colour);
+                draw_entry(g, menu.cursor, highlight_colour);
+                break;
+            case PickAction::chosen:
+                erase_box_and_shadow(g, sex_menu_box);
+                draw_text_in(g, chosen_sex_at, sex_name(menu.cursor), value_colour);
+                return menu.cursor;
+            case PickAction::back:
+                erase_box_and_shadow(g, sex_menu_box);
+                draw_placed(g, sex_label, panel_colour);
+                return 0;
+            case PickAction::none:
+            case PickAction::repainted:
+            case PickAction::reroll:
+                break;
         }
     }
 }

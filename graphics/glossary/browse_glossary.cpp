@@ -2,20 +2,18 @@
 
 #include "graphics/kit/start_graphics.h"
 #include "rules/glossary_table.h"
-#include "ui/menu_keys.h"
+#include "ui/glossary_browser.h"
 
 namespace vellamor {
 namespace {
 
 using namespace glossary_layout;
 
-// The browser's state for one visit. The previous page and row name the
-// term whose definition is on the screen, so it can be erased exactly.
-struct GlossaryCursor {
-    int page = 1;
-    int row = 1;
-    int previous_page = 1;
-    int previous_row = 1;
+// What the screen shows: the browser's place, and the term whose
+// definition stands in the box, so that it can be erased exactly.
+struct GlossaryScreen {
+    GlossaryBrowser browser;
+    GlossaryBrowser shown_definition;
 };
 
 void draw_side_panel(GraphicsLayer& g) {
@@ -41,77 +39,14 @@ void draw_definition(GraphicsLayer& g, int page, int row, int colour) {
         draw_text_in(g, definition_position(line), glossary_definition(page, row, line), colour);
 }
 
-void show_selection(GraphicsLayer& g, GlossaryCursor& c) {
-    draw_term(g, c.page, c.row, red);
+void show_selection(GraphicsLayer& g, GlossaryScreen& s) {
+    const GlossaryBrowser& at = s.browser;
+    draw_term(g, at.page, at.row, red);
     set_text_style(g, definition_text);
-    draw_definition(g, c.previous_page, c.previous_row, blue);
-    draw_definition(g, c.page, c.row, white);
-    c.previous_page = c.page;
-    c.previous_row = c.row;
+    draw_definition(g, s.shown_definition.page, s.shown_definition.row, blue);
+    draw_definition(g, at.page, at.row, white);
+    s.shown_definition = at;
     set_text_style(g, term_text);
-}
-
-void step_row(GraphicsLayer& g, GlossaryCursor& c, int step) {
-    draw_term(g, c.page, c.row, white);
-    c.row += step;
-    if (c.row < 1) c.row = glossary_rows;
-    if (c.row > glossary_rows) c.row = 1;
-}
-
-void turn_page(GraphicsLayer& g, GlossaryCursor& c, int step) {
-    draw_page(g, c.page, blue);
-    c.page += step;
-    c.row = 1;
-}
-
-enum class Next { selection, page };
-
-// Reads keys until one asks for a redraw and sets `next` to what must be
-// drawn. ESC closes graphics and ends the visit: the result is then false.
-bool read_command(GraphicsPlatform& p, GlossaryCursor& c, Next& next) {
-    GraphicsLayer& g = p.graphics;
-    for (;;) {
-        const int code = p.keyboard.read_key();
-        if (code == key::escape) {
-            g.close_graphics();
-            return false;
-        }
-        if (const int step = character_step(code)) {
-            step_row(g, c, step);
-            next = Next::selection;
-            return true;
-        }
-        if (code != 0) continue;
-
-        switch (p.keyboard.read_key()) {
-            case scan::page_up:
-                if (c.page == 1) {
-                    p.console.bell();
-                    continue;
-                }
-                turn_page(g, c, -1);
-                next = Next::page;
-                return true;
-            case scan::page_down:
-                if (c.page == glossary_pages) {
-                    p.console.bell();
-                    continue;
-                }
-                turn_page(g, c, +1);
-                next = Next::page;
-                return true;
-            case scan::up:
-                step_row(g, c, -1);
-                break;
-            case scan::down:
-                step_row(g, c, +1);
-                break;
-            default:
-                break;  // any other extended key shows the same selection again
-        }
-        next = Next::selection;
-        return true;
-    }
 }
 
 }  // namespace
@@ -126,12 +61,34 @@ void browse_glossary(GraphicsPlatform& p) {
     for (const FramedBox& b : boxes)
         draw_shadowed_box(g, b.box, b.colour, b.shadow_depth, shadow_index);
 
-    GlossaryCursor cursor;
-    Next next = Next::page;
-    do {
-        if (next == Next::page) draw_page(g, cursor.page, white);
-        show_selection(g, cursor);
-    } while (read_command(p, cursor, next));
+    GlossaryScreen screen;
+    draw_page(g, screen.browser.page, white);
+    show_selection(g, screen);
+    for (;;) {
+        const GlossaryOutcome o = glossary_key(screen.browser, read_whole_key(p.keyboard));
+        switch (o.action) {
+            case GlossaryAction::left:
+                g.close_graphics();
+                return;
+            case GlossaryAction::none:
+                break;
+            case GlossaryAction::refused:
+                p.console.bell();
+                break;
+            case GlossaryAction::stepped:
+                draw_term(g, o.from.page, o.from.row, white);
+                show_selection(g, screen);
+                break;
+            case GlossaryAction::turned:
+                draw_page(g, o.from.page, blue);
+                draw_page(g, screen.browser.page, white);
+                show_selection(g, screen);
+                break;
+            case GlossaryAction::reselected:
+                show_selection(g, screen);
+                break;
+        }
+    }
 }
 
 }  // namespace vellamor

@@ -35,7 +35,7 @@ constexpr PlacedText creation_title{
 // credits name who made the program and what it is built with.
 constexpr std::array<PlacedText, 3> creation_version_lines{{
     {{383, 20}, "Vellamor Version " VELLAMOR_GRAPHICS_VERSION, creation_text, creation_version_box},
-    {{383, 43}, "By the Vellamor project", creation_text, creation_version_box},
+    {{383, 43}, "By " VELLAMOR_AUTHOR, creation_text, creation_version_box},
     {{383, 66}, built_with.version_box, creation_text, creation_version_box},
 }};
 constexpr Point creation_version_layer{2, 1};
@@ -57,7 +57,8 @@ constexpr Point exceptional_at{130, 110};
 constexpr Point align_label_at{340, 110};
 constexpr Point alignment_at{400, 110};
 
-// Step 1: palette, panel, title box and version box.
+// The creation screen before its first step: palette, panel, title box and
+// version box.
 void draw_creation_frame(GraphicsLayer& g);
 
 // The eight labels "Class:" ... "Cha:" in `colour` (11 to show, panel colour to erase).

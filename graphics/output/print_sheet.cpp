@@ -10,8 +10,7 @@ namespace vellamor {
 
 CommandResult print_sheet(GraphicsPlatform& p) {
     GraphicsLayer& g = p.graphics;
-    const CharacterRecord record =
-        read_character_record(p.files, Checking::checked, LoyaltyLines::as_integers);
+    const CharacterRecord record = read_character_record(p.files, LoyaltyLines::as_integers);
     g.set_text_style(font::small, 0, 5);
     draw_text_in(g, {500, 320}, "Printing. . .", colours::white);
     p.clock.delay_ms(400);

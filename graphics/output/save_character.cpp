@@ -89,8 +89,7 @@ std::string read_file_name(GraphicsPlatform& p, Prompt& field) {
 CommandResult save_character(GraphicsPlatform& p) {
     GraphicsLayer& g = p.graphics;
     g.set_text_style(font::small, 0, 5);
-    const CharacterRecord record =
-        read_character_record(p.files, Checking::checked, LoyaltyLines::as_integers);
+    const CharacterRecord record = read_character_record(p.files, LoyaltyLines::as_integers);
 
     Prompt field(g);
     field.draw(15, 3);

@@ -157,8 +157,7 @@ void draw_command_box(GraphicsLayer& g) {
 }  // namespace
 
 void show_character_sheet(GraphicsPlatform& p) {
-    const CharacterRecord r =
-        read_character_record(p.files, Checking::checked, LoyaltyLines::as_text);
+    const CharacterRecord r = read_character_record(p.files, LoyaltyLines::as_text);
     GraphicsLayer& g = p.graphics;
     g.set_graphics_mode();
     set_background(g, colours::cyan);

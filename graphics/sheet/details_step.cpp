@@ -6,8 +6,7 @@
 #include "graphics/kit/creation_screen.h"
 #include "rules/details_rules.h"
 #include "rules/records.h"
-#include "ui/menu_cursor.h"
-#include "ui/menu_keys.h"
+#include "ui/pick_list.h"
 
 namespace vellamor {
 
@@ -25,9 +24,9 @@ void erase_menu(GraphicsLayer& g, const std::vector<std::string>& list) {
 
 }  // namespace
 
-std::int16_t details_step(GraphicsPlatform& p, RuleSet rules) {
+StepOutcome details_step(GraphicsPlatform& p, RuleSet rules) {
     GraphicsLayer& g = p.graphics;
-    const DetailsRequest request = read_details_request(p.files, Checking::checked);
+    const DetailsRequest request = read_details_request(p.files);
 
     g.set_text_style(font::small, 0, 6);
     DetailsReply reply = roll_details(request, p.random, rules);
@@ -35,40 +34,45 @@ std::int16_t details_step(GraphicsPlatform& p, RuleSet rules) {
     if (reply.ExceptionalStr > 0) draw_text_in(g, exceptional_at, exceptional, value_colour);
 
     const auto alignments = alignment_list(request.ClassIndex, Edition::graphics, rules);
-    const std::vector<std::string> list(alignments.begin(), alignments.end());
+    PickList menu = pick_list_at_first({alignments.begin(), alignments.end()});
+    menu.repaints_on_other_key = true;
+    const std::vector<std::string>& list = menu.entries;
 
     draw_shadowed_menu_box(g, alignment_menu_box, menu_colour);
     for (int i = 1; i <= alignment_count; ++i)
         draw_entry(g, list, i,
                    entry_available(list[static_cast<std::size_t>(i - 1)]) ? value_colour
                                                                           : unavailable_colour);
-    int cursor = first_available(list);
-    draw_entry(g, list, cursor, highlight_colour);
+    draw_entry(g, list, menu.cursor, highlight_colour);
 
-    for (;;) {
-        const KeyPress k = read_whole_key(p.keyboard);
-        if (k.is(key::escape)) {
-            erase_menu(g, list);
-            if (reply.ExceptionalStr > 0)
-                draw_text_in(g, exceptional_at, exceptional, panel_colour);
-            return 1;
-        }
-        if (k.is(key::enter)) break;
-        if (const int step = menu_step(k)) {
-            draw_entry(g, list, cursor, value_colour);
-            cursor = step_cursor(list, cursor, step);
-            draw_entry(g, list, cursor, highlight_colour);
-        } else if (k.extended) {
-            draw_entry(g, list, cursor, highlight_colour);
+    for (PickOutcome o; o.action != PickAction::chosen;) {
+        o = pick_key(menu, read_whole_key(p.keyboard));
+        switch (o.action) {
+            case PickAction::back:
+                erase_menu(g, list);
+                if (reply.ExceptionalStr > 0)
+                    draw_text_in(g, exceptional_at, exceptional, panel_colour);
+                return StepOutcome::back;
+            case PickAction::moved:
+                draw_entry(g, list, o.from, value_colour);
+                draw_entry(g, list, menu.cursor, highlight_colour);
+                break;
+            case PickAction::repainted:
+                draw_entry(g, list, menu.cursor, highlight_colour);
+                break;
+            case PickAction::chosen:
+            case PickAction::none:
+            case PickAction::reroll:
+                break;
         }
     }
 
     erase_menu(g, list);
-    reply.AlignmentName = list[static_cast<std::size_t>(cursor - 1)];
+    reply.AlignmentName = list[static_cast<std::size_t>(menu.cursor - 1)];
     draw_text_in(g, align_label_at, "Align:", label_colour);
     draw_text_in(g, alignment_at, reply.AlignmentName, value_colour);
     write_details_reply(p.files, reply);
-    return 0;
+    return StepOutcome::chosen;
 }
 
 }  // namespace vellamor

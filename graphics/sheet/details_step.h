@@ -2,11 +2,10 @@
 // The details step: exceptional strength, the alignment menu and the rolled
 // class values, handed back through "QELTEMP".
 
-#include <cstdint>
-
 #include "graphics/kit/screen_kit.h"
 #include "platform/platform.h"
 #include "rules/rule_set.h"
+#include "ui/creation_flow.h"
 
 namespace vellamor {
 
@@ -19,8 +18,8 @@ constexpr Point alignment_entry_at(int entry) {
 
 // Reads the DetailsRequest from "QELTEMP", shows the alignment menu on the
 // open creation screen and, when an alignment is chosen, writes the
-// DetailsReply into "QELTEMP" and returns 0. Escape writes nothing, erases
-// what the step drew and returns 1. Leaves the small font at size 6 set.
-std::int16_t details_step(GraphicsPlatform& p, RuleSet rules = RuleSet::classic);
+// DetailsReply into "QELTEMP" (chosen). Escape writes nothing and erases
+// what the step drew (back). Leaves the small font at size 6 set.
+StepOutcome details_step(GraphicsPlatform& p, RuleSet rules = RuleSet::classic);
 
 }  // namespace vellamor

@@ -1,3 +1,5 @@
+#include "ui/main_menu.h"
+
 #include <array>
 
 #include "graphics/kit/screen_kit.h"
@@ -5,17 +7,12 @@
 #include "graphics/shell/shell_screens.h"
 #include "graphics/shell/shell_texts.h"
 #include "platform/colours.h"
-#include "ui/menu_keys.h"
 
 namespace vellamor {
 
 namespace {
 
-// What each of `menu_labels` chooses.
-constexpr std::array<MenuChoice, 3> menu_choices{MenuChoice::GeneralInformation,
-                                                 MenuChoice::CreateCharacter, MenuChoice::Glossary};
-static_assert(menu_choices.size() == menu_labels.size());
-constexpr int entry_count = static_cast<int>(menu_labels.size());
+static_assert(main_menu_entries.size() == menu_labels.size());
 constexpr int label_colour = colours::white;
 constexpr int highlight_colour = colours::red;
 
@@ -37,15 +34,7 @@ void draw_menu_screen(GraphicsLayer& g, RuleSet rules) {
     // Both grey layers of every label go down before any white one.
     for (int dx : {2, 1})
         for (const PlacedText& label : menu_labels) draw_placed(g, shifted(label, dx, 0), 8);
-    for (int entry = 1; entry <= entry_count; ++entry) draw_label(g, entry, label_colour);
-}
-
-// The old label is drawn again in white over its red strokes; the dark grey
-// layers under it are never redrawn, so only the top layer changes colour.
-void move_highlight(GraphicsLayer& g, int& current, int to) {
-    draw_label(g, current, label_colour);
-    current = to;
-    draw_label(g, current, highlight_colour);
+    for (int entry = 1; entry <= main_menu_entry_count; ++entry) draw_label(g, entry, label_colour);
 }
 
 MenuChoice leave(GraphicsLayer& g, MenuChoice choice) {
@@ -59,45 +48,17 @@ MenuChoice run_main_menu(GraphicsPlatform& p, RuleSet rules) {
     GraphicsLayer& g = p.graphics;
     start_graphics(p);
     draw_menu_screen(g, rules);
-    int current = 1;
-    draw_label(g, current, highlight_colour);
-
-    const auto above = [&] { return current == 1 ? entry_count : current - 1; };
-    const auto below = [&] { return current == entry_count ? 1 : current + 1; };
+    MainMenu menu;
+    draw_label(g, menu.current, highlight_colour);
     for (;;) {
-        int code = p.keyboard.read_key();
-        if (code == 0) {
-            code = p.keyboard.read_key();
-            switch (code) {
-                case scan::f1:
-                    return leave(g, MenuChoice::Help);
-                case scan::up:
-                    move_highlight(g, current, above());
-                    continue;
-                case scan::down:
-                    move_highlight(g, current, below());
-                    continue;
-                case scan::home:
-                    move_highlight(g, current, 1);
-                    continue;
-                case scan::end:
-                    move_highlight(g, current, entry_count);
-                    continue;
-                default:
-                    break;  // tested below as an ordinary character
-            }
-        }
-        if (const int step = character_step(code)) {
-            move_highlight(g, current, step < 0 ? above() : below());
-            continue;
-        }
-        switch (code) {
-            case key::escape:
-                return leave(g, MenuChoice::Exit);
-            case key::enter:
-                return leave(g, menu_choices[static_cast<std::size_t>(current - 1)]);
-            default:
-                break;
+        const MainMenuOutcome o = main_menu_key(menu, read_whole_key(p.keyboard));
+        if (o.action == MainMenuAction::chosen) return leave(g, o.choice);
+        // The old label is drawn again in white over its red strokes; the
+        // dark grey layers under it are never redrawn, so only the top
+        // layer changes colour.
+        if (o.action == MainMenuAction::moved) {
+            draw_label(g, o.from, label_colour);
+            draw_label(g, menu.current, highlight_colour);
         }
     }
 }

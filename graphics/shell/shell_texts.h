@@ -82,18 +82,18 @@ constexpr Box exit_lower_box{90, 160, 360, 256};
 // The title screen's author credit, 8 x 8 font size 1.
 constexpr std::array<PlacedText, 2> title_credit{{
     {{310, 270}, "Written by", bitmap_text, whole_screen},
-    {{277, 284}, "the Vellamor project", bitmap_text, whole_screen},
+    {{277, 284}, VELLAMOR_AUTHOR, bitmap_text, whole_screen},
 }};
 
 // The main menu's one-line credit, under three dark grey layers; one for
 // each rule set, the book set saying that it is on.
 constexpr std::array<PlacedText, rule_set_count> menu_credits{{
     {{78, 290},
-     "Vellamor Version " VELLAMOR_GRAPHICS_VERSION " by the Vellamor project",
+     "Vellamor Version " VELLAMOR_GRAPHICS_VERSION " by " VELLAMOR_AUTHOR,
      credit_text,
      menu_credit_box},
     {{78, 290},
-     "Vellamor Version " VELLAMOR_GRAPHICS_VERSION " by the Vellamor project - rules: book",
+     "Vellamor Version " VELLAMOR_GRAPHICS_VERSION " by " VELLAMOR_AUTHOR " - rules: book",
      credit_text,
      menu_credit_box},
 }};
@@ -103,7 +103,7 @@ constexpr std::array<Point, 3> menu_credit_layers{{{4, 3}, {3, 2}, {1, 0}}};
 constexpr std::array<PlacedText, 3> frame_credit{{
     {{383, 20}, "Vellamor Version " VELLAMOR_GRAPHICS_VERSION, credit_text, page_credit_box},
     {{383, 43}, "Copyright (C) 2026", credit_text, page_credit_box},
-    {{383, 66}, "by the Vellamor project", credit_text, page_credit_box},
+    {{383, 66}, "by " VELLAMOR_AUTHOR, credit_text, page_credit_box},
 }};
 
 // The information body: two paragraphs of seven and nine lines, 15 pixels
@@ -172,7 +172,7 @@ constexpr std::array<PlacedText, 11> help_body{{
 constexpr std::array<PlacedText, 6> exit_texts{{
     {{90, 50}, "Vellamor - Version " VELLAMOR_GRAPHICS_VERSION, credit_text, exit_upper_box},
     {{90, 68}, "Copyright (C) 2026", credit_text, exit_upper_box},
-    {{125, 86}, "by the Vellamor project", credit_text, exit_upper_box},
+    {{125, 86}, "by " VELLAMOR_AUTHOR, credit_text, exit_upper_box},
     {{106, 170}, built_with.exit_box[0], credit_text, exit_lower_box},
     {{102, 195}, built_with.exit_box[1], credit_text, exit_lower_box},
     {{106, 220}, built_with.exit_box[2], credit_text, exit_lower_box},

@@ -19,8 +19,15 @@ TemporaryDirectory::~TemporaryDirectory() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-HeadlessPlatform::HeadlessPlatform(bool)
-    : platform{{console, input, input, random, flashing, printer, files}, graphics} {}
+HeadlessPlatform::HeadlessPlatform()
+    : platform{{.console = console,
+                .keyboard = input,
+                .clock = input,
+                .random = random,
+                .flashing = flashing,
+                .printer = printer,
+                .files = files},
+               graphics} {}
 
 std::optional<ProgramEnd> HeadlessPlatform::run(
     const std::function<void(GraphicsPlatform&)>& body) {

@@ -30,10 +30,10 @@ class TemporaryDirectory {
 
 class HeadlessPlatform {
   public:
-    // The text edition's tests say `false` for their edition. The bundle is
-    // always the graphics edition's: the text edition's screens take the
-    // Platform without the raster, so they cannot reach it.
-    explicit HeadlessPlatform(bool with_graphics = true);
+    // The bundle is the graphics edition's, for either edition: the text
+    // edition's screens take the Platform without the raster, so they
+    // cannot reach it.
+    HeadlessPlatform();
 
     // Runs `body` (a screen of either edition); returns the ProgramEnd it
     // ended with, or nothing when it returned.

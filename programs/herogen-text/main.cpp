@@ -1,7 +1,6 @@
 // herogen-text: the text edition, shown in the terminal.
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -13,8 +12,8 @@
 #include "platform/printer.h"
 #include "platform/program_end.h"
 #include "platform/random.h"
-#include "programs/command_line.h"
-#include "rules/rule_set.h"
+#include "programs/settings/command_line.h"
+#include "programs/settings/settings.h"
 #include "text/text_screens.h"
 
 namespace {
@@ -42,39 +41,36 @@ int main(int argc, char** argv) {
     // A save that a kill or a power loss cut short is made whole first.
     DirectoryFiles files(".");
     files.recover_interrupted_save();
-    // Settled before the terminal is taken over, so that a refusal leaves it as it was.
-    const char* chosen = std::getenv(rule_set_variable);
-    const std::optional<RuleSet> rule_set = parse_rule_set(chosen ? chosen : "");
-    if (!rule_set) {
-        std::fprintf(stderr, "herogen-text: %s: %s\n", rule_set_variable,
-                     unknown_rule_set(chosen).c_str());
-        return 2;
-    }
-
-    const SeedSetting seed = parse_seed_setting(std::getenv("VELLAMOR_SEED"));
-    if (!seed.valid) {
-        std::fprintf(stderr, "herogen-text: VELLAMOR_SEED must be a whole number from 0 to %llu\n",
-                     static_cast<unsigned long long>(UINT64_MAX));
-        return 2;  // a usage error, as for an unknown rule set
-    }
+    // Settled before the terminal is taken over, so that a refusal leaves it
+    // as it was; a refusal is a usage error.
+    const SettingsRead read = read_settings();
+    for (const std::string& refusal : read.refusals)
+        std::fprintf(stderr, "herogen-text: %s\n", refusal.c_str());
+    if (!read.refusals.empty()) return 2;
+    const ProgramSettings& settings = read.settings;
     Console console;
     Terminal terminal(console);
     if (const std::string problem = terminal.start(); !problem.empty()) {
         std::fprintf(stderr, "herogen-text: %s\n", problem.c_str());
         return 1;
     }
-    SystemPrinter printer{SystemPrinter::chosen_in_environment()};
-    Random random;
-    if (seed.seed) random.fix_seed(*seed.seed);
-    Random flashing{7};
-    Platform platform{console, terminal, terminal, random, flashing, printer, files};
+    SystemPrinter printer{settings.printer};
+    Random random = rules_random(settings);
+    Random flashing = flashing_random();
+    Platform platform{.console = console,
+                      .keyboard = terminal,
+                      .clock = terminal,
+                      .random = random,
+                      .flashing = flashing,
+                      .printer = printer,
+                      .files = files};
     // However the run ends, the working files it left go with it.
     struct RemoveWorkingFiles {
         Files& files;
         ~RemoveWorkingFiles() { files.remove_working_files(); }
     } at_end{files};
     try {
-        text::run_program(platform, *rule_set);
+        text::run_program(platform, settings.rules);
     } catch (const ProgramEnd& end) {
         terminal.stop();
         // Status 0 is the exit screen's end: it stays on the terminal.

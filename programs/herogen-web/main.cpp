@@ -7,15 +7,16 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <string>
+#include <string_view>
 
 #include "backends/web/web_backend.h"
 #include "backends/web/web_files.h"
 #include "backends/web/web_printer.h"
 #include "graphics/shell/shell_screens.h"
 #include "platform/platform.h"
+#include "programs/settings/settings.h"
 #include "rules/records.h"
-#include "rules/rule_set.h"
 
 namespace {
 // clang-format off
@@ -24,6 +25,28 @@ EM_JS(char*, page_seed_setting, (), { return allocateUTF8(Module.page.seedSettin
 // The ?rules= parameter, "" when there is none.
 EM_JS(char*, page_rules_setting, (), { return allocateUTF8(Module.page.rulesSetting()); });
 // clang-format on
+
+// A setting from the page's address: ?seed= for VELLAMOR_SEED and ?rules=
+// for VELLAMOR_RULES; the browser has no other.
+vellamor::SettingValue page_setting(std::string_view name) {
+    using namespace vellamor;
+    char* (*read)() = nullptr;
+    std::string label;
+    if (name == setting::seed) {
+        read = page_seed_setting;
+        label = "?seed=";
+    } else if (name == setting::rules) {
+        read = page_rules_setting;
+        label = "?rules=";
+    } else {
+        return {std::nullopt, std::string(name)};
+    }
+    char* text = read();
+    std::string value = text == nullptr ? "" : text;
+    std::free(text);
+    if (value.empty()) return {std::nullopt, label};
+    return {value, label};
+}
 }  // namespace
 
 int main() {
@@ -36,33 +59,25 @@ int main() {
     WebPrinter printer;
     WebFiles files{{details_file_name, record_file_name}};
 
-    char* seed_text = page_seed_setting();
-    const SeedSetting seed = parse_seed_setting(seed_text);
-    std::free(seed_text);
-    Random rules;
-    if (seed.seed) rules.fix_seed(*seed.seed);
-    if (!seed.valid)
-        std::fprintf(stderr, "Vellamor: the seed must be a whole number from 0 to %llu; ignored\n",
-                     static_cast<unsigned long long>(UINT64_MAX));
-    // An unknown rule set is said on the console and the program's own rules kept.
-    char* rules_text = page_rules_setting();
-    std::optional<RuleSet> rule_set = parse_rule_set(rules_text);
-    if (!rule_set) {
-        std::fprintf(stderr, "Vellamor: rules: %s; the classic rules are used\n",
-                     unknown_rule_set(rules_text).c_str());
-        rule_set = RuleSet::classic;
-    }
-    std::free(rules_text);
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    Random flashing{static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000u +
-                    static_cast<std::uint64_t>(now.tv_nsec)};
-    GraphicsPlatform platform{{console, backend, backend, rules, flashing, printer, files},
+    // The page's address holds the settings; a value it cannot take is said
+    // on the browser's console and the default kept.
+    const SettingsRead read = read_settings(page_setting);
+    for (const std::string& refusal : read.refusals)
+        std::fprintf(stderr, "Vellamor: %s; ignored\n", refusal.c_str());
+    Random rules = rules_random(read.settings);
+    Random flashing = flashing_random();
+    GraphicsPlatform platform{{.console = console,
+                               .keyboard = backend,
+                               .clock = backend,
+                               .random = rules,
+                               .flashing = flashing,
+                               .printer = printer,
+                               .files = files},
                               graphics};
 
     ProgramEnd end;
     try {
-        run_program(platform, *rule_set);
+        run_program(platform, read.settings.rules);
     } catch (const ProgramEnd& e) {
         end = e;
     }

@@ -4,7 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/stop_request.h"
-#include "programs/command_line.h"
+#include "programs/settings/command_line.h"
 #include "programs/vellamor/commands.h"
 #include "programs/vellamor/help_texts.h"
 #include "rules/version.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/stop_request.h"
+#include "programs/settings/settings.h"
 #include "programs/vellamor/cli.h"
-#include "rules/rule_set.h"
 
 namespace {
 
@@ -44,8 +44,9 @@ int main(int argc, char** argv) {
     vellamor::stop_request::wake_fd();  // made before any signal can want it
     take_stop_signals();
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const char* rules = std::getenv(vellamor::rule_set_variable);
-    const int status = vellamor::cli::run(args, std::cout, std::cerr, rules ? rules : "");
+    const std::string rules =
+        vellamor::environment_setting(vellamor::setting::rules).value.value_or("");
+    const int status = vellamor::cli::run(args, std::cout, std::cerr, rules);
     std::cout.flush();
     // Ended by a signal: the caller (a shell's loop, say) is told so. A
     // SIGQUIT is not raised again, as its core dump would be left behind.

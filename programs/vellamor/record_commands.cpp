@@ -11,6 +11,7 @@
 #include "formats/play_sheet_text.h"
 #include "formats/tabletop/tabletop.h"
 #include "platform/printer.h"
+#include "programs/settings/settings.h"
 #include "programs/vellamor/commands.h"
 #include "programs/vellamor/record_rule_set.h"
 #include "rules/saving.h"
@@ -137,7 +138,7 @@ int export_command(Arguments& args, std::ostream& out) {
 int print_command(Arguments& args, std::ostream&) {
     const std::string file = record_argument(args, [](const std::string&) { return false; });
     const CharacterRecord record = read_record_file(file);
-    SystemPrinter printer{SystemPrinter::chosen_in_environment()};
+    SystemPrinter printer{environment_setting(setting::printer).value.value_or("")};
     if (const int error = print_character_sheet(printer, record); error != 0) {
         std::string reason = printer.failure_reason();
         if (reason.empty()) reason = print_failure_text(error);

@@ -15,6 +15,7 @@
 #include "formats/tabletop/tabletop.h"
 #include "platform/cp437.h"
 #include "platform/stop_request.h"
+#include "programs/settings/settings.h"
 #include "programs/vellamor/batch_names.h"
 #include "programs/vellamor/commands.h"
 #include "programs/vellamor/level_options.h"
@@ -195,8 +196,7 @@ RollRequest read_request(Arguments& a, std::string* file = nullptr) {
         }
     }
     if (!rules_given) {
-        if (!from_variable)
-            a.usage(std::string(rule_set_variable) + ": " + unknown_rule_set(a.rules_variable));
+        if (!from_variable) a.usage(rule_set_refusal(setting::rules, a.rules_variable));
         r.choices.rules = *from_variable;
     }
     r.choices.scores = r.play.scores;

@@ -247,47 +247,31 @@ TEST(RecordFiles, ReadersDeleteWhatTheyRead) {
     HeadlessPlatform hp;
     const DetailsRequest request{16, 9, 12, 15, 11, 10, 4, 8, "HalfElf"};
     write_details_request(hp.files, request);
-    EXPECT_EQ(read_details_request(hp.files, Checking::checked).RaceName, "HalfElf");
+    EXPECT_EQ(read_details_request(hp.files).RaceName, "HalfElf");
     EXPECT_TRUE(hp.file_exists(details_file_name));  // the details step leaves the request
 
     write_details_reply(hp.files, DetailsReply{"True Neutral", 8, 50, 0, 1, 2, 3, 4, 5, 6, 7});
     EXPECT_EQ(hp.file_bytes(details_file_name).substr(0, 14), "True Neutral\r\n");
-    EXPECT_EQ(read_details_reply(hp.files, Checking::checked, 50).NonweaponProfs, 7);
+    EXPECT_EQ(read_details_reply(hp.files, 50).NonweaponProfs, 7);
     EXPECT_FALSE(hp.file_exists(details_file_name));
 
     write_character_record(hp.files, elf_fighter_mage());
     EXPECT_EQ(hp.file_bytes(record_file_name), crlf_lines(elf_fighter_mage_lines()));
-    EXPECT_EQ(
-        read_character_record(hp.files, Checking::checked, LoyaltyLines::as_text).CharacterName,
-        "Aelar");
+    EXPECT_EQ(read_character_record(hp.files, LoyaltyLines::as_text).CharacterName, "Aelar");
     EXPECT_FALSE(hp.file_exists(record_file_name));
 }
 
-TEST(RecordFiles, AFileThisRunDidNotWriteEndsACheckedRunAndPassesUnchecked) {
+TEST(RecordFiles, AFileThisRunDidNotWriteEndsTheRun) {
     {
         HeadlessPlatform hp;
-        EXPECT_EQ(ended_with([&] {
-                      read_character_record(hp.files, Checking::checked, LoyaltyLines::as_text);
-                  }),
+        EXPECT_EQ(ended_with([&] { read_character_record(hp.files, LoyaltyLines::as_text); }),
                   io_error::file_missing);
-        EXPECT_EQ(ended_with([&] { read_details_reply(hp.files, Checking::checked, 50); }),
-                  io_error::file_missing);
-
-        CharacterRecord r;
-        EXPECT_EQ(ended_with([&] {
-                      r = read_character_record(hp.files, Checking::unchecked,
-                                                LoyaltyLines::as_integers);
-                  }),
-                  std::nullopt);
-        EXPECT_EQ(r.Level, 0);
-        EXPECT_EQ(r.SexName, "");
-        EXPECT_EQ(r.ChaLoyaltyBase, "0");  // an integer that read nothing
+        EXPECT_EQ(ended_with([&] { read_details_reply(hp.files, 50); }), io_error::file_missing);
     }
     {
         // The report carries the code, and the run's status is the code.
         HeadlessPlatform hp;
-        const auto end =
-            hp.run([&](Platform&) { read_details_request(hp.files, Checking::checked); });
+        const auto end = hp.run([&](Platform&) { read_details_request(hp.files); });
         ASSERT_TRUE(end.has_value());
         EXPECT_EQ(end->status, 2);
         EXPECT_EQ(end->report.substr(0, 17), "Runtime error 002");
@@ -298,20 +282,8 @@ TEST(RecordFiles, AFileThisRunDidNotWriteEndsACheckedRunAndPassesUnchecked) {
         std::vector<std::string> lines = elf_fighter_mage_lines();
         lines[2] = "tall";
         hp.files.write_file(record_file_name, crlf_lines(lines));
-        EXPECT_EQ(ended_with([&] {
-                      read_character_record(hp.files, Checking::checked, LoyaltyLines::as_text);
-                  }),
+        EXPECT_EQ(ended_with([&] { read_character_record(hp.files, LoyaltyLines::as_text); }),
                   io_error::not_a_number);
-        hp.files.write_file(record_file_name, crlf_lines(lines));
-        CharacterRecord r;
-        EXPECT_EQ(ended_with([&] {
-                      r = read_character_record(hp.files, Checking::unchecked,
-                                                LoyaltyLines::as_text);
-                  }),
-                  std::nullopt);
-        EXPECT_EQ(r.Height, 0);
-        EXPECT_EQ(r.Weight, 110);
-        EXPECT_FALSE(hp.file_exists(record_file_name));
     }
 }
 
@@ -351,9 +323,7 @@ TEST(RecordFiles, AFileThisRunWroteReadsAsWrittenWhateverTheDiskDid) {
         write_character_record(hp.files, elf_fighter_mage());
         c.meddle(hp);
         CharacterRecord r;
-        EXPECT_EQ(ended_with([&] {
-                      r = read_character_record(hp.files, Checking::checked, LoyaltyLines::as_text);
-                  }),
+        EXPECT_EQ(ended_with([&] { r = read_character_record(hp.files, LoyaltyLines::as_text); }),
                   std::nullopt);
         EXPECT_EQ(format_character_record(r), format_character_record(elf_fighter_mage()));
     }
@@ -365,9 +335,7 @@ TEST(RecordFiles, WritesThatFailCostNothing) {
     EXPECT_EQ(ended_with([&] { write_character_record(files, elf_fighter_mage()); }), std::nullopt);
     EXPECT_FALSE(files.exists(record_file_name));
     CharacterRecord r;
-    EXPECT_EQ(ended_with([&] {
-                  r = read_character_record(files, Checking::checked, LoyaltyLines::as_text);
-              }),
+    EXPECT_EQ(ended_with([&] { r = read_character_record(files, LoyaltyLines::as_text); }),
               std::nullopt);
     EXPECT_EQ(r.CharacterName, "Aelar");
 
@@ -376,8 +344,7 @@ TEST(RecordFiles, WritesThatFailCostNothing) {
     write_details_reply(files, DetailsReply{"True Neutral", 8, 50, 0, 1, 2, 3, 4, 5, 6, 7});
     files.remove_error = io_error::access_denied;
     DetailsReply reply;
-    EXPECT_EQ(ended_with([&] { reply = read_details_reply(files, Checking::checked, 50); }),
-              std::nullopt);
+    EXPECT_EQ(ended_with([&] { reply = read_details_reply(files, 50); }), std::nullopt);
     EXPECT_EQ(reply.AlignmentName, "True Neutral");
 }
 

@@ -18,7 +18,7 @@ using testing::crlf_lines;
 // The fixture as saving reads it back from "QELTEMP.DAT".
 CharacterRecord record_for_saving(HeadlessPlatform& hp) {
     write_character_record(hp.files, testing::elf_fighter_mage());
-    return read_character_record(hp.files, Checking::checked, LoyaltyLines::as_integers);
+    return read_character_record(hp.files, LoyaltyLines::as_integers);
 }
 
 std::vector<std::string> lines_of(const std::string& bytes) {

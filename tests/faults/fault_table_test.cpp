@@ -117,7 +117,13 @@ TEST(FaultTable, TheGraphicsEditionKeepsItsCharacter) {
             files.refusing = false;
             f.lift(folder);
         });
-        GraphicsPlatform p{{h.console, keys, h.input, h.random, h.flashing, h.printer, files},
+        GraphicsPlatform p{{.console = h.console,
+                            .keyboard = keys,
+                            .clock = h.input,
+                            .random = h.random,
+                            .flashing = h.flashing,
+                            .printer = h.printer,
+                            .files = files},
                            h.graphics};
         testing::script_graphics_chain(h.input);
         EXPECT_TRUE(testing::run_graphics_chain(h, p));
@@ -131,7 +137,7 @@ TEST(FaultTable, TheGraphicsEditionKeepsItsCharacter) {
 TEST(FaultTable, TheTextEditionKeepsItsCharacter) {
     for (const Fault& f : faults()) {
         SCOPED_TRACE(f.what);
-        HeadlessPlatform h(false);
+        HeadlessPlatform h;
         const std::string folder = h.directory.path();
         MeddledFiles files(
             h.files, [&] { f.meddle(folder); }, f.refuse_with);
@@ -142,7 +148,13 @@ TEST(FaultTable, TheTextEditionKeepsItsCharacter) {
             files.refusing = false;
             f.lift(folder);
         });
-        Platform p{h.console, keys, h.input, h.random, h.flashing, h.printer, files};
+        Platform p{.console = h.console,
+                   .keyboard = keys,
+                   .clock = h.input,
+                   .random = h.random,
+                   .flashing = h.flashing,
+                   .printer = h.printer,
+                   .files = files};
         testing::script_text_chain(h.input);
         EXPECT_TRUE(testing::run_text_chain(h, p));
         EXPECT_EQ(h.printer.bytes.substr(0, 14), "Name: Thorin\r\n");

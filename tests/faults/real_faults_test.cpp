@@ -78,7 +78,7 @@ TEST(RealFaults, ASmallDiskFullOrReadOnlyCostsNoCharacter) {
         SCOPED_TRACE(f.what);
         SmallDisk disk;
         if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
-        HeadlessPlatform h(false);
+        HeadlessPlatform h;
         DirectoryFiles on_disk(disk.folder.path());
         MeddledFiles files(
             on_disk, [&] { f.meddle(disk); }, 0);
@@ -87,7 +87,13 @@ TEST(RealFaults, ASmallDiskFullOrReadOnlyCostsNoCharacter) {
             note_shown = testing::row_text(h.console, 23, 58, 78);
             f.lift(disk);
         });
-        Platform p{h.console, keys, h.input, h.random, h.flashing, h.printer, files};
+        Platform p{.console = h.console,
+                   .keyboard = keys,
+                   .clock = h.input,
+                   .random = h.random,
+                   .flashing = h.flashing,
+                   .printer = h.printer,
+                   .files = files};
         testing::script_text_chain(h.input);
         EXPECT_TRUE(testing::run_text_chain(h, p));
         EXPECT_EQ(h.printer.bytes.substr(0, 14), "Name: Thorin\r\n");
@@ -157,7 +163,7 @@ bool as_unprivileged_user(const std::function<void()>& body) {
 
 TEST(RealFaults, StartedInAFolderThatCannotBeWritten) {
     EXPECT_TRUE(as_unprivileged_user([] {
-        HeadlessPlatform h(false);
+        HeadlessPlatform h;
         const std::string folder = h.directory.path();
         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
         std::string note_shown;
@@ -165,7 +171,13 @@ TEST(RealFaults, StartedInAFolderThatCannotBeWritten) {
             note_shown = testing::row_text(h.console, 23, 58, 78);
             fs::permissions(folder, fs::perms::owner_all);
         });
-        Platform p{h.console, keys, h.input, h.random, h.flashing, h.printer, h.files};
+        Platform p{.console = h.console,
+                   .keyboard = keys,
+                   .clock = h.input,
+                   .random = h.random,
+                   .flashing = h.flashing,
+                   .printer = h.printer,
+                   .files = h.files};
         testing::script_text_chain(h.input);
         EXPECT_TRUE(testing::run_text_chain(h, p));
         EXPECT_EQ(h.printer.bytes.substr(0, 14), "Name: Thorin\r\n");
@@ -269,11 +281,17 @@ TEST(RealFaults, TheTextChainWithAPrinterPipeWithoutReader) {
     const std::string pipe = dir.file("spooler");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     DevicePrinter printer(pipe);
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     std::string note_shown;
     KeysWithAPause keys(h.input, testing::second_save_keys + 6,
                         [&] { note_shown = testing::row_text(h.console, 23, 58, 78); });
-    Platform p{h.console, keys, h.input, h.random, h.flashing, printer, h.files};
+    Platform p{.console = h.console,
+               .keyboard = keys,
+               .clock = h.input,
+               .random = h.random,
+               .flashing = h.flashing,
+               .printer = printer,
+               .files = h.files};
     testing::script_text_chain(h.input);
     EXPECT_TRUE(testing::run_text_chain(h, p));
     EXPECT_EQ(note_shown, "Printer not ready");

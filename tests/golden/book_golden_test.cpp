@@ -56,7 +56,7 @@ struct Screen {
 
 void run_and_compare(bool graphics, const Screen& s) {
     SCOPED_TRACE(s.name);
-    HeadlessPlatform h(graphics);
+    HeadlessPlatform h;
     s.script(h);
     try {
         (void)h.run(s.body);

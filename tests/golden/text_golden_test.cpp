@@ -22,7 +22,7 @@ namespace {
 
 using testing::compare_with_golden;
 
-const std::string folder = std::string(VELLAMOR_SOURCE_DIR) + "/tests/golden/text";
+const std::string folder = testing::text_golden_folder();
 
 struct Screen {
     const char* name;
@@ -32,7 +32,7 @@ struct Screen {
 
 void run_and_compare(const Screen& s) {
     SCOPED_TRACE(s.name);
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     s.script(h);
     try {
         (void)h.run(s.body);

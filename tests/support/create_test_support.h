@@ -4,7 +4,6 @@
 // looking at the raster. Header-only, so the sheet and output tests use it too.
 
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -150,24 +149,6 @@ inline Character sample_character() {
     c.age = 17;
     c.name = "Ilse Marrow";
     return c;
-}
-
-// Writes a PPM picture of the shown page, for looking at a screen by eye.
-inline void write_ppm(const GraphicsLayer& g, const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return;
-    std::fprintf(f, "P6\n%d %d\n255\n", GraphicsLayer::width, GraphicsLayer::height);
-    for (int y = 0; y < GraphicsLayer::height; ++y) {
-        for (int x = 0; x < GraphicsLayer::width; ++x) {
-            const int value = g.palette()[g.pixel(g.shown_page(), x, y)];
-            const std::uint32_t rgb = GraphicsLayer::ega_rgb(value);
-            const unsigned char bytes[3] = {static_cast<unsigned char>(rgb >> 16),
-                                            static_cast<unsigned char>(rgb >> 8),
-                                            static_cast<unsigned char>(rgb)};
-            std::fwrite(bytes, 1, 3, f);
-        }
-    }
-    std::fclose(f);
 }
 
 }  // namespace vellamor::testing

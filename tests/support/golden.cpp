@@ -161,6 +161,10 @@ std::string compare_with_golden(const GraphicsLayer& g, const std::string& folde
     return name + ": " + problem + " from " + reference + "; the screen is in " + written;
 }
 
+std::string text_golden_folder() {
+    return VELLAMOR_SOURCE_DIR "/tests/golden/text";
+}
+
 std::string console_golden_text(const Console& c) {
     std::string out = screen_dump::screen_text(c);
     // Foreground then background of every cell; a blank's foreground does

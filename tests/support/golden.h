@@ -28,6 +28,9 @@ std::string compare_with_golden(const GraphicsLayer& g, const std::string& folde
 std::string compare_with_golden(const Console& c, const std::string& folder,
                                 const std::string& name);
 
+// The folder of the text screens' references, tests/golden/text.
+std::string text_golden_folder();
+
 // The console dump compare_with_golden(Console) keeps.
 std::string console_golden_text(const Console& c);
 

@@ -87,8 +87,14 @@ int main(int argc, char** argv) {
 
     FullStorage full(h.files);
     GraphicsPlatform& p = h.platform;
-    GraphicsPlatform refusing{
-        {p.console, p.keyboard, p.clock, p.random, p.flashing, p.printer, full}, p.graphics};
+    GraphicsPlatform refusing{{.console = p.console,
+                               .keyboard = p.keyboard,
+                               .clock = p.clock,
+                               .random = p.random,
+                               .flashing = p.flashing,
+                               .printer = p.printer,
+                               .files = full},
+                              p.graphics};
     try {
         h.run([&](GraphicsPlatform&) { run_program(full_storage ? refusing : p); });
     } catch (const ScriptExhausted&) {

@@ -33,12 +33,12 @@ TEST(TextBook, TheRunShowsTheBookSetAndAnElfMayNotBeAnAbjurer) {
     for (RuleSet rules : both) {
         SCOPED_TRACE(std::string(rule_set_name(rules)));
         // The main menu, waiting for its first key.
-        HeadlessPlatform menu(false);
+        HeadlessPlatform menu;
         menu.input.key('x');
         EXPECT_THROW(menu.run([&](Platform& p) { text::run_program(p, rules); }), ScriptExhausted);
         const std::string credit = row_text(menu.console, 20, 16, 67);
 
-        HeadlessPlatform h(false);
+        HeadlessPlatform h;
         h.input.key('x').at(3000).extended(scan::down).key(key::enter);  // Create a Character
         h.input.at(t).key('5').at(t + 1000).key(key::enter);             // the Elf
         EXPECT_THROW(h.run([&](Platform& p) { text::run_program(p, rules); }), ScriptExhausted);
@@ -64,7 +64,7 @@ TEST(TextBook, AnElfWithStrength8SeesTheFighterMageGreyed) {
     ASSERT_GT(t, 0);
     for (RuleSet rules : both) {
         SCOPED_TRACE(std::string(rule_set_name(rules)));
-        HeadlessPlatform h(false);
+        HeadlessPlatform h;
         h.input.key('x').at(3000).extended(scan::down).key(key::enter);  // Create a Character
         h.input.at(t).key('5').at(t + 1000).key(key::enter);             // the Elf
         EXPECT_THROW(h.run([&](Platform& p) { text::run_program(p, rules); }), ScriptExhausted);
@@ -78,7 +78,7 @@ TEST(TextBook, AnElfWithStrength8SeesTheFighterMageGreyed) {
 
 // The details step of the text edition for a Human of the class, in a rule set.
 struct Step {
-    HeadlessPlatform h{false};
+    HeadlessPlatform h;
     Step(int class_code, int strength, int constitution, RuleSet rules, std::uint64_t seed = 1) {
         DetailsRequest r;
         r.Strength = static_cast<std::int16_t>(strength);
@@ -90,7 +90,8 @@ struct Step {
         write_details_request(h.files, r);
         h.random.seed_with(seed);
         h.input.key(key::enter);
-        EXPECT_FALSE(h.run([&](Platform& p) { EXPECT_EQ(text::details_step(p, rules), 0); }));
+        EXPECT_FALSE(h.run(
+            [&](Platform& p) { EXPECT_EQ(text::details_step(p, rules), StepOutcome::chosen); }));
     }
     DetailsReply reply() const {
         int error = 0;
@@ -101,7 +102,7 @@ struct Step {
 TEST(TextBook, ARangerIsOfferedOnlyTheGoodAlignments) {
     for (RuleSet rules : both) {
         SCOPED_TRACE(std::string(rule_set_name(rules)));
-        HeadlessPlatform h(false);
+        HeadlessPlatform h;
         DetailsRequest r;
         r.Strength = r.Wisdom = r.Constitution = r.Dexterity = 14;
         r.RaceIndex = Human;

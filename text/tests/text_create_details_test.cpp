@@ -3,6 +3,8 @@
 // the reply with its blank-filled alignment.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/headless/headless_platform.h"
 #include "tests/support/text_create_support.h"
 #include "text/text_create.h"
@@ -13,7 +15,7 @@ namespace {
 using testing::row_text;
 
 struct DetailsStep {
-    HeadlessPlatform h{false};
+    HeadlessPlatform h;
     std::string request_bytes;
     explicit DetailsStep(int class_index, int strength = 12, int race = 6) {
         DetailsRequest r;
@@ -25,9 +27,9 @@ struct DetailsStep {
         write_details_request(h.files, r);
         request_bytes = h.file_bytes("QELTEMP");
     }
-    // The step's result, or -1 while it waits for a key.
-    int run() {
-        int result = -1;
+    // The step's outcome, or none while it waits for a key.
+    std::optional<StepOutcome> run() {
+        std::optional<StepOutcome> result;
         try {
             h.run([&](Platform& p) { result = text::details_step(p); });
         } catch (const ScriptExhausted&) {
@@ -65,7 +67,7 @@ TEST(TextDetailsStep, BardCursorSkipsForbiddenAlignments) {
             else
                 d.h.input.key(code);
         }
-        EXPECT_EQ(d.run(), -1);
+        EXPECT_EQ(d.run(), std::nullopt);
         EXPECT_EQ(d.highlighted(), k.highlighted);
         // Left entries are white on red again, forbidden ones light grey.
         for (int entry = 1; entry <= 9; ++entry) {
@@ -79,7 +81,7 @@ TEST(TextDetailsStep, BardCursorSkipsForbiddenAlignments) {
 
 TEST(TextDetailsStep, MenuBlockOfFifteenCells) {
     DetailsStep d(29);
-    EXPECT_EQ(d.run(), -1);
+    EXPECT_EQ(d.run(), std::nullopt);
     const Console& c = d.h.console;
     EXPECT_EQ(row_text(c, 8, 25, 39), "*awful Good");
     EXPECT_EQ(row_text(c, 15, 25, 39), "Chaotic Neutral");
@@ -92,7 +94,7 @@ TEST(TextDetailsStep, MenuBlockOfFifteenCells) {
 TEST(TextDetailsStep, EscapeErasesThePercentileAndKeepsTheRequest) {
     DetailsStep d(11, 18);
     d.h.input.key(key::escape);
-    EXPECT_EQ(d.run(), 1);
+    EXPECT_EQ(d.run(), StepOutcome::back);
     EXPECT_EQ(row_text(d.h.console, 10, 18, 21), "");
     EXPECT_EQ(d.h.console.cell(18, 10).bg, 1);
     EXPECT_EQ(d.h.file_bytes("QELTEMP"), d.request_bytes);
@@ -114,7 +116,7 @@ TEST(TextDetailsStep, PercentileRightAlignedBesideStrength) {
     for (const Case k : {Case{7, " 7%"}, Case{100, "100%"}}) {
         DetailsStep d(1, 18);
         d.h.random.seed_with(state_giving(k.percentile));
-        EXPECT_EQ(d.run(), -1);
+        EXPECT_EQ(d.run(), std::nullopt);
         EXPECT_EQ(row_text(d.h.console, 10, 18, 21), k.text);
         EXPECT_EQ(d.h.console.cell(20, 10).fg, 15);
         EXPECT_EQ(d.h.console.cell(20, 10).bg, 1);
@@ -122,7 +124,7 @@ TEST(TextDetailsStep, PercentileRightAlignedBesideStrength) {
     // A Halfling's 18, or a 17, has none.
     for (const auto& [strength, race] : {std::pair{18, 5}, std::pair{17, 6}}) {
         DetailsStep d(1, strength, race);
-        EXPECT_EQ(d.run(), -1);
+        EXPECT_EQ(d.run(), std::nullopt);
         EXPECT_EQ(row_text(d.h.console, 10, 18, 21), "");
     }
 }
@@ -130,7 +132,7 @@ TEST(TextDetailsStep, PercentileRightAlignedBesideStrength) {
 TEST(TextDetailsStep, EnterWritesTheBlankFilledAlignment) {
     DetailsStep d(9);  // Paladin: Lawful Good only, Up and Down stay on it
     d.h.input.extended(scan::up).key('2').key(key::enter);
-    EXPECT_EQ(d.run(), 0);
+    EXPECT_EQ(d.run(), StepOutcome::chosen);
     const std::string reply = d.h.file_bytes("QELTEMP");
     EXPECT_EQ(reply.substr(0, 17), "Lawful Good    \r\n");
     int error = 0;

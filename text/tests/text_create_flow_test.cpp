@@ -56,7 +56,7 @@ void keys_to_name(HeadlessPlatform& h) {
 }
 
 TEST(TextCreateFlow, CreationScreenBeforeTheName) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     keys_to_name(h);
     h.input.type("Thorin");
     EXPECT_FALSE(run_chain(h));
@@ -103,7 +103,7 @@ TEST(TextCreateFlow, CreationScreenBeforeTheName) {
 }
 
 TEST(TextCreateFlow, DwarfFighterPrintedTwiceThenSaved) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     keys_to_name(h);
     h.input.type("Thorin").key(key::enter).key('x');
     h.input.type("pPs").type("hero").key(key::enter);
@@ -224,7 +224,7 @@ TEST(TextCreateFlow, DwarfFighterPrintedTwiceThenSaved) {
 }
 
 TEST(TextCreateFlow, EscapeAtTheSexChoiceRollsAgainAndShowsTheRaceMenu) {
-    HeadlessPlatform g(false);
+    HeadlessPlatform g;
     const auto t = testing::time_rolling(3, dwarf_fighter_scores);
     const auto t2 = t + 5000;
     g.input.at(t).key('3');
@@ -263,20 +263,20 @@ TEST(TextCreateFlow, NameKeepsTwentyEightCharactersAndNoControlCodes) {
         h.input.extended(scan::f1).type(name.substr(0, 1)).key(key::backspace);
         h.input.key(key::backspace).type(name).type("Z");
     };
-    HeadlessPlatform typing(false);
+    HeadlessPlatform typing;
     script(typing);
     EXPECT_FALSE(run_chain(typing));
     EXPECT_EQ(row_text(typing.console, 20, 24, 52), name + "Z");  // the 29th key shows ...
     EXPECT_EQ(typing.console.bell_count(), 1);                    // a Backspace too many
 
-    HeadlessPlatform done(false);
+    HeadlessPlatform done;
     script(done);
     done.input.key(key::enter);
     EXPECT_FALSE(run_chain(done));
     EXPECT_EQ(row_text(done.console, 20, 10, 53), "Name: " + name);  // ... and is not kept
     EXPECT_EQ(row_text(done.console, 19, 24, 53), "");
 
-    HeadlessPlatform saved(false);
+    HeadlessPlatform saved;
     script(saved);
     saved.input.key(key::enter).key('x').type("shero").key(key::enter);
     EXPECT_TRUE(run_chain(saved));
@@ -296,7 +296,7 @@ TEST(TextCreateFlow, VersionBoxShadowOnRowSevenStaysWhole) {
         {"class menu left", {'3', key::enter, key::escape}},
     };
     for (const auto& [name, keys] : cases) {
-        HeadlessPlatform h(false);
+        HeadlessPlatform h;
         h.input.at(t);
         for (int k : keys) h.input.key(k);
         EXPECT_FALSE(run_chain(h));
@@ -311,7 +311,7 @@ TEST(TextCreateFlow, AHumanWithoutAClassMayOnlyGoBack) {
     const auto t = testing::time_rolling(
         1, [](const Scores& s) { return s[Str] < 9 && s[Int] < 9 && s[Wis] < 9 && s[Dex] < 9; });
     ASSERT_GT(t, 0);
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     // Up from the first available race wraps to Human.
     h.input.at(t).key('1').at(t + 1000).extended(scan::up).key(key::enter);
     h.input.key(key::enter).extended(scan::down).key('2').key(key::enter);
@@ -324,7 +324,7 @@ TEST(TextCreateFlow, AHumanWithoutAClassMayOnlyGoBack) {
     }
     EXPECT_FALSE(h.file_exists("QELTEMP"));
 
-    HeadlessPlatform back(false);
+    HeadlessPlatform back;
     back.input.at(t).key('1').at(t + 1000).extended(scan::up).key(key::enter).key(key::escape);
     EXPECT_FALSE(run_chain(back));
     EXPECT_EQ(row_text(back.console, 14, 24, 40), "Press R to reroll");
@@ -332,7 +332,7 @@ TEST(TextCreateFlow, AHumanWithoutAClassMayOnlyGoBack) {
 }
 
 TEST(TextCreateFlow, EscapeFromTheDetailsStepReturnsToTheClassMenu) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     const auto t = testing::time_rolling(3, dwarf_fighter_scores);
     h.input.at(t).key('3').at(t + 1000).key(key::enter).key(key::enter).key(key::escape);
     EXPECT_FALSE(run_chain(h));
@@ -347,7 +347,7 @@ TEST(TextCreateFlow, EscapeFromTheDetailsStepReturnsToTheClassMenu) {
 }
 
 TEST(TextCreateFlow, RerollSeedsAgainAndKeepsTheMethod) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     const auto t = testing::time_rolling(5, [](const Scores&) { return true; });
     const auto t2 = t + 7770;
     h.input.at(t).key('5').at(t2).key('r');
@@ -361,7 +361,7 @@ TEST(TextCreateFlow, RerollSeedsAgainAndKeepsTheMethod) {
 }
 
 TEST(TextCreateFlow, EscapeOnTheMethodScreenLeavesAtOnce) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     h.input.extended(scan::f1).key('7').key(key::escape);
     EXPECT_TRUE(run_chain(h));
     EXPECT_EQ(row_text(h.console, 7, 10, 49), "Method of rolling the attributes:");
@@ -371,7 +371,7 @@ TEST(TextCreateFlow, EscapeOnTheMethodScreenLeavesAtOnce) {
 }
 
 TEST(TextCreateFlow, AbortAsksAndOnlyYesLeaves) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     keys_to_name(h);
     h.input.type("Thorin").key(key::enter).key('x');
     h.input.key('a').key('q');  // asks again
@@ -379,14 +379,14 @@ TEST(TextCreateFlow, AbortAsksAndOnlyYesLeaves) {
     EXPECT_EQ(row_text(h.console, 23, 57, 78), " Are you sure?");
     EXPECT_EQ(h.console.cell(58, 23), (Cell{'A', 12, 5}));
 
-    HeadlessPlatform no(false);
+    HeadlessPlatform no;
     keys_to_name(no);
     no.input.type("Thorin").key(key::enter).key('x').key('A').key('n');
     EXPECT_FALSE(run_chain(no));
     EXPECT_EQ(row_text(no.console, 23, 57, 78), "");
     EXPECT_EQ(row_text(no.console, 18, 57, 78), " 'P' to Print");  // the sheet stays
 
-    HeadlessPlatform yes(false);
+    HeadlessPlatform yes;
     keys_to_name(yes);
     yes.input.type("Thorin").key(key::enter).key('x').key('p').key('a').key('n').key('a').key('y');
     EXPECT_TRUE(run_chain(yes));
@@ -396,7 +396,7 @@ TEST(TextCreateFlow, AbortAsksAndOnlyYesLeaves) {
 }
 
 TEST(TextCreateFlow, AFailedSaveKeepsTheCharacterAndTheMenu) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     { std::ofstream(h.directory.file("HERO.DAT")) << "earlier"; }
     std::filesystem::permissions(h.directory.file("HERO.DAT"), std::filesystem::perms::owner_read);
     keys_to_name(h);
@@ -405,7 +405,7 @@ TEST(TextCreateFlow, AFailedSaveKeepsTheCharacterAndTheMenu) {
     EXPECT_EQ(row_text(h.console, 23, 57, 78), " File is read-only");
     EXPECT_FALSE(h.file_exists("QELTEMP.DAT"));
 
-    HeadlessPlatform again(false);
+    HeadlessPlatform again;
     { std::ofstream(again.directory.file("HERO.DAT")) << "earlier"; }
     std::filesystem::permissions(again.directory.file("HERO.DAT"),
                                  std::filesystem::perms::owner_read);
@@ -419,14 +419,14 @@ TEST(TextCreateFlow, AFailedSaveKeepsTheCharacterAndTheMenu) {
 }
 
 TEST(TextCreateFlow, AFailedPrintIsShownAndTheMenuGoesOn) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     h.printer.fail_with = 160;
     keys_to_name(h);
     h.input.type("Thorin").key(key::enter).key('x').key('p');
     EXPECT_FALSE(run_chain(h));
     EXPECT_EQ(row_text(h.console, 23, 57, 78), " Printer fault");
 
-    HeadlessPlatform saved(false);
+    HeadlessPlatform saved;
     saved.printer.fail_with = 160;
     keys_to_name(saved);
     saved.input.type("Thorin").key(key::enter).key('x').key('p').type("shero").key(key::enter);
@@ -437,7 +437,7 @@ TEST(TextCreateFlow, AFailedPrintIsShownAndTheMenuGoesOn) {
 TEST(TextCreateFlow, AnInterchangeFileThatCannotBeWrittenCostsNothing) {
     // A read-only QELTEMP left by someone else is not replaced; the chain goes
     // on from memory and leaves that file as it found it.
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     { std::ofstream(h.directory.file("QELTEMP")) << "left by an earlier run"; }
     std::filesystem::permissions(h.directory.file("QELTEMP"), std::filesystem::perms::owner_read);
     keys_to_name(h);

@@ -16,7 +16,7 @@ namespace {
 using testing::as_integer_loyalty;
 
 TEST(TextSavePdf, WritesTheSamePdfAndALostOneSavesNothing) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     const CharacterRecord r = testing::dwarf_fighter_record();
     write_character_record(h.files, r);
     h.run([](Platform& p) { text::show_character_sheet(p); });
@@ -27,16 +27,16 @@ TEST(TextSavePdf, WritesTheSamePdfAndALostOneSavesNothing) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(h.file_bytes("HERO.PDF").size(), character_sheet_pdf(as_integer_loyalty(r)).size());
 
-    HeadlessPlatform full_disk(false);
+    HeadlessPlatform full_disk;
     testing::FailingWrites full(full_disk.files, io_error::disk_write_error,
                                 [](const std::string& n) { return n.ends_with(".PDF"); });
-    Platform p{full_disk.console,
-               full_disk.input,
-               full_disk.input,
-               full_disk.random,
-               full_disk.flashing,
-               full_disk.printer,
-               full};
+    Platform p{.console = full_disk.console,
+               .keyboard = full_disk.input,
+               .clock = full_disk.input,
+               .random = full_disk.random,
+               .flashing = full_disk.flashing,
+               .printer = full_disk.printer,
+               .files = full};
     write_character_record(full, r);
     text::show_character_sheet(p);
     write_character_record(full, r);

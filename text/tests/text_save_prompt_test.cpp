@@ -21,7 +21,7 @@ using testing::row_text;
 // The sheet on screen and "QELTEMP.DAT" written again, as the character menu
 // leaves them before it calls saving or printing.
 struct CommandBox {
-    HeadlessPlatform h{false};
+    HeadlessPlatform h;
     CharacterRecord record = testing::dwarf_fighter_record();
     CommandBox() {
         write_character_record(h.files, record);

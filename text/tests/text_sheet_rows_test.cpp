@@ -13,7 +13,7 @@ namespace {
 using testing::row_text;
 
 struct Sheet {
-    HeadlessPlatform h{false};
+    HeadlessPlatform h;
     std::optional<ProgramEnd> end;
     explicit Sheet(const CharacterRecord& record) {
         write_character_record(h.files, record);
@@ -166,7 +166,7 @@ TEST(TextSheet, NegativeLoyaltyAndReactionShowAsNumbers) {
 }
 
 TEST(TextSheet, MissingRecordEndsTheRunWithTheRuntimeReport) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     const auto end = h.run([](Platform& p) { text::show_character_sheet(p); });
     ASSERT_TRUE(end);
     EXPECT_EQ(end->status, 2);

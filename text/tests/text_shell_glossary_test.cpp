@@ -7,6 +7,7 @@
 
 #include "platform/headless/headless_platform.h"
 #include "rules/glossary_table.h"
+#include "tests/support/golden.h"
 #include "tests/support/text_shell_dump.h"
 #include "text/text_screens.h"
 
@@ -15,10 +16,6 @@ namespace {
 
 using screen_dump::cells_coloured;
 using screen_dump::cells_text;
-
-std::string golden(const char* dump) {
-    return std::string(dump + 1);
-}
 
 // Screen cell of a term: the glossary window starts at (4, 2), its lists at
 // window columns 2 and 33.
@@ -59,7 +56,7 @@ void expect_selection(const Console& c, int page, int highlighted) {
 }
 
 struct Visit {
-    HeadlessPlatform h{false};
+    HeadlessPlatform h;
     explicit Visit(const std::vector<int>& keys) {
         for (int k : keys) h.input.key(k);
         h.input.key(key::escape);
@@ -69,60 +66,9 @@ struct Visit {
 
 TEST(TextGlossary, Screen) {
     Visit v({});
-    EXPECT_EQ(screen_dump::screen_text(v.h.console), golden(R"(
-
-    Ability                        d                              █
-    Ability Check                  d3                             █ Glossary
-    AC                             d4                             █ from the
-    Alignment                      d6                             █
-    Area of Effect                 d8                             █ 2nd Edition
-    Armor Class                    d10                            █ Player's
-    Attack roll                    d12                            █ Handbook
-    Bend Bars/lift gates roll      d20                            █
-    Bonus Spells                   d100                           █
-    Breath weapon                  DMG                            █
-    Cha                            Damage                         █ Press ESC
-    Chance of spell failure        Demihuman                      █ to exit
-    Chance to know spell           Dex                            █
-    Charisma                       Dexterity                      █ Use PgUp,
-    Common                         Dual-Class character           █ PgDn, and
-    Con                            Encumbrance                    █ the arrow
-    Constitution                   Engery drain                   █ keys.
-   ─Definitions─────────────────────────────────────────────────  █
-   One of the six basic scores that describe a character's        █
-   natural talents: Strength, Dexterity, Constitution,            █
-   Intelligence, Wisdom and Charisma. A rolled score runs         █
-   from 3 to 18.                                                  █
-                                                                  █
-  █████████████████████████████████████████████████████████████████
-)"));
-    EXPECT_EQ(screen_dump::screen_colours(v.h.console), golden(R"(
-34444444444444444444444444444444444444444444444444444444444444444433333333333333
-34443333333333333333333333333344444111111111111111111111111114444403333333333333
-34441111111111111111111111111144444111111111111111111111111114444403333333333333
-34441111111111111111111111111144444111111111111111111111111114444403333333333333
-34441111111111111111111111111144444111111111111111111111111114444403333333333333
-34441111111111111111111111111144444111111111111111111111111114444403333333333333
-34441111111111111111111111111144444111111111111111111111111114444403333333333333
-34441111111111111111111111111144444111111111111111111111111114444403333333333333
-34441111111111111111111111111144444111111111111111111111111114444403333333333333
-34441111111111111111111111111144444111111111111111111111111114444403333333333333
-34441111111111111111111111111144444111111111111111111111111114444403333333333333
-34441111111111111111111111111144444111111111111111111111111114444403333333333333
-34441111111111111111111111111144444111111111111111111111111114444403333333333333
-34441111111111111111111111111144444111111111111111111111111114444403333333333333
-34441111111111111111111111111144444111111111111111111111111114444403333333333333
-34441111111111111111111111111144444111111111111111111111111114444403333333333333
-34441111111111111111111111111144444111111111111111111111111114444403333333333333
-34441111111111111111111111111144444111111111111111111111111114444403333333333333
-34444444444444444444444444444444444444444444444444444444444444444403333333333333
-34411111111111111111111111111111111111111111111111111111111111114403333333333333
-34411111111111111111111111111111111111111111111111111111111111114403333333333333
-34411111111111111111111111111111111111111111111111111111111111114403333333333333
-34411111111111111111111111111111111111111111111111111111111111114403333333333333
-34444444444444444444444444444444444444444444444444444444444444444403333333333333
-33000000000000000000000000000000000000000000000000000000000000000003333333333333
-)"));
+    EXPECT_EQ(testing::compare_with_golden(v.h.console, testing::text_golden_folder(),
+                                           "glossary-first-term"),
+              "");
     expect_selection(v.h.console, 1, 1);
 
     // The header: a line character, "Definitions", 49 more, white on red.
@@ -222,7 +168,7 @@ TEST(TextGlossary, AShorterDefinitionLeavesTheRowsBelowBlank) {
 }
 
 TEST(TextGlossary, EscReturnsAndEveryVisitStartsOnPageOneRowOne) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     h.input.extended(scan::page_down).extended(scan::down).key(key::escape).key(key::escape);
     const auto end = h.run([](Platform& p) {
         text::browse_glossary(p);

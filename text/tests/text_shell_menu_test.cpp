@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/headless/headless_platform.h"
+#include "tests/support/golden.h"
 #include "tests/support/text_shell_dump.h"
 #include "text/text_screens.h"
 
@@ -14,10 +15,6 @@ namespace {
 
 using screen_dump::cells_coloured;
 using screen_dump::cells_text;
-
-std::string golden(const char* dump) {
-    return std::string(dump + 1);
-}
 
 constexpr std::array<const char*, 3> labels{"General Information", "Create a Character",
                                             "Glossary"};
@@ -37,64 +34,13 @@ void expect_highlight(const Console& c, int entry) {
 }
 
 TEST(TextMenu, Screen) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     h.input.key(key::enter);
     h.run([](Platform& p) { text::run_main_menu(p); });
 
-    EXPECT_EQ(screen_dump::screen_text(h.console), golden(R"(
-
-  Press F1 for Help  █
-                     █                                    Press ESC to Exit   █
- █████████████████████                                                        █
-                                                         ██████████████████████
-
-
-                         -> General Information        █
-                                                       █
-                            Create a Character         █
-                                                       █
-                            Glossary                   █
-                                                       █
-                                                       █
-                                                       █
-                                                       █
-                         ███████████████████████████████
-
-
-               Vellamor Version 4.0 by the Vellamor project        █
-                                                                   █
-             ███████████████████████████████████████████████████████
-
-
-
-)"));
-    EXPECT_EQ(screen_dump::screen_colours(h.console), golden(R"(
-77777777777777777777755555555555555555555555555555555555555555555555555555555555
-77777777777777777777705555555555555555555555555555555555222222222222222222222255
-77777777777777777777705555555555555555555555555555555555222222222222222222222205
-50000000000000000000005555555555555555555555555555555555222222222222222222222205
-55555555555555555555555555555555555555555555555555555555500000000000000000000005
-55555555555555555555555555555555555555555555555555555555555555555555555555555555
-55555555555555555555555511111111111111111111111111111115555555555555555555555555
-55555555555555555555555511111111111111111111111111111110555555555555555555555555
-55555555555555555555555511111111111111111111111111111110555555555555555555555555
-55555555555555555555555511111111111111111111111111111110555555555555555555555555
-55555555555555555555555511111111111111111111111111111110555555555555555555555555
-55555555555555555555555511111111111111111111111111111110555555555555555555555555
-55555555555555555555555511111111111111111111111111111110555555555555555555555555
-55555555555555555555555511111111111111111111111111111110555555555555555555555555
-55555555555555555555555511111111111111111111111111111110555555555555555555555555
-55555555555555555555555511111111111111111111111111111110555555555555555555555555
-55555555555555555555555550000000000000000000000000000000555555555555555555555555
-55555555555555555555555555555555555555555555555555555555555555555555555555555555
-55555555555544444444444444444444444444444444444444444444444444444445555555555555
-55555555555544444444444444444444444444444444444444444444444444444440555555555555
-55555555555544444444444444444444444444444444444444444444444444444440555555555555
-55555555555550000000000000000000000000000000000000000000000000000000555555555555
-55555555555555555555555555555555555555555555555555555555555555555555555555555555
-55555555555555555555555555555555555555555555555555555555555555555555555555555555
-55555555555555555555555555555555555555555555555555555555555555555555555555555555
-)"));
+    EXPECT_EQ(
+        testing::compare_with_golden(h.console, testing::text_golden_folder(), "shell-main-menu"),
+        "");
     EXPECT_TRUE(cells_coloured(h.console, 3, 2, 17, 8, 7));    // "Press F1 for Help"
     EXPECT_TRUE(cells_coloured(h.console, 59, 3, 17, 14, 2));  // "Press ESC to Exit"
     // The credit is placed on the screen, in the credit box's fourth column.
@@ -141,7 +87,7 @@ TEST(TextMenu, KeysMoveTheHighlightAndChoose) {
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
-        HeadlessPlatform h(false);
+        HeadlessPlatform h;
         for (int k : c.keys) h.input.key(k);
         MenuChoice choice{};
         h.run([&](Platform& p) { choice = text::run_main_menu(p); });
@@ -152,11 +98,11 @@ TEST(TextMenu, KeysMoveTheHighlightAndChoose) {
 }
 
 TEST(TextMenu, MovesLeaveTheScreenAsFirstDrawn) {
-    HeadlessPlatform first(false);
+    HeadlessPlatform first;
     first.input.key(key::enter);
     first.run([](Platform& p) { text::run_main_menu(p); });
 
-    HeadlessPlatform moved(false);
+    HeadlessPlatform moved;
     for (int scan_code : {scan::down, scan::down, scan::up, scan::end, scan::home})
         moved.input.extended(scan_code);
     moved.input.key(key::enter);
@@ -170,7 +116,7 @@ TEST(TextMenu, MovesLeaveTheScreenAsFirstDrawn) {
 }
 
 TEST(TextMenu, EveryVisitStartsOnTheFirstEntry) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     h.input.extended(scan::down).key(key::enter).key(key::enter);
     std::vector<MenuChoice> choices;
     h.run([&](Platform& p) {

@@ -10,7 +10,7 @@ namespace vellamor {
 namespace {
 
 TEST(TextProgram, EnterTypedDuringThePauseShowsInformationAgainAtOnce) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     h.input
         .key('x')  // title, then its pause to 2000
         .at(2000)
@@ -33,7 +33,7 @@ TEST(TextProgram, EnterTypedDuringThePauseShowsInformationAgainAtOnce) {
 }
 
 TEST(TextProgram, TheMenuStartsOnItsFirstEntryAfterEveryScreen) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     h.input.key('x')
         .at(2000)
         .extended(scan::down)

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/headless/headless_platform.h"
+#include "tests/support/golden.h"
 #include "tests/support/text_shell_dump.h"
 #include "text/text_screens.h"
 
@@ -15,13 +16,6 @@ namespace {
 
 using screen_dump::cells_coloured;
 using screen_dump::cells_text;
-using screen_dump::screen_colours;
-using screen_dump::screen_text;
-
-// A dump written as a raw string that opens with a line end.
-std::string golden(const char* dump) {
-    return std::string(dump + 1);
-}
 
 struct TextAt {
     int column, row;
@@ -39,64 +33,12 @@ void expect_texts(const Console& c, std::initializer_list<TextAt> texts) {
 }
 
 TEST(TextTitle, DrawsThreeShadowedBoxesOnCyan) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     h.input.key('x');
     h.run([](Platform& p) { text::show_title(p, 2000); });
 
-    EXPECT_EQ(screen_text(h.console), golden(R"(
-
-
-
-
-                                   Advanced         █
-                             Dungeons and Dragons   █
-                                 2nd Edition!       █
-                                                    █
-                            █████████████████████████
-
-
-                              Character Generator  █
-                                                   █
-                             ███████████████████████
-
-
-                                  Version 4.0        █
-                                                     █
-                            by the Vellamor project  █
-                                                     █
-                           ███████████████████████████
-
-
-
-
-)"));
-    EXPECT_EQ(screen_colours(h.console), golden(R"(
-33333333333333333333333333333333333333333333333333333333333333333333333333333333
-33333333333333333333333333333333333333333333333333333333333333333333333333333333
-33333333333333333333333333333333333333333333333333333333333333333333333333333333
-33333333333333333333333333344444444444444444444444443333333333333333333333333333
-33333333333333333333333333344444444444444444444444440333333333333333333333333333
-33333333333333333333333333344444444444444444444444440333333333333333333333333333
-33333333333333333333333333344444444444444444444444440333333333333333333333333333
-33333333333333333333333333344444444444444444444444440333333333333333333333333333
-33333333333333333333333333330000000000000000000000000333333333333333333333333333
-33333333333333333333333333333333333333333333333333333333333333333333333333333333
-33333333333333333333333333335555555555555555555555533333333333333333333333333333
-33333333333333333333333333335555555555555555555555503333333333333333333333333333
-33333333333333333333333333335555555555555555555555503333333333333333333333333333
-33333333333333333333333333333000000000000000000000003333333333333333333333333333
-33333333333333333333333333333333333333333333333333333333333333333333333333333333
-33333333333333333333333333111111111111111111111111111333333333333333333333333333
-33333333333333333333333333111111111111111111111111111033333333333333333333333333
-33333333333333333333333333111111111111111111111111111033333333333333333333333333
-33333333333333333333333333111111111111111111111111111033333333333333333333333333
-33333333333333333333333333111111111111111111111111111033333333333333333333333333
-33333333333333333333333333300000000000000000000000000033333333333333333333333333
-33333333333333333333333333333333333333333333333333333333333333333333333333333333
-33333333333333333333333333333333333333333333333333333333333333333333333333333333
-33333333333333333333333333333333333333333333333333333333333333333333333333333333
-33333333333333333333333333333333333333333333333333333333333333333333333333333333
-)"));
+    EXPECT_EQ(testing::compare_with_golden(h.console, testing::text_golden_folder(), "shell-title"),
+              "");
     expect_texts(h.console, {{36, 5, "Advanced", 15, 4},
                              {30, 6, "Dungeons and Dragons", 1, 4},
                              {34, 7, "2nd Edition!", 12, 4},
@@ -106,7 +48,7 @@ TEST(TextTitle, DrawsThreeShadowedBoxesOnCyan) {
 }
 
 TEST(TextTitle, ReactsToTheFirstKeyAtOnceThenPauses) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     h.input.at(700).key(key::enter).at(900).key('x');
     h.run([](Platform& p) { text::show_title(p, 2000); });
 
@@ -116,67 +58,14 @@ TEST(TextTitle, ReactsToTheFirstKeyAtOnceThenPauses) {
 }
 
 // The colours of the frame that the information and help pages share.
-constexpr const char* page_frame_colours = R"(
-44444444444444433333333333333333333333333333333333333333333333333333333333333333
-44444444444444403333333333333333333333333333333355555555555555555555555555533333
-44444444444444403333333333333333333333333333333355555555555555555555555555503333
-30000000000000001111111111111111111111111111111155555555555555555555555555503333
-33111111111111111111111111111111111111111111111155555555555555555555555555503333
-33111111111111111111111111111111111111111111111155555555555555555555555555503333
-33111111111111111111111111111111111111111111111110000000000000000000000000003333
-33111111111111111111111111111111111111111111111111111111111111111103333333333333
-33111111111111111111111111111111111111111111111111111111111111111103333333333333
-33111111111111111111111111111111111111111111111111111111111111111103333333333333
-33111111111111111111111111111111111111111111111111111111111111111103333333333333
-33111111111111111111111111111111111111111111111111111111111111111103333333333333
-33111111111111111111111111111111111111111111111111111111111111111103333333333333
-33111111111111111111111111111111111111111111111111111111111111111103333333333333
-33111111111111111111111111111111111111111111111111111111111111111103333333333333
-33111111111111111111111111111111111111111111111111111111111111111103333333333333
-33111111111111111111111111111111111111111111111111111111111111111103333333333333
-33111111111111111111111111111111111111111111111111111111111111111103333333333333
-33111111111111111111111111111111111111111111111111111111111111111103333333333333
-33111111111111111111111111111111111111111111111111111111111111111103333333333333
-33111111111111111111111111111111111111111111111111111111111111111103333333333333
-33111111111111111111111111111111111111111111111111111111111111111103333333333333
-33300000000000000000000000000000000000000000000000000000000000000003333333333333
-33333333333333333333333333333333333333333333333333333333333333333333333333333333
-33333333333333333333333333333333333333333333333333333333333333333333333333333333
-)";
-
 TEST(TextPages, InformationPage) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     h.input.key('x');
     h.run([](Platform& p) { text::show_information(p, 2000); });
 
-    EXPECT_EQ(screen_text(h.console), golden(R"(
-
-  Information  █
-               █                                  Vellamor Version 4.0     █
- ███████████████                                  Copyright (c) 2026       █
-       Vellamor creates characters for the        by the Vellamor project  █
-    Advanced Dungeons & Dragons game, following                            █
-    the 2nd Edition Player's Handbook. It offers ███████████████████████████
-    many more options for your character than the first edition   █
-    did, and it is simple to use: the arrow keys (or 8, 2, 4 and  █
-    6) highlight the options of each menu, and the Enter key      █
-    selects the highlighted option.                               █
-                                                                  █
-       This version of Vellamor was written afresh as an          █
-    improved generator. It follows the 2nd Edition rules          █
-    for abilities, races, classes, alignments and saving          █
-    throws, and it has a glossary that explains many of the       █
-    terms used in the game. More options are planned for later    █
-    versions. This text edition is written in C++, compiled       █
-    with the GNU C++ compiler, and draws its screens in the       █
-    terminal with the ncurses library. Characters can be saved    █
-    to files or printed from the character sheet.                 █
-                                                                  █
-   ████████████████████████████████████████████████████████████████
-
-                               Press a key. . .
-)"));
-    EXPECT_EQ(screen_colours(h.console), golden(page_frame_colours));
+    EXPECT_EQ(
+        testing::compare_with_golden(h.console, testing::text_golden_folder(), "shell-information"),
+        "");
     expect_texts(h.console, {{3, 2, "Information", 15, 4},
                              {51, 3, "Vellamor Version 4.0", 15, 5},
                              {51, 4, "Copyright (c) 2026", 15, 5},
@@ -187,38 +76,12 @@ TEST(TextPages, InformationPage) {
 }
 
 TEST(TextPages, HelpPageHasTheGivenTextsInTheSameFrame) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     h.input.key('x');
     h.run([](Platform& p) { text::show_help(p, 2000); });
 
-    EXPECT_EQ(screen_text(h.console), golden(R"(
-
-  Help Screen  █
-               █                                  Vellamor Version 4.0     █
- ███████████████                                  Copyright (c) 2026       █
-       On the  Main Menu,  use  the arrow keys    by the Vellamor project  █
-    to  highlight your choice and select it by                             █
-    pressing the Enter key.                      ███████████████████████████
-                                                                  █
-    General Information - This  just  tells you some information  █
-       about Vellamor.                                            █
-    Create Character - This   will   let   you  create  your own  █
-       character.  Hit ESC to go back to the previous option.     █
-    Glossary - This contains some of the terms used in  Advanced  █
-       Dungeons and Dragons.                                      █
-    Exit - This option will exit you back to DOS.  You can press  █
-       ESC to exit, or you can press the corresponding number.    █
-                                                                  █
-                                                                  █
-                                                                  █
-                                                                  █
-                                                                  █
-                                                                  █
-   ████████████████████████████████████████████████████████████████
-
-                               Press a key. . .
-)"));
-    EXPECT_EQ(screen_colours(h.console), golden(page_frame_colours));
+    EXPECT_EQ(testing::compare_with_golden(h.console, testing::text_golden_folder(), "shell-help"),
+              "");
     expect_texts(h.console,
                  {{3, 2, "Help Screen", 15, 4},
                   {5, 9, "General Information - This  just  tells you some information", 11, 1},
@@ -228,7 +91,7 @@ TEST(TextPages, HelpPageHasTheGivenTextsInTheSameFrame) {
 
 TEST(TextPages, ReactToTheFirstKeyAtOnceThenPause) {
     for (const auto show : {text::show_information, text::show_help}) {
-        HeadlessPlatform h(false);
+        HeadlessPlatform h;
         // An extended key ends the wait with its first code; the second is left.
         h.input.at(300).extended(scan::f1);
         h.run([show](Platform& p) { show(p, 2000); });
@@ -240,7 +103,7 @@ TEST(TextPages, ReactToTheFirstKeyAtOnceThenPause) {
 }
 
 TEST(TextExit, StandsFourSecondsAndEndsWithStatusZeroWithoutReadingAKey) {
-    HeadlessPlatform h(false);
+    HeadlessPlatform h;
     h.input.at(1000).key(key::enter);
     const auto end = h.run([](Platform& p) { text::show_exit(p, 4000); });
 
@@ -250,60 +113,8 @@ TEST(TextExit, StandsFourSecondsAndEndsWithStatusZeroWithoutReadingAKey) {
     EXPECT_EQ(h.input.reads(), 0);
     EXPECT_EQ(h.input.keys_left(), 1u);
 
-    EXPECT_EQ(screen_text(h.console), golden(R"(
-
-
-
-
-
-           Vellamor - Version 4.0     █
-           Copyright (c) 2026         █
-           by the Vellamor project    █
-                                      █
-          █████████████████████████████
-
-
-                Written in C++ and built     █
-                                             █
-                with the GNU C++ compiler;   █
-                                             █
-                screens drawn with ncurses.  █
-                                             █
-               ███████████████████████████████
-
-
-
-
-
-
-)"));
-    EXPECT_EQ(screen_colours(h.console), golden(R"(
-77777777777777777777777777777777777777777777777777777777777777777777777777777777
-77777777777777777777777777777777777777777777777777777777777777777777777777777777
-77777777777777777777777777777777777777777777777777777777777777777777777777777777
-77777777777777777777777777777777777777777777777777777777777777777777777777777777
-77777777711111111111111111111111111111777777777777777777777777777777777777777777
-77777777711111111111111111111111111111077777777777777777777777777777777777777777
-77777777711111111111111111111111111111077777777777777777777777777777777777777777
-77777777711111111111111111111111111111077777777777777777777777777777777777777777
-77777777711111111111111111111111111111077777777777777777777777777777777777777777
-77777777770000000000000000000000000000077777777777777777777777777777777777777777
-77777777777777777777777777777777777777777777777777777777777777777777777777777777
-77777777777777111111111111111111111111111111177777777777777777777777777777777777
-77777777777777111111111111111111111111111111107777777777777777777777777777777777
-77777777777777111111111111111111111111111111107777777777777777777777777777777777
-77777777777777111111111111111111111111111111107777777777777777777777777777777777
-77777777777777111111111111111111111111111111107777777777777777777777777777777777
-77777777777777111111111111111111111111111111107777777777777777777777777777777777
-77777777777777111111111111111111111111111111107777777777777777777777777777777777
-77777777777777700000000000000000000000000000007777777777777777777777777777777777
-77777777777777777777777777777777777777777777777777777777777777777777777777777777
-77777777777777777777777777777777777777777777777777777777777777777777777777777777
-77777777777777777777777777777777777777777777777777777777777777777777777777777777
-77777777777777777777777777777777777777777777777777777777777777777777777777777777
-77777777777777777777777777777777777777777777777777777777777777777777777777777777
-77777777777777777777777777777777777777777777777777777777777777777777777777777777
-)"));
+    EXPECT_EQ(testing::compare_with_golden(h.console, testing::text_golden_folder(), "shell-exit"),
+              "");
     expect_texts(h.console, {{10, 6, "  Vellamor - Version 4.0", 11, 1},
                              {15, 13, "  Written in C++ and built", 11, 1},
                              {15, 17, "  screens drawn with ncurses.", 11, 1}});

@@ -140,30 +140,5 @@ TEST(BookScreens, AMageWithStrength18GetsNoPercentile) {
     }
 }
 
-// With VELLAMOR_SHOTS set to a directory: the elf's class menu, the
-// ranger's alignment menu and the main menu in the book set, to be looked at.
-TEST(BookScreens, Pictures) {
-    const char* dir = std::getenv("VELLAMOR_SHOTS");
-    if (dir == nullptr) GTEST_SKIP() << "set VELLAMOR_SHOTS to a directory to write the pictures";
-    const auto t = find_roll_time(5, [](const Scores& s) {
-        return race_display_name("Dwarf", s)[0] == '*' && race_display_name("Elf", s)[0] != '*' &&
-               s[Int] >= 9 && s[Wis] >= 16 && s[Con] >= 15;
-    });
-    HeadlessPlatform classes;
-    classes.input.at(t).key('5').at(t + 1000).key(key::enter);
-    EXPECT_THROW(classes.run([](GraphicsPlatform& p) { create_character_by(p, RuleSet::book); }),
-                 ScriptExhausted);
-    testing::write_ppm(classes.graphics, std::string(dir) + "/book-elf-classes.ppm");
-
-    HeadlessPlatform ranger;
-    show_details_step(ranger, request_for(10, 18), RuleSet::book);
-    testing::write_ppm(ranger.graphics, std::string(dir) + "/book-ranger-alignments.ppm");
-
-    HeadlessPlatform menu;
-    EXPECT_THROW(menu.run([](GraphicsPlatform& p) { run_main_menu(p, RuleSet::book); }),
-                 ScriptExhausted);
-    testing::write_ppm(menu.graphics, std::string(dir) + "/book-main-menu.ppm");
-}
-
 }  // namespace
 }  // namespace vellamor

@@ -119,7 +119,13 @@ TEST(CharacterMenu, AFullDiskIsReportedAndTheCharacterCanStillBePrinted) {
     // Saved files cannot be written (a full disk); the interchange file can.
     testing::FailingWrites full(h.files, io_error::disk_write_error,
                                 [](const std::string& n) { return n.rfind("QELTEMP", 0) != 0; });
-    GraphicsPlatform p{{h.console, h.input, h.input, h.random, h.flashing, h.printer, full},
+    GraphicsPlatform p{{.console = h.console,
+                        .keyboard = h.input,
+                        .clock = h.input,
+                        .random = h.random,
+                        .flashing = h.flashing,
+                        .printer = h.printer,
+                        .files = full},
                        h.graphics};
     h.input.type("s").type("hero").key(key::enter).type("p");
     EXPECT_FALSE(run_menu(h, p));

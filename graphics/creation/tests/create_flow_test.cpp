@@ -151,7 +151,13 @@ TEST(CreateFlow, RefusedInterchangeWritesCostNothing) {
     testing::FailingWrites refusing(
         h.files, io_error::disk_write_error,
         [](const std::string& name) { return name.starts_with("QELTEMP"); });
-    GraphicsPlatform p{{h.console, h.input, h.input, h.random, h.flashing, h.printer, refusing},
+    GraphicsPlatform p{{.console = h.console,
+                        .keyboard = h.input,
+                        .clock = h.input,
+                        .random = h.random,
+                        .flashing = h.flashing,
+                        .printer = h.printer,
+                        .files = refusing},
                        h.graphics};
     h.input.at(method_ms).key('5');
     h.input.at(2000).key(key::enter).key(key::enter).key(key::enter).key(key::enter);

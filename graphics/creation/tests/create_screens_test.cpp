@@ -1,7 +1,6 @@
 // Every text of the creation screens stays inside the box it is drawn in,
-// measured by its ink at the places the screens draw from. With
-// VELLAMOR_SHOTS set to a directory, the screens are also written there as
-// PPM pictures to look at.
+// measured by its ink at the places the screens draw from. What the screens
+// look like is the golden tests' (tests/golden).
 
 #include <gtest/gtest.h>
 
@@ -121,38 +120,6 @@ TEST(CreateScreens, EveryTextStaysInsideItsBox) {
     all.add(std::string(name_cells - 1, 'W'), name_at, creation_text, creation_panel);
     all.add(menu_prompt);
     all.expect_inside();
-}
-
-// Looking at the screens: stops the chain at each stage and writes a picture.
-TEST(CreateScreens, Pictures) {
-    const char* dir = std::getenv("VELLAMOR_SHOTS");
-    if (dir == nullptr) GTEST_SKIP() << "set VELLAMOR_SHOTS to a directory to write the pictures";
-    struct Shot {
-        const char* name;
-        std::function<void(ScriptedInput&)> keys;
-    };
-    const std::vector<Shot> shots{
-        {"method", [](ScriptedInput&) {}},
-        {"race", [](ScriptedInput& in) { in.at(1230).key('5'); }},
-        {"class", [](ScriptedInput& in) { in.at(1230).key('5').key(key::enter); }},
-        {"alignment",
-         [](ScriptedInput& in) { in.at(1230).key('5').key(key::enter).key(key::enter); }},
-        {"sex", [](ScriptedInput& in) { in.at(1230).key('5').type("\r\r\r"); }},
-        {"name",
-         [](ScriptedInput& in) { in.at(1230).key('5').type("\r\r\r\rTom Quill of Harrow"); }},
-        {"prompt", [](ScriptedInput& in) { in.at(1230).key('5').type("\r\r\r\rTom Quill\r"); }},
-        {"sheet", [](ScriptedInput& in) { in.at(1230).key('5').type("\r\r\r\rTom Quill\r a"); }},
-        {"save", [](ScriptedInput& in) { in.at(1230).key('5').type("\r\r\r\rTom Quill\r shero"); }},
-    };
-    for (const Shot& s : shots) {
-        HeadlessPlatform h;
-        s.keys(h.input);
-        try {
-            h.run(create_character);
-        } catch (const ScriptExhausted&) {
-        }
-        testing::write_ppm(h.graphics, std::string(dir) + "/" + s.name + ".ppm");
-    }
 }
 
 }  // namespace

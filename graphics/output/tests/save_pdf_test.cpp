@@ -23,7 +23,13 @@ const CharacterRecord& record() {
 
 // The graphics edition's character menu on `files`; true when it returned.
 bool run_menu(HeadlessPlatform& h, Files& files, std::string_view keys) {
-    GraphicsPlatform p{{h.console, h.input, h.input, h.random, h.flashing, h.printer, files},
+    GraphicsPlatform p{{.console = h.console,
+                        .keyboard = h.input,
+                        .clock = h.input,
+                        .random = h.random,
+                        .flashing = h.flashing,
+                        .printer = h.printer,
+                        .files = files},
                        h.graphics};
     h.input.type(keys).key(key::enter);
     try {

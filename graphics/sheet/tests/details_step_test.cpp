@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "graphics/kit/creation_screen.h"
 #include "graphics/kit/start_graphics.h"
 #include "rules/details_rules.h"
@@ -30,10 +32,10 @@ DetailsRequest request_for(int class_code, int strength, int race = Human) {
     return r;
 }
 
-// Runs the step on the creation screen; returns its result (-1 when the keys ran out).
-int run_step(HeadlessPlatform& h, const DetailsRequest& request) {
+// Runs the step on the creation screen; returns its outcome (none when the keys ran out).
+std::optional<StepOutcome> run_step(HeadlessPlatform& h, const DetailsRequest& request) {
     write_details_request(h.files, request);
-    int result = -1;
+    std::optional<StepOutcome> result;
     try {
         h.run([&](GraphicsPlatform& p) {
             start_graphics(p);
@@ -75,7 +77,7 @@ TEST(DetailsStep, AlignmentCursorsFollowTheClass) {
                 h.input.key(*k);
         }
         h.input.extended(scan::f1).key(key::enter);  // another extended key changes nothing
-        ASSERT_EQ(run_step(h, request_for(c.class_code, 12)), 0);
+        ASSERT_EQ(run_step(h, request_for(c.class_code, 12)), StepOutcome::chosen);
         EXPECT_EQ(reply_read(h).AlignmentName, c.chosen);
     }
 }
@@ -85,7 +87,7 @@ TEST(DetailsStep, TheReplyHoldsTheRulesRollsAndTheChosenAlignment) {
     h.input.key(key::enter);
     const DetailsRequest request = request_for(1, 18);
     Random same = h.random;
-    ASSERT_EQ(run_step(h, request), 0);
+    ASSERT_EQ(run_step(h, request), StepOutcome::chosen);
     DetailsReply expected = roll_details(request, same);
     expected.AlignmentName = "Lawful Good";
     EXPECT_EQ(h.file_bytes("QELTEMP"), format_details_reply(expected));
@@ -101,7 +103,7 @@ TEST(DetailsStep, EscapeKeepsTheRequestAndErasesWhatTheStepDrew) {
     HeadlessPlatform h;
     h.input.extended(scan::down).key(key::escape);
     const DetailsRequest request = request_for(11, 18);  // a Mage gets a percentile too
-    ASSERT_EQ(run_step(h, request), 1);
+    ASSERT_EQ(run_step(h, request), StepOutcome::back);
     EXPECT_EQ(h.file_bytes("QELTEMP"), format_details_request(request));
     const Box drawn{130, 105, 330, 255};
     for (int colour : {4, 3, 7, 9, 15})
@@ -112,7 +114,7 @@ TEST(DetailsStep, NoPercentileBelowEighteenOrForAHalfling) {
     for (const auto& [strength, race] : {std::pair{17, int{Human}}, std::pair{18, int{Halfling}}}) {
         HeadlessPlatform h;
         h.input.key(key::enter);
-        ASSERT_EQ(run_step(h, request_for(1, strength, race)), 0);
+        ASSERT_EQ(run_step(h, request_for(1, strength, race)), StepOutcome::chosen);
         EXPECT_EQ(reply_read(h).ExceptionalStr, 0);
         EXPECT_EQ(count_pixels(h.graphics, {130, 108, 168, 125}, 15), 0);
     }
