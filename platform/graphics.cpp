@@ -71,6 +71,7 @@ void GraphicsLayer::reset_settings() {
 
 void GraphicsLayer::clear_page(int page) {
     pages_[static_cast<std::size_t>(page & 1)].fill(0);
+    if (text_watcher_ != nullptr) text_watcher_->page_cleared(page & 1);
     if (page == shown_page_) {
         changes_.add_all();
         ++version_;

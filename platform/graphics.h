@@ -50,6 +50,24 @@ class HeadlessDisplay : public Display {
     bool available = true;
 };
 
+// Told of each text the layer draws and of each page cleared, so that a
+// backend can offer the screen's words to assistive technology. Watching
+// changes nothing on the raster.
+struct DrawnText {
+    int page = 0;
+    int x = 0, y = 0;           // top-left corner, as draw_text takes it
+    int width = 0, height = 0;  // the box that holds the text's ink
+    int colour = 0;
+    std::string_view text;  // code page 437
+};
+
+class TextWatcher {
+  public:
+    virtual ~TextWatcher() = default;
+    virtual void text_drawn(const DrawnText& text) = 0;
+    virtual void page_cleared(int page) = 0;
+};
+
 class GraphicsLayer {
   public:
     static constexpr int width = 640;
@@ -91,6 +109,8 @@ class GraphicsLayer {
     int text_height() const;
     void set_drawing_page(int page);
     void set_shown_page(int page);
+    // The one watcher of the texts drawn (nullptr: none).
+    void watch_texts(TextWatcher* watcher) { text_watcher_ = watcher; }
 
     // Inspection, for presenters and tests.
     std::uint8_t pixel(int page, int x, int y) const;
@@ -137,6 +157,7 @@ class GraphicsLayer {
     int shown_page_ = 0;
     int failing_resource_ = -2;
     std::uint64_t version_ = 0;
+    TextWatcher* text_watcher_ = nullptr;
     ScreenChanges changes_;
     std::array<std::uint8_t, 16> presented_palette_{};
     // Scratch space of the flood fill, kept between fills to spare allocations.

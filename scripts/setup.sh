@@ -14,9 +14,10 @@ test_packages=(xvfb xdotool imagemagick x11-utils libxtst-dev tmux man-db groff-
 test_packages+=(clang libclang-rt-14-dev)
 
 # Packages of the web edition's build and its browser test (./run.sh web,
-# the e2e tests): Debian's emscripten, Chromium, and a web server; npm from
+# the e2e tests): Debian's emscripten, Chromium and Firefox, a web server,
+# and poppler-utils for reading the browser's PDF sheet back; npm from
 # Debian only where the machine has none of its own.
-web_packages=(emscripten chromium python3)
+web_packages=(emscripten chromium firefox-esr python3 poppler-utils)
 command -v npm >/dev/null || web_packages+=(npm)
 
 install_missing() {

@@ -75,6 +75,15 @@ void GraphicsLayer::draw_text(int x, int y, std::string_view text) {
         draw_stroke_text(x, y, text);
     }
     touch_drawing_page();
+    if (text_watcher_ != nullptr) {
+        // The ink of a stroked font starts below y and its descenders reach a
+        // third of the capitals' height below the baseline.
+        const int drop =
+            font_ == font::default8x8 ? 0 : font_metrics::ink_drop_px(font_, text_size_);
+        const int height = text_height();
+        text_watcher_->text_drawn(
+            {drawing_page_, x, y, text_width(text), drop + height + height / 3 + 1, colour_, text});
+    }
 }
 
 void GraphicsLayer::draw_bitmap_text(int x, int y, std::string_view text) {
