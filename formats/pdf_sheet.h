@@ -1,8 +1,8 @@
 #pragma once
 // The character sheet as a PDF document, to share and to print: the layout
-// of formats/sheet_layout.h drawn with cairo, every caption and value as real
-// text that can be selected, searched, extracted and read aloud; the captions
-// in the program's own stroked fonts.
+// of formats/sheet_layout.h, every caption and value as real text that can be
+// selected, searched, extracted and read aloud; the captions in the
+// program's own stroked fonts.
 
 #include <string>
 

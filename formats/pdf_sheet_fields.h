@@ -4,6 +4,7 @@
 // walks, and that tests hold against the record.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/records.h"
@@ -32,6 +33,15 @@ struct AbilityRow {
     std::vector<Field> derived;
 };
 std::vector<AbilityRow> ability_rows(const CharacterRecord& record);
+
+// A Strength score as the rules write it: 18/04, 18/93, 18/00 for an
+// exceptional strength of 4, 93, 100; any other score plain.
+std::string strength_notation(int strength, int exceptional);
+
+// The Wisdom bonus spells as the record holds them ("1,1,2": a spell of
+// each level listed) written out: "1st, 1st, 2nd", or "none" for an empty
+// list or "0".
+std::string bonus_spells_text(std::string_view levels);
 
 // Saving throws, then proficiency slots.
 std::vector<Section> closing_sections(const CharacterRecord& record);

@@ -1,9 +1,9 @@
 #pragma once
 // The PDF character sheet as plain data: its pages and, on each, the boxes,
 // the lines and the texts, with their places, sizes and colours, computed
-// from a character. The desktop draws it with cairo (formats/pdf_sheet.cpp);
-// the browser edition draws the same layout with its own PDF library, so the
-// two sheets cannot drift apart.
+// from a character. The desktop writes it as PDF (formats/pdf_sheet.cpp); the
+// browser edition draws the same layout with its own PDF library, so the two
+// sheets cannot drift apart.
 //
 // Coordinates are PDF points (1/72 inch) from the page's top-left corner, x to
 // the right and y downward, as on screen; a renderer whose origin is the
@@ -30,8 +30,9 @@ constexpr Colour rule_ink{0.45, 0.52, 0.65};     // frames and rules
 constexpr Colour band_ink{0.88, 0.91, 0.96};     // behind section headings
 
 // How a text is drawn. The stroked roles are the program's own stroked
-// fonts (stroked_svg_path below gives their strokes as paths, for renderers
-// without them); the value roles a plain sans-serif face.
+// fonts (the desktop writes them as Type 3 fonts; stroked_svg_path below
+// gives their strokes as paths for renderers without them); the value roles
+// are PDF's standard Helvetica and Helvetica-Bold, which every reader has.
 enum class FontRole : std::uint8_t {
     title,       // stroked triplex: the sheet's title
     heading,     // stroked triplex: section headings
@@ -50,8 +51,8 @@ struct TextItem {
     double baseline = 0;  // y of the base line
     // Stroked roles: the capital letters' height; value roles: the font size.
     double size = 0;
-    // Value roles: a renderer whose face sets the text wider than this draws
-    // it at size * max_width / width. Stroked texts are already fitted (their
+    // Value roles: when the face sets the text wider than this, it is drawn
+    // at size * max_width / width. Stroked texts are already fitted (their
     // widths are known here) and carry their own width.
     double max_width = 0;
     Colour colour = ink;

@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "formats/pdf_sheet_fields.h"
 #include "platform/headless/headless_platform.h"
 #include "rules/character.h"
+#include "rules/wisdom_table.h"
 #include "tests/support/create_test_support.h"
 
 namespace vellamor {
@@ -56,7 +58,7 @@ CharacterRecord distinct_record() {
     r.StrWeightAllow = 235, r.StrMaxPress = 335, r.StrBendBars = 35;
     r.IntLanguages = 7, r.IntSpellLevel = 9, r.IntLearnSpell = 85, r.IntMaxSpells = 18;
     r.IntImmunity = "None";
-    r.WisMagicAdj = 4, r.WisSpellFailure = 2, r.WisBonusSpells = "1st,2nd";
+    r.WisMagicAdj = 4, r.WisSpellFailure = 2, r.WisBonusSpells = "1,1,2";
     r.DexReactionAdj = "+2", r.DexDefensiveAdj = "-4";
     r.ConHpAdj = "+2(+3)", r.ConPoisonSave = "+1";
     r.ConSystemShock = 95, r.ConResurrection = 96, r.ChaHenchmen = 8;
@@ -82,8 +84,6 @@ std::vector<std::string> values_of(const CharacterRecord& r) {
         while (!s.empty() && s.back() == ' ') s.pop_back();
         return s;
     };
-    std::string strength = n(r.Strength);
-    if (r.ExceptionalStr > 0) strength += "/" + n(r.ExceptionalStr) + "%";
     return {t(r.CharacterName),
             t(r.RaceName),
             t(r.ClassName),
@@ -96,7 +96,7 @@ std::vector<std::string> values_of(const CharacterRecord& r) {
             n(r.Height),
             n(r.Weight),
             n(r.Money),
-            strength,
+            pdf_sheet::strength_notation(r.Strength, r.ExceptionalStr),
             r.StrHitDam,
             n(r.StrWeightAllow),
             n(r.StrMaxPress),
@@ -118,7 +118,7 @@ std::vector<std::string> values_of(const CharacterRecord& r) {
             r.IntImmunity,
             n(r.Wisdom),
             n(r.WisMagicAdj),
-            r.WisBonusSpells,
+            pdf_sheet::bonus_spells_text(r.WisBonusSpells),
             n(r.WisSpellFailure) + "%",
             n(r.Charisma),
             n(r.ChaHenchmen),
@@ -153,6 +153,22 @@ std::vector<Sample> samples() {
     return list;
 }
 
+// Every caption and heading the sheet shows, in the order it shows them.
+std::vector<std::string> labels_of(const CharacterRecord& r) {
+    std::vector<std::string> labels = {"Character Sheet", "Name", "Abilities", "Notes"};
+    for (const auto& f : pdf_sheet::identity_fields(r)) labels.push_back(f.caption);
+    for (const auto& f : pdf_sheet::personal_fields(r)) labels.push_back(f.caption);
+    for (const auto& row : pdf_sheet::ability_rows(r)) {
+        labels.push_back(row.name);
+        for (const auto& f : row.derived) labels.push_back(f.caption);
+    }
+    for (const auto& section : pdf_sheet::closing_sections(r)) {
+        labels.push_back(section.heading);
+        for (const auto& f : section.fields) labels.push_back(f.caption);
+    }
+    return labels;
+}
+
 TEST(PdfSheet, HoldsEveryValueOfTheRecordAsText) {
     if (!have_poppler()) GTEST_SKIP() << "poppler-utils is not installed";
     for (const Sample& s : samples()) {
@@ -166,6 +182,10 @@ TEST(PdfSheet, HoldsEveryValueOfTheRecordAsText) {
             const std::string shown = value == "No\x89l" ? "No\u00ebl" : value;
             EXPECT_TRUE(holds(*text, shown)) << "missing: " << shown << "\n" << *text;
         }
+        // The captions are text too, not only strokes.
+        for (const std::string& label : labels_of(s.record))
+            EXPECT_NE(text->find(label), std::string::npos) << "missing: " << label << "\n"
+                                                            << *text;
     }
 }
 
@@ -208,6 +228,38 @@ TEST(PdfSheet, IsOneA4PageThatIsNotBlank) {
                 }
         EXPECT_GT(inked, pixels.size() / 50);
         EXPECT_EQ(outside, 0u);
+    }
+}
+
+TEST(PdfSheet, TheSameCharacterGivesTheSameBytes) {
+    const CharacterRecord r = distinct_record();
+    const std::string first = character_sheet_pdf(r);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first, character_sheet_pdf(r));
+    EXPECT_EQ(first.find("CreationDate"), std::string::npos);
+    EXPECT_EQ(first.find("ModDate"), std::string::npos);
+}
+
+TEST(PdfSheetNotation, StrengthAndBonusSpellsAsTheRulesWriteThem) {
+    const struct {
+        int strength, exceptional;
+        const char* shown;
+    } strengths[] = {{18, 4, "18/04"}, {18, 93, "18/93"}, {18, 100, "18/00"}, {18, 1, "18/01"},
+                     {18, 0, "18"},    {17, 0, "17"},     {3, 0, "3"}};
+    for (const auto& c : strengths)
+        EXPECT_EQ(pdf_sheet::strength_notation(c.strength, c.exceptional), c.shown)
+            << c.strength << "/" << c.exceptional;
+
+    EXPECT_EQ(pdf_sheet::bonus_spells_text("1"), "1st");
+    EXPECT_EQ(pdf_sheet::bonus_spells_text("1,1,2,2,3,4"), "1st, 1st, 2nd, 2nd, 3rd, 4th");
+    // Every Wisdom of the table: "none" where there is no bonus, never blank or "0".
+    for (const WisdomRow& row : wisdom_table) {
+        const std::string shown = pdf_sheet::bonus_spells_text(row.bonus_spells);
+        SCOPED_TRACE(row.scores.low);
+        if (row.scores.low <= 12)
+            EXPECT_EQ(shown, "none");
+        else
+            EXPECT_EQ(shown.rfind("1st", 0), 0u) << shown;
     }
 }
 
