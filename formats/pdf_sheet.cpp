@@ -122,24 +122,6 @@ int glyph_index(unsigned char ch) {
 
 // ---- The value faces: Helvetica in the Windows Latin encoding -----------
 
-// Advance widths in thousandths of the font size, characters 32 to 126.
-// clang-format off
-constexpr std::array<std::int16_t, 95> helvetica_widths = {
-    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,
-    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,
-    1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,
-    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,
-    333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,
-    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};
-constexpr std::array<std::int16_t, 95> helvetica_bold_widths = {
-    278, 333, 474, 556, 556, 889, 722, 238, 333, 333, 389, 584, 278, 333, 278, 278,
-    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 333, 333, 584, 584, 584, 611,
-    975, 722, 722, 722, 722, 667, 611, 778, 722, 278, 556, 722, 611, 833, 722, 778,
-    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 333, 278, 333, 584, 556,
-    333, 556, 611, 556, 611, 556, 333, 611, 611, 278, 278, 556, 278, 889, 611, 611,
-    611, 611, 389, 556, 333, 611, 556, 778, 556, 556, 500, 389, 280, 389, 584};
-// clang-format on
-
 // The Windows Latin byte of a code point, or '?' where the encoding has none.
 unsigned char win_ansi(char32_t c) {
     if (c >= 32 && c < 127) return static_cast<unsigned char>(c);
@@ -182,16 +164,6 @@ std::string to_win_ansi(std::string_view utf8) {
         i += static_cast<std::size_t>(length);
     }
     return out;
-}
-
-double value_width(std::string_view win_ansi_text, bool bold, double size) {
-    const auto& widths = bold ? helvetica_bold_widths : helvetica_widths;
-    int units = 0;
-    for (const char c : win_ansi_text) {
-        const auto u = static_cast<unsigned char>(c);
-        units += u >= 32 && u < 127 ? widths[u - 32] : u >= 0xc0 && u <= 0xde ? 722 : 556;
-    }
-    return units * size / 1000;
 }
 
 void append_pdf_string(std::string& out, std::string_view bytes) {
@@ -344,7 +316,7 @@ std::string page_content(const Page& page, double height,
             }
         } else {
             bytes = to_win_ansi(t.text);
-            const double w = value_width(bytes, t.role == FontRole::value_bold, size);
+            const double w = value_width(t.role, t.text, size);
             if (t.max_width > 0 && w > t.max_width) size *= t.max_width / w;
         }
         set_colour(out, t.colour, stroked);
@@ -448,8 +420,14 @@ std::string sheet_pdf(const SheetLayout& layout) {
     return doc.finish(catalog, info);
 }
 
-std::string character_sheet_pdf(const CharacterRecord& record) {
-    return sheet_pdf(make_sheet_layout(record));
+std::string character_sheet_pdf(const CharacterRecord& record, RuleSet rules) {
+    PlayChoices derived_only;
+    derived_only.make_choices = false;
+    return character_sheet_pdf(make_play_character(record, rules, derived_only));
+}
+
+std::string character_sheet_pdf(const PlayCharacter& play) {
+    return sheet_pdf(make_sheet_layout(play));
 }
 
 }  // namespace vellamor

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "formats/sheet_layout.h"
+#include "rules/play/play_character.h"
 #include "rules/records.h"
+#include "rules/rule_set.h"
 
 namespace vellamor {
 
@@ -15,7 +17,11 @@ namespace vellamor {
 // memory). The same layout always gives the same bytes (no creation date).
 std::string sheet_pdf(const sheet_layout::SheetLayout& layout);
 
-// The sheet of a record (sheet_layout::make_sheet_layout).
-std::string character_sheet_pdf(const CharacterRecord& record);
+// The sheet of a record saved or exported: page one the record, then every
+// value derived from it, the choice blocks ruled blank to fill by hand.
+std::string character_sheet_pdf(const CharacterRecord& record, RuleSet rules = RuleSet::classic);
+
+// The sheet of a ready-to-play character, its choices listed when made.
+std::string character_sheet_pdf(const PlayCharacter& play);
 
 }  // namespace vellamor

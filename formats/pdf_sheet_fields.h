@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/play/play_character.h"
 #include "rules/records.h"
 
 namespace vellamor::pdf_sheet {
@@ -45,5 +46,29 @@ std::string bonus_spells_text(std::string_view levels);
 
 // Saving throws, then proficiency slots.
 std::vector<Section> closing_sections(const CharacterRecord& record);
+
+// A block of the play values' pages, in one of four shapes.
+struct Block {
+    enum class Shape {
+        cells,  // framed cells, caption above value, four to a row
+        table,  // a row of column captions, then rows of values
+        lines,  // one caption and its (wrapped) value to a line
+        ruled,  // like lines, then ruled blank lines to fill by hand
+    };
+    Shape shape = Shape::cells;
+    std::string heading;
+    std::vector<Field> fields;                   // cells, lines, ruled
+    std::vector<std::string> columns;            // table
+    std::vector<std::vector<std::string>> rows;  // table, each as long as columns
+    int blank_lines = 0;                         // ruled
+};
+
+// Every value of the ready-to-play character that the record does not hold,
+// in reading order; a character whose choices were not made (one from the
+// interactive editions) gets its choice blocks ruled and blank.
+std::vector<Block> play_blocks(const PlayCharacter& play);
+
+// "+2", "0", "-1": a modifier as the tables write it.
+std::string signed_number(int value);
 
 }  // namespace vellamor::pdf_sheet

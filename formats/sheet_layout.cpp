@@ -1,8 +1,10 @@
 #include "formats/sheet_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "formats/pdf_sheet_fields.h"
 #include "platform/cp437.h"
@@ -32,6 +34,24 @@ std::string trimmed(std::string_view cp437) {
     while (!cp437.empty() && cp437.back() == ' ') cp437.remove_suffix(1);
     return cp437_to_utf8(cp437);
 }
+
+// Advance widths of Helvetica in thousandths of the font size, characters 32 to 126.
+// clang-format off
+constexpr std::array<std::int16_t, 95> helvetica_widths = {
+    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,
+    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,
+    1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,
+    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,
+    333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,
+    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};
+constexpr std::array<std::int16_t, 95> helvetica_bold_widths = {
+    278, 333, 474, 556, 556, 889, 722, 238, 333, 333, 389, 584, 278, 333, 278, 278,
+    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 333, 333, 584, 584, 584, 611,
+    975, 722, 722, 722, 722, 667, 611, 778, 722, 278, 556, 722, 611, 833, 722, 778,
+    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 333, 278, 333, 584, 556,
+    333, 556, 611, 556, 611, 556, 333, 611, 611, 278, 278, 556, 278, 889, 611, 611,
+    611, 611, 389, 556, 333, 611, 556, 778, 556, 556, 500, 389, 280, 389, 584};
+// clang-format on
 
 // Collects one page's items in drawing order.
 class PageBuilder {
@@ -165,6 +185,149 @@ void notes_block(PageBuilder& p, double y) {
     for (y += pitch; y <= foot; y += pitch) p.rule(left, y, right, 0.4);
 }
 
+// The play values' pages: blocks flowing down from the top, a new page
+// whenever the next piece would pass the foot of the Letter frame.
+class Flow {
+  public:
+    Flow(SheetLayout& layout, std::string name) : layout_(layout), name_(std::move(name)) {}
+
+    PageBuilder page() { return PageBuilder(layout_.pages.back()); }
+    double y = 0;
+
+    void start_page() {
+        layout_.pages.emplace_back();
+        PageBuilder p = page();
+        p.stroked(FontRole::title, left, top, "Ready to Play", 18);
+        const double w = value_width(FontRole::value_bold, name_, 12);
+        p.value(right - std::min(w, 250.0), top + 15, name_, 12, 250, true);
+        p.rule(left, top + 28, right, 1.2);
+        y = top + 40;
+    }
+
+    // Makes room for `height` points, on a new page when this one is full.
+    void need(double height) {
+        if (layout_.pages.size() < 2 || y + height > foot) start_page();
+    }
+
+    static constexpr double foot = 750;
+
+  private:
+    SheetLayout& layout_;
+    std::string name_;
+};
+
+// Splits `text` into lines of at most `room` points at `size`.
+std::vector<std::string> wrapped(const std::string& text, double size, double room) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        std::size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(at, end - at);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && value_width(FontRole::value, longer, size) > room) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+        at = end + 1;
+    }
+    if (!line.empty() || lines.empty()) lines.push_back(line);
+    return lines;
+}
+
+void cells_block(Flow& f, const pdf_sheet::Block& b) {
+    constexpr int per_row = 4;
+    constexpr double row_height = 36;
+    const double w = content_width / per_row;
+    for (std::size_t i = 0; i < b.fields.size(); ++i) {
+        if (i % per_row == 0) {
+            if (i > 0) f.y += row_height;
+            f.need(row_height);
+        }
+        const double x = left + w * static_cast<double>(i % per_row);
+        f.page().frame(x, f.y, w, row_height);
+        f.page().cell(x, f.y, w, b.fields[i]);
+    }
+    if (!b.fields.empty()) f.y += row_height;
+}
+
+void table_block(Flow& f, const pdf_sheet::Block& b) {
+    if (b.columns.empty()) return;
+    constexpr double header_height = 14, row_height = 17;
+    const double first = b.columns.size() > 3 ? content_width * 0.3 : content_width * 0.5;
+    const double other = (content_width - first) / static_cast<double>(b.columns.size() - 1);
+    const auto column_x = [&](std::size_t c) {
+        return left + (c == 0 ? 0 : first + other * static_cast<double>(c - 1));
+    };
+    const auto column_w = [&](std::size_t c) { return c == 0 ? first : other; };
+    f.need(header_height + row_height);
+    for (std::size_t c = 0; c < b.columns.size(); ++c)
+        f.page().stroked(FontRole::caption, column_x(c) + 4, f.y + 4, b.columns[c], 6.2,
+                         column_w(c) - 8);
+    f.y += header_height;
+    for (const auto& row : b.rows) {
+        f.need(row_height);
+        for (std::size_t c = 0; c < row.size() && c < b.columns.size(); ++c)
+            f.page().value(column_x(c) + 4, f.y + 12, row[c], 10, column_w(c) - 8, c == 0);
+        f.page().rule(left, f.y + row_height, right, 0.4);
+        f.y += row_height;
+    }
+}
+
+// Captions at the left, their values wrapped beside them.
+void lines_block(Flow& f, const pdf_sheet::Block& b) {
+    constexpr double caption_width = 150, pitch = 14, size = 10;
+    const double room = content_width - caption_width - 8;
+    for (const pdf_sheet::Field& field : b.fields) {
+        const std::vector<std::string> lines = wrapped(field.value, size, room);
+        const double height = pitch * static_cast<double>(lines.size()) + 6;
+        f.need(height);
+        f.page().stroked(FontRole::caption, left + 4, f.y + 5, field.caption, 7, caption_width - 8);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            f.page().value(left + caption_width, f.y + 13 + pitch * static_cast<double>(i),
+                           lines[i], size, room);
+        f.page().rule(left, f.y + height, right, 0.4);
+        f.y += height;
+    }
+}
+
+void ruled_block(Flow& f, const pdf_sheet::Block& b) {
+    lines_block(f, b);
+    constexpr double pitch = 20;
+    for (int i = 0; i < b.blank_lines; ++i) {
+        f.need(pitch);
+        f.y += pitch;
+        f.page().rule(left, f.y, right, 0.4);
+    }
+}
+
+void play_pages(SheetLayout& layout, const PlayCharacter& play) {
+    Flow f(layout, trimmed(play.record.CharacterName));
+    for (const pdf_sheet::Block& b : pdf_sheet::play_blocks(play)) {
+        // A heading never stands alone at the foot of a page.
+        f.need(20 + 40);
+        f.y = f.page().heading(left, f.y, content_width, b.heading);
+        switch (b.shape) {
+            case pdf_sheet::Block::Shape::cells:
+                cells_block(f, b);
+                break;
+            case pdf_sheet::Block::Shape::table:
+                table_block(f, b);
+                break;
+            case pdf_sheet::Block::Shape::lines:
+                lines_block(f, b);
+                break;
+            case pdf_sheet::Block::Shape::ruled:
+                ruled_block(f, b);
+                break;
+        }
+        f.y += 12;
+    }
+}
+
 void append_number(std::string& out, double value) {
     const double rounded = std::round(value * 100) / 100;
     char buffer[32];
@@ -268,6 +431,22 @@ double stroked_width(FontRole role, std::string_view text, double size) {
     return units * size / font_metrics::cap_height;
 }
 
+double value_width(FontRole role, std::string_view utf8, double size) {
+    const auto& widths = role == FontRole::value_bold ? helvetica_bold_widths : helvetica_widths;
+    int units = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto u = static_cast<unsigned char>(utf8[i]);
+        if (u >= 32 && u < 127)
+            units += widths[u - 32];
+        else if (u >= 0xc0)  // the lead byte of a letter outside ASCII
+            units +=
+                u == 0xc3 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0x9f
+                    ? 722  // capitals with accents
+                    : 611;
+    }
+    return units * size / 1000;
+}
+
 double stroked_line_width(double size) {
     return std::max(0.35, size / font_metrics::cap_height * 1.7);
 }
@@ -310,6 +489,12 @@ SheetLayout make_sheet_layout(const CharacterRecord& record) {
     y = abilities_block(p, y, record);
     y = closing_block(p, y, record);
     notes_block(p, y);
+    return layout;
+}
+
+SheetLayout make_sheet_layout(const PlayCharacter& play) {
+    SheetLayout layout = make_sheet_layout(play.record);
+    play_pages(layout, play);
     return layout;
 }
 

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/play/play_character.h"
 #include "rules/records.h"
 
 namespace vellamor::sheet_layout {
@@ -90,6 +91,17 @@ struct SheetLayout {
 // abilities and every value derived from them, saving throws, proficiency
 // slots). Lines 26 and 27 of the record are shown as they are held ("+4" or "4").
 SheetLayout make_sheet_layout(const CharacterRecord& record);
+
+// The sheet with the play values: page one the record as above, then the
+// play values (combat, classes, saves with racial bonuses, racial
+// abilities, languages, skills, turning, spells) and the choice blocks
+// (proficiencies, spellbook, equipment), listed when the choices were made
+// and ruled blank to fill by hand when not, on as many pages as they need.
+SheetLayout make_sheet_layout(const PlayCharacter& play);
+
+// The width of a value text in points in Helvetica (value) or Helvetica-Bold
+// (value_bold) at `size`; letters outside ASCII are estimated.
+double value_width(FontRole role, std::string_view utf8, double size);
 
 // The width of a stroked text in points at a cap height of `size`.
 double stroked_width(FontRole role, std::string_view text, double size);

@@ -153,6 +153,52 @@ std::vector<Sample> samples() {
     return list;
 }
 
+// A play character with a value in every block (skills, turning, both kinds
+// of spells, racial abilities, the choices), not one the rules would make:
+// each value is there to be found once.
+PlayCharacter full_play_character() {
+    PlayCharacter p;
+    p.record = distinct_record();
+    p.classes = {{BaseClass::fighter, "Fighter", ClassGroup::warrior, 1, 0, 2000, true},
+                 {BaseClass::mage, "Mage", ClassGroup::wizard, 1, 0, 2500, false},
+                 {BaseClass::cleric, "Cleric", ClassGroup::priest, 1, 0, 1500, false}};
+    p.choices_made = true;
+    p.attack = {19, 3, 6, 2, std::nullopt};
+    p.armor_class = {3, 10, -2, -4, -1, "Scale mail", "Small shield"};
+    p.movement = {12, 715, "light", 9};
+    p.infravision_ft = 60;
+    p.racial_abilities = {{"Resistance to sleep and charm", "30%"},
+                          {"Detect secret doors", "1 in 6"}};
+    p.saving_throws = {10, 11, 12, 13, 14};
+    p.saving_throw_bonuses = {std::nullopt, std::nullopt, std::nullopt};
+    p.languages = {7, {"Common", "Elvish"}, {"Gnome", "Halfling", "Goblin"}};
+    p.thief_skills = {{"pick_pockets", 15, 10, 5, -5, 30, 55},
+                      {"find_remove_traps", 5, 0, 10, 0, 0, 15}};
+    p.ranger_skills = {};
+    p.turn_undead = {{"Skeleton or 1 HD", "10"}, {"Zombie", "13"}, {"Ghoul or 2 HD", "16"}};
+    p.spells.wizard_per_day = {1};
+    p.spells.priest_per_day = {3};
+    p.spells.priest_wisdom_bonus = {2};
+    p.spells.spellbook = {"Read Magic", "Sleep", "Magic Missile"};
+    p.spells.spheres = {{"All", true}, {"Healing", false}};
+    p.spells.priest_spells = {"Bless", "Cure Light Wounds"};
+    p.weapon_slots = 5, p.nonweapon_slots = 3;
+    p.weapon_proficiencies = {{"Long sword", 2, true}, {"Short bow", 1, false}};
+    p.specialization = Specialization{"Long sword", "3/2", 1, 2};
+    p.may_specialize = true;
+    p.nonweapon_proficiencies = {{"Healing", 2, "Wisdom", -2, 15}};
+    p.starting_money_cp = 14000;
+    p.equipment = {{"Backpack", 200, 20}, {"Rope, hemp (50 ft.)", 100, 200}};
+    p.money_left_cp = 13750;
+    return p;
+}
+
+std::optional<std::string> pdf_text(const std::string& pdf) {
+    TemporaryDirectory folder;
+    std::ofstream(folder.file("sheet.pdf"), std::ios::binary) << pdf;
+    return output_of("pdftotext -layout -enc UTF-8 '" + folder.file("sheet.pdf") + "' -");
+}
+
 // Every caption and heading the sheet shows, in the order it shows them.
 std::vector<std::string> labels_of(const CharacterRecord& r) {
     std::vector<std::string> labels = {"Character Sheet", "Name", "Abilities", "Notes"};
@@ -189,45 +235,65 @@ TEST(PdfSheet, HoldsEveryValueOfTheRecordAsText) {
     }
 }
 
-TEST(PdfSheet, IsOneA4PageThatIsNotBlank) {
+// Reads a greyscale page that pdftoppm wrote; its width and height in points.
+struct GreyPage {
+    int width = 0, height = 0;
+    std::string pixels;
+};
+GreyPage read_pgm(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string magic;
+    int max = 0;
+    GreyPage page;
+    in >> magic >> page.width >> page.height >> max;
+    in.get();
+    page.pixels.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return magic == "P5" ? page : GreyPage{};
+}
+
+TEST(PdfSheet, EveryPageIsA4WithInkOnlyInsideALetterFrame) {
     if (!have_poppler()) GTEST_SKIP() << "poppler-utils is not installed";
-    for (const Sample& s : samples()) {
-        SCOPED_TRACE(s.what);
+    std::vector<std::pair<std::string, std::string>> sheets;  // what, the PDF
+    for (const Sample& s : samples()) sheets.emplace_back(s.what, character_sheet_pdf(s.record));
+    sheets.emplace_back("a character with its choices", character_sheet_pdf(full_play_character()));
+    for (const auto& [what, bytes] : sheets) {
+        SCOPED_TRACE(what);
         TemporaryDirectory folder;
         const std::string pdf = folder.file("sheet.pdf");
-        std::ofstream(pdf, std::ios::binary) << character_sheet_pdf(s.record);
+        std::ofstream(pdf, std::ios::binary) << bytes;
         const auto info = output_of("pdfinfo '" + pdf + "'");
         ASSERT_TRUE(info.has_value());
-        EXPECT_TRUE(std::regex_search(*info, std::regex("\nPages: +1\n"))) << *info;
+        std::smatch pages;
+        ASSERT_TRUE(std::regex_search(*info, pages, std::regex("\nPages: +([0-9]+)\n"))) << *info;
+        const int count = std::stoi(pages[1]);
+        // The record's page and at least one of play values.
+        EXPECT_GE(count, 2);
         EXPECT_TRUE(
             std::regex_search(*info, std::regex("\nPage size: +595.28 x 841.89 pts \\(A4\\)")))
             << *info;
 
         // At 72 dots per inch, a pixel is a point; grey, so one byte a pixel.
         ASSERT_TRUE(output_of("pdftoppm -r 72 -gray '" + pdf + "' '" + folder.file("page") + "'"));
-        std::ifstream in(folder.file("page-1.pgm"), std::ios::binary);
-        std::string magic;
-        int width = 0, height = 0, max = 0;
-        in >> magic >> width >> height >> max;
-        in.get();
-        EXPECT_EQ(magic, "P5");
-        // 595.28 x 841.89 points, rounded either way.
-        EXPECT_TRUE(width == 595 || width == 596) << width;
-        EXPECT_TRUE(height == 841 || height == 842) << height;
-        std::string pixels((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(width) * height);
-        // Ink on a fiftieth of the page at least (a blank page has none), and none outside a frame
-        // that fits Letter paper.
-        std::size_t inked = 0, outside = 0;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                if (static_cast<unsigned char>(pixels[static_cast<std::size_t>(y * width + x)]) <
-                    200) {
-                    ++inked;
-                    if (x < 36 || x > 612 - 36 || y < 36 || y > 792 - 36) ++outside;
-                }
-        EXPECT_GT(inked, pixels.size() / 50);
-        EXPECT_EQ(outside, 0u);
+        for (int n = 1; n <= count; ++n) {
+            SCOPED_TRACE(n);
+            const GreyPage page = read_pgm(folder.file("page-" + std::to_string(n) + ".pgm"));
+            // 595.28 x 841.89 points, rounded either way.
+            EXPECT_TRUE(page.width == 595 || page.width == 596) << page.width;
+            EXPECT_TRUE(page.height == 841 || page.height == 842) << page.height;
+            ASSERT_EQ(page.pixels.size(), static_cast<std::size_t>(page.width) * page.height);
+            // Ink on a fiftieth of the first page and a five-hundredth of any other at
+            // least (a blank page has none), and none outside a frame that fits Letter paper.
+            std::size_t inked = 0, outside = 0;
+            for (int y = 0; y < page.height; ++y)
+                for (int x = 0; x < page.width; ++x)
+                    if (static_cast<unsigned char>(
+                            page.pixels[static_cast<std::size_t>(y * page.width + x)]) < 200) {
+                        ++inked;
+                        if (x < 36 || x > 612 - 36 || y < 36 || y > 792 - 36) ++outside;
+                    }
+            EXPECT_GT(inked, page.pixels.size() / (n == 1 ? 50 : 500));
+            EXPECT_EQ(outside, 0u);
+        }
     }
 }
 
@@ -263,9 +329,76 @@ TEST(PdfSheetNotation, StrengthAndBonusSpellsAsTheRulesWriteThem) {
     }
 }
 
+TEST(PdfSheet, ThePlayPagesHoldEveryDerivedValueAndTheChoices) {
+    if (!have_poppler()) GTEST_SKIP() << "poppler-utils is not installed";
+    const PlayCharacter p = full_play_character();
+    const auto text = pdf_text(character_sheet_pdf(p));
+    ASSERT_TRUE(text.has_value());
+    for (const char* shown : {"Ready to Play",
+                              "THAC0",
+                              "19",
+                              "+3",
+                              "+6",
+                              "Armour Class",
+                              "Scale mail -4",
+                              "Small shield -1",
+                              "Base Movement",
+                              "715" /* never: 71.5 lb */,
+                              "Infravision",
+                              "60 ft",
+                              "Fighter",
+                              "2000",
+                              "2500",
+                              "Resistance to sleep and charm",
+                              "1 in 6",
+                              "Common, Elvish",
+                              "Gnome, Halfling, Goblin",
+                              "Pick Pockets",
+                              "Find/Remove Traps",
+                              "55%",
+                              "15%",
+                              "Skeleton or 1 HD",
+                              "Ghoul or 2 HD",
+                              "1st 3 (Wisdom's bonus 1st 2)",
+                              "Healing (minor)",
+                              "Bless, Cure Light Wounds",
+                              "Long sword",
+                              "2 slots, specialized",
+                              "3/2 attacks a round",
+                              "Wisdom check 15",
+                              "Read Magic",
+                              "Magic Missile",
+                              "Rope, hemp (50 ft.)",
+                              "137.5 gp",
+                              "Starting money 140 gp"}) {
+        if (std::string_view(shown) == "715")
+            EXPECT_NE(text->find("71.5 lb, light"), std::string::npos) << *text;
+        else
+            EXPECT_NE(text->find(shown), std::string::npos) << "missing: " << shown << "\n"
+                                                            << *text;
+    }
+}
+
+TEST(PdfSheet, AnEditionsCharacterGetsItsChoiceBlocksBlank) {
+    if (!have_poppler()) GTEST_SKIP() << "poppler-utils is not installed";
+    PlayCharacter p = full_play_character();
+    p.choices_made = false;
+    p.thief_points_total = 60;
+    const auto text = pdf_text(character_sheet_pdf(p));
+    ASSERT_TRUE(text.has_value());
+    for (const char* heading :
+         {"Weapon Proficiencies (5 slots)", "Nonweapon Proficiencies (3 slots)", "Spellbook",
+          "Equipment (Starting money 140 gp)", "Thief Skills (60 points to spend)"})
+        EXPECT_NE(text->find(heading), std::string::npos) << heading << "\n" << *text;
+    for (const char* choice : {"Short bow", "Wisdom check", "Magic Missile", "Backpack"})
+        EXPECT_EQ(text->find(choice), std::string::npos) << choice << "\n" << *text;
+    // The derived values stay.
+    EXPECT_NE(text->find("Skeleton or 1 HD"), std::string::npos);
+}
+
 // Writes sample.pdf into the current directory, to look at by eye.
 TEST(PdfSheet, DISABLED_WritesASample) {
-    std::ofstream("sample.pdf", std::ios::binary) << character_sheet_pdf(distinct_record());
+    std::ofstream("sample.pdf", std::ios::binary) << character_sheet_pdf(full_play_character());
 }
 
 }  // namespace
