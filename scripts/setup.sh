@@ -3,7 +3,7 @@
 
 # Packages the build needs.
 build_packages=(g++ cmake make pkg-config libsdl2-dev libncurses-dev libgtest-dev googletest libpng-dev
-                hershey-fonts-data libcups2-dev libcairo2-dev fonts-dejavu-core)
+                hershey-fonts-data libcups2-dev zlib1g-dev fonts-dejavu-core)
 # Packages ./package.sh needs to build and check the Debian package.
 package_packages=(debhelper dpkg-dev fakeroot lintian)
 # Packages the tests need beyond the build: the end-to-end tools and the install checks.

@@ -224,7 +224,9 @@ class RollOutput {
         }
         if (r_.has(Format::chr) && !r_.has(Format::dat))
             write_whole_file(path(stem + ".CHR"), saved_sheet_bytes(record));
-        if (r_.has(Format::pdf)) write_whole_file(path(stem + ".PDF"), pdf_sheet(record));
+        if (r_.has(Format::pdf))
+            write_whole_file(path(stem + ".PDF"),
+                             pdf_sheet(make_play_character(record, rules(), PlayChoices{})));
         if (r_.has(Format::json)) {
             if (to_stdout(Format::json)) {
                 buffer_.clear();

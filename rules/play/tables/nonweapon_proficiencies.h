@@ -1,0 +1,101 @@
+#pragma once
+// nonweapon_proficiencies.csv as a table: one row per line of the CSV, in its order.
+// Written by rules/play/data/make_tables.py; rules/play/tests/tables_test.cpp
+// holds it against the CSV.
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "rules/play/tables/rows.h"
+
+namespace vellamor::play_data {
+
+// clang-format off
+inline constexpr std::array<NonweaponRow, 82> nonweapon_proficiencies_table{{
+    {"Agriculture", "general", 1, "Intelligence", 0},
+    {"Animal Handling", "general", 1, "Wisdom", -1},
+    {"Animal Training", "general", 1, "Wisdom", 0},
+    {"Artistic Ability", "general", 1, "Wisdom", 0},
+    {"Blacksmithing", "general", 1, "Strength", 0},
+    {"Brewing", "general", 1, "Intelligence", 0},
+    {"Carpentry", "general", 1, "Strength", 0},
+    {"Cobbling", "general", 1, "Dexterity", 0},
+    {"Cooking", "general", 1, "Intelligence", 0},
+    {"Dancing", "general", 1, "Dexterity", 0},
+    {"Direction Sense", "general", 1, "Wisdom", 1},
+    {"Etiquette", "general", 1, "Charisma", 0},
+    {"Fire-building", "general", 1, "Wisdom", -1},
+    {"Fishing", "general", 1, "Wisdom", -1},
+    {"Heraldry", "general", 1, "Intelligence", 0},
+    {"Languages, Modern", "general", 1, "Intelligence", 0},
+    {"Leatherworking", "general", 1, "Intelligence", 0},
+    {"Mining", "general", 2, "Wisdom", -3},
+    {"Pottery", "general", 1, "Dexterity", -2},
+    {"Riding, Airborne", "general", 2, "Wisdom", -2},
+    {"Riding, Land-based", "general", 1, "Wisdom", 3},
+    {"Rope Use", "general", 1, "Dexterity", 0},
+    {"Seamanship", "general", 1, "Dexterity", 1},
+    {"Seamstress/Tailor", "general", 1, "Dexterity", -1},
+    {"Singing", "general", 1, "Charisma", 0},
+    {"Stonemasonry", "general", 1, "Strength", -2},
+    {"Swimming", "general", 1, "Strength", 0},
+    {"Weather Sense", "general", 1, "Wisdom", -1},
+    {"Weaving", "general", 1, "Intelligence", -1},
+    {"Ancient History", "priest", 1, "Intelligence", -1},
+    {"Astrology", "priest", 2, "Intelligence", 0},
+    {"Engineering", "priest", 2, "Intelligence", -3},
+    {"Healing", "priest", 2, "Wisdom", -2},
+    {"Herbalism", "priest", 2, "Intelligence", -2},
+    {"Languages, Ancient", "priest", 1, "Intelligence", 0},
+    {"Local History", "priest", 1, "Charisma", 0},
+    {"Musical Instrument", "priest", 1, "Dexterity", -1},
+    {"Navigation", "priest", 1, "Intelligence", -2},
+    {"Reading/Writing", "priest", 1, "Intelligence", 1},
+    {"Religion", "priest", 1, "Wisdom", 0},
+    {"Spellcraft", "priest", 1, "Intelligence", -2},
+    {"Ancient History", "rogue", 1, "Intelligence", -1},
+    {"Appraising", "rogue", 1, "Intelligence", 0},
+    {"Blind-fighting", "rogue", 2, "", std::nullopt},
+    {"Disguise", "rogue", 1, "Charisma", -1},
+    {"Forgery", "rogue", 1, "Dexterity", -1},
+    {"Gaming", "rogue", 1, "Charisma", 0},
+    {"Gem Cutting", "rogue", 2, "Dexterity", -2},
+    {"Juggling", "rogue", 1, "Dexterity", -1},
+    {"Jumping", "rogue", 1, "Strength", 0},
+    {"Local History", "rogue", 1, "Charisma", 0},
+    {"Musical Instrument", "rogue", 1, "Dexterity", -1},
+    {"Reading Lips", "rogue", 2, "Intelligence", -2},
+    {"Set Snares", "rogue", 1, "Dexterity", -1},
+    {"Tightrope Walking", "rogue", 1, "Dexterity", 0},
+    {"Tumbling", "rogue", 1, "Dexterity", 0},
+    {"Ventriloquism", "rogue", 1, "Intelligence", -2},
+    {"Animal Lore", "warrior", 1, "Intelligence", 0},
+    {"Armorer", "warrior", 2, "Intelligence", -2},
+    {"Blind-fighting", "warrior", 2, "", std::nullopt},
+    {"Bowyer/Fletcher", "warrior", 1, "Dexterity", -1},
+    {"Charioteering", "warrior", 1, "Dexterity", 2},
+    {"Endurance", "warrior", 2, "Constitution", 0},
+    {"Gaming", "warrior", 1, "Charisma", 0},
+    {"Hunting", "warrior", 1, "Wisdom", -1},
+    {"Mountaineering", "warrior", 1, "", std::nullopt},
+    {"Navigation", "warrior", 1, "Intelligence", -2},
+    {"Running", "warrior", 1, "Constitution", -6},
+    {"Set Snares", "warrior", 1, "Dexterity", -1},
+    {"Survival", "warrior", 2, "Intelligence", 0},
+    {"Tracking", "warrior", 2, "Wisdom", 0},
+    {"Weaponsmithing", "warrior", 3, "Intelligence", -3},
+    {"Ancient History", "wizard", 1, "Intelligence", -1},
+    {"Astrology", "wizard", 2, "Intelligence", 0},
+    {"Engineering", "wizard", 2, "Intelligence", -3},
+    {"Gem Cutting", "wizard", 2, "Dexterity", -2},
+    {"Herbalism", "wizard", 2, "Intelligence", -2},
+    {"Languages, Ancient", "wizard", 1, "Intelligence", 0},
+    {"Navigation", "wizard", 1, "Intelligence", -2},
+    {"Reading/Writing", "wizard", 1, "Intelligence", 1},
+    {"Religion", "wizard", 1, "Wisdom", 0},
+    {"Spellcraft", "wizard", 1, "Intelligence", -2},
+}};
+// clang-format on
+
+}  // namespace vellamor::play_data
