@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -328,15 +327,21 @@ void play_pages(SheetLayout& layout, const PlayCharacter& play) {
     }
 }
 
+// Whole hundredths in integers: the browser build's C++ library has no
+// floating-point to_chars.
 void append_number(std::string& out, double value) {
-    const double rounded = std::round(value * 100) / 100;
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded,
-                                      std::chars_format::fixed, 2);
-    std::string_view digits(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    while (digits.back() == '0') digits.remove_suffix(1);
-    if (digits.back() == '.') digits.remove_suffix(1);
-    out.append(digits);
+    long long hundredths = std::llround(value * 100);
+    if (hundredths < 0) {
+        out.push_back('-');
+        hundredths = -hundredths;
+    }
+    out += std::to_string(hundredths / 100);
+    const int fraction = static_cast<int>(hundredths % 100);
+    if (fraction != 0) {
+        out.push_back('.');
+        out.push_back(static_cast<char>('0' + fraction / 10));
+        if (fraction % 10 != 0) out.push_back(static_cast<char>('0' + fraction % 10));
+    }
 }
 
 void append_json_text(std::string& out, std::string_view text) {

@@ -6,7 +6,7 @@
 const cacheName = 'vellamor';
 const siteFiles = [
   './', 'index.html', 'vellamor-page.js', 'vellamor.js', 'vellamor.wasm', 'offline.js', 'manifest.webmanifest',
-  'favicon.ico', 'icons/vellamor-192.png', 'icons/vellamor-512.png', 'pdf-lib.min.js', 'sheet-pdf.js', 'sheet-layout.json',
+  'favicon.ico', 'icons/vellamor-192.png', 'icons/vellamor-512.png', 'pdf-lib.min.js', 'sheet-pdf.js',
 ];
 
 // The first visit keeps a copy of the whole site at once, before the page

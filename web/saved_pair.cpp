@@ -1,97 +1,55 @@
 // The web edition saves NAME.DAT and NAME.CHR as the desktop does, then
-// NAME.JSON, and hands the page the sheet's captions and values, from which
-// it draws NAME.PDF in the browser (the desktop's PDF drawing library is not
-// in this build). A failed NAME.JSON leaves the pair saved and no PDF.
+// NAME.JSON, and hands the page the PDF sheet's layout (formats/sheet_layout.h),
+// the same the desktop writes as NAME.PDF; the page draws it with its own PDF
+// library. A failed NAME.JSON leaves the pair saved and no PDF.
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "formats/character_json.h"
-#include "formats/pdf_sheet_fields.h"
 #include "formats/saved_character.h"
+#include "formats/sheet_layout.h"
 #include "platform/cp437.h"
 #include "platform/io_error.h"
+#include "rules/play/play_character.h"
+#include "rules/rule_set.h"
 
 namespace vellamor {
 
 namespace {
 
 // clang-format off
-EM_JS(void, page_sheet_saved, (const char* stem, const char* sheet_json), {
-    Module.page.sheetSaved(UTF8ToString(stem), UTF8ToString(sheet_json));
+EM_JS(void, page_sheet_saved, (const char* stem, const char* layout_json), {
+    Module.page.sheetSaved(UTF8ToString(stem), UTF8ToString(layout_json));
 });
+// The ?rules= parameter of the page's address, "" when there is none.
+EM_JS(char*, page_rules_choice, (), { return allocateUTF8(Module.page.rulesSetting()); });
 // clang-format on
 
-void append_string(std::string& out, std::string_view utf8) {
-    out += '"';
-    for (const char c : utf8) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            out += ' ';
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
+// The rule set the run plays by, as the program reads it from the address.
+RuleSet page_rule_set() {
+    char* text = page_rules_choice();
+    const std::optional<RuleSet> rules = parse_rule_set(text);
+    std::free(text);
+    return rules.value_or(RuleSet::classic);
 }
 
-void append_fields(std::string& out, const std::vector<pdf_sheet::Field>& fields) {
-    out += '[';
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) out += ',';
-        out += '[';
-        append_string(out, fields[i].caption);
-        out += ',';
-        append_string(out, fields[i].value);
-        out += ']';
-    }
-    out += ']';
+// The layout as JSON, each stroked text with its width as the desktop draws
+// it, so that a page without the stroked fonts fits its own letters there.
+std::string layout_for_page(const CharacterRecord& record, RuleSet rules) {
+    PlayChoices derived_only;
+    derived_only.make_choices = false;
+    sheet_layout::SheetLayout layout =
+        sheet_layout::make_sheet_layout(make_play_character(record, rules, derived_only));
+    for (sheet_layout::Page& page : layout.pages)
+        for (sheet_layout::TextItem& t : page.texts)
+            if (sheet_layout::is_stroked(t.role))
+                t.max_width = sheet_layout::stroked_width(t.role, t.text, t.size);
+    return sheet_layout::sheet_layout_json(layout);
 }
 
 }  // namespace
-
-std::string sheet_content_json(const CharacterRecord& record);
-
-// The sheet's content as the desktop PDF shows it:
-// {"name", "identity":[[caption, value]...], "personal":[...],
-//  "abilities":[{"name","score","derived":[...]}...], "sections":[{"heading","fields"}...]}.
-std::string sheet_content_json(const CharacterRecord& record) {
-    std::string name = record.CharacterName;
-    while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.pop_back();
-    std::string out = "{\"name\":";
-    append_string(out, cp437_to_utf8(name));
-    out += ",\"identity\":";
-    append_fields(out, pdf_sheet::identity_fields(record));
-    out += ",\"personal\":";
-    append_fields(out, pdf_sheet::personal_fields(record));
-    out += ",\"abilities\":[";
-    const auto rows = pdf_sheet::ability_rows(record);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i > 0) out += ',';
-        out += "{\"name\":";
-        append_string(out, rows[i].name);
-        out += ",\"score\":";
-        append_string(out, rows[i].score);
-        out += ",\"derived\":";
-        append_fields(out, rows[i].derived);
-        out += '}';
-    }
-    out += "],\"sections\":[";
-    const auto sections = pdf_sheet::closing_sections(record);
-    for (std::size_t i = 0; i < sections.size(); ++i) {
-        if (i > 0) out += ',';
-        out += "{\"heading\":";
-        append_string(out, sections[i].heading);
-        out += ",\"fields\":";
-        append_fields(out, sections[i].fields);
-        out += '}';
-    }
-    out += "]}";
-    return out;
-}
 
 int save_character_documents(Files& files, std::string_view name_cp437,
                              const CharacterRecord& record, SavedFile& failed_at) {
@@ -99,12 +57,13 @@ int save_character_documents(Files& files, std::string_view name_cp437,
         error != io_error::ok)
         return error;
     failed_at = SavedFile::pdf;
+    const RuleSet rules = page_rule_set();
     const std::string stem = save_file_stem(name_cp437);
-    std::string json = character_json(record, JsonLayout::indented);
+    std::string json = character_json(record, JsonLayout::indented, rules);
     json += '\n';
     if (const int error = files.write_file(stem + ".JSON", json); error != io_error::ok)
         return error;
-    page_sheet_saved(cp437_to_utf8(stem).c_str(), sheet_content_json(record).c_str());
+    page_sheet_saved(cp437_to_utf8(stem).c_str(), layout_for_page(record, rules).c_str());
     return io_error::ok;
 }
 

@@ -1,22 +1,25 @@
-// Draws a saved character's sheet as a PDF in the browser, with pdf-lib
-// (pdf-lib.min.js, loaded beside this file only when a character is saved):
-// the sheet's captions and values as the program gives them (web/saved_pair.cpp)
-// laid out by sheet-layout.json. Every text is real, selectable text.
+// Draws a saved character's PDF sheet in the browser with pdf-lib
+// (pdf-lib.min.js, loaded beside this file at the first save only) from the
+// layout the program computes for the desktop's sheet (formats/sheet_layout.h,
+// handed over by web/saved_pair.cpp): each page's boxes, then its lines,
+// then its texts. Every text is real, selectable text: the values in
+// Helvetica, as on the desktop, and the captions and headings, which the
+// desktop draws in its stroked fonts, in Helvetica fitted to the same width.
 'use strict';
 
-window.vellamorSheetPdf = async function (content, layout) {
+window.vellamorSheetPdf = async function (layout) {
   const { PDFDocument, StandardFonts, rgb } = window.PDFLib;
   const doc = await PDFDocument.create();
-  doc.setTitle(content.name + ': character sheet');
-  doc.setCreator('Vellamor');
+  doc.setTitle(layout.title);
+  doc.setCreator(layout.creator);
   doc.setProducer('Vellamor with pdf-lib');
-  const page = doc.addPage([layout.page.width, layout.page.height]);
-  const fonts = {};
-  for (const [role, name] of Object.entries(layout.fonts)) {
-    fonts[role] = await doc.embedFont(StandardFonts[name.replace(/-/g, '')] || StandardFonts.Helvetica);
-  }
-  const ink = rgb(0, 0, 0);
-  const grey = rgb(0.35, 0.35, 0.35);
+  const regular = await doc.embedFont(StandardFonts.Helvetica);
+  const bold = await doc.embedFont(StandardFonts.HelveticaBold);
+  const faces = { title: bold, heading: bold, caption: regular, value: regular, value_bold: bold };
+  const stroked = { title: true, heading: true, caption: true };
+  // The stroked sizes are capital heights; Helvetica's capitals are 0.718 of its size.
+  const capitalHeight = 0.718;
+  const colour = ([r, g, b]) => rgb(r, g, b);
   // The standard fonts hold the Western European letters: any other
   // character is drawn as a question mark rather than failing the sheet.
   const drawable = (font, text) =>
@@ -30,61 +33,25 @@ window.vellamorSheetPdf = async function (content, layout) {
         }
       })
       .join('');
-  const write = (text, x, top, size, role, colour = ink) => {
-    const font = fonts[role];
-    page.drawText(drawable(font, text), { x, y: layout.page.height - top, size, font, color: colour });
-  };
 
-  write(content.name, layout.title.x, layout.title.y, layout.title.size, 'title');
-  write(layout.subtitle.text, layout.subtitle.x, layout.subtitle.y, layout.subtitle.size, 'caption', grey);
-  page.drawLine({
-    start: { x: layout.rule.from, y: layout.page.height - layout.rule.y },
-    end: { x: layout.rule.to, y: layout.page.height - layout.rule.y },
-    thickness: 0.8,
-    color: grey,
-  });
-
-  const fieldList = (fields, block, top) => {
-    fields.forEach(([caption, value], i) => {
-      const y = top + block.row * (i % block.per_column);
-      const x = block.x + Math.floor(i / block.per_column) * (block.columns[1] * 2);
-      write(caption, x + block.columns[0], y, block.size, 'caption');
-      write(value, x + block.columns[1], y, block.size, 'value');
-    });
-  };
-
-  for (const block of layout.blocks) {
-    let top = block.y;
-    if (block.heading) {
-      write(block.heading, block.x, top, block.size + 2, 'heading');
-      top += block.row + 4;
+  for (const sheet of layout.pages) {
+    const page = doc.addPage([layout.width, layout.height]);
+    const top = (y) => layout.height - y;
+    for (const b of sheet.boxes) {
+      const box = { x: b.x, y: top(b.y + b.h), width: b.w, height: b.h };
+      if (b.filled) page.drawRectangle({ ...box, color: colour(b.colour) });
+      else page.drawRectangle({ ...box, borderColor: colour(b.colour), borderWidth: b.line_width });
     }
-    if (block.part === 'identity' || block.part === 'personal') {
-      fieldList(content[block.part], block, top);
-    } else if (block.part === 'abilities') {
-      for (const ability of content.abilities) {
-        write(ability.name, block.x, top, block.size + 1, 'heading');
-        write(ability.score, block.x + block.score_at, top, block.size + 1, 'value');
-        ability.derived.forEach(([caption, value], i) => {
-          const column = i % block.derived_per_line;
-          const x = block.x + block.derived_at + column * block.derived_width;
-          const y = top + block.row * Math.floor(i / block.derived_per_line);
-          write(caption + ':', x, y, block.size, 'caption');
-          write(value, x + block.derived_width - 52, y, block.size, 'value');
-        });
-        top += block.row * (Math.ceil(ability.derived.length / block.derived_per_line) + 0.6);
-      }
-    } else if (block.part === 'sections') {
-      for (const section of content.sections) {
-        write(section.heading, block.x, top, block.size + 2, 'heading');
-        top += block.row + 4;
-        for (const [caption, value] of section.fields) {
-          write(caption, block.x + block.columns[0], top, block.size, 'caption');
-          write(value, block.x + block.columns[1], top, block.size, 'value');
-          top += block.row;
-        }
-        top += block.gap;
-      }
+    for (const l of sheet.lines) {
+      page.drawLine({ start: { x: l.x1, y: top(l.y1) }, end: { x: l.x2, y: top(l.y2) }, thickness: l.width, color: colour(l.colour) });
+    }
+    for (const t of sheet.texts) {
+      const font = faces[t.role] || regular;
+      const text = drawable(font, t.text);
+      let size = stroked[t.role] ? t.size / capitalHeight : t.size;
+      const width = font.widthOfTextAtSize(text, size);
+      if (t.max_width > 0 && width > t.max_width) size = (size * t.max_width) / width;
+      page.drawText(text, { x: t.x, y: top(t.baseline), size, font, color: colour(t.colour) });
     }
   }
   return doc.save();

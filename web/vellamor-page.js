@@ -237,9 +237,10 @@ var Module = (function () {
       clearTimeout(readerTimer);
       readerTimer = setTimeout(updateReader, 60);
     },
-    // A character saved: its sheet as a PDF beside the files it was saved in.
-    sheetSaved(stem, contentJson) {
-      makeSheetPdf(stem, JSON.parse(contentJson));
+    // A character saved: its sheet, drawn from the layout the desktop's PDF
+    // has, as a PDF beside the files it was saved in.
+    sheetSaved(stem, layoutJson) {
+      makeSheetPdf(stem, JSON.parse(layoutJson));
     },
     wait(ms) {
       return new Promise((resolve) => {
@@ -602,24 +603,18 @@ var Module = (function () {
     });
   let pdfTools = null;
   function loadPdfTools() {
-    pdfTools =
-      pdfTools ||
-      Promise.all([
-        loadScript('pdf-lib.min.js'),
-        loadScript('sheet-pdf.js'),
-        fetch('sheet-layout.json').then((r) => (r.ok ? r.json() : Promise.reject(new Error('no sheet layout')))),
-      ]).then(([, , layout]) => layout);
+    pdfTools = pdfTools || Promise.all([loadScript('pdf-lib.min.js'), loadScript('sheet-pdf.js')]);
     pdfTools.catch(() => {
       pdfTools = null;
     });
     return pdfTools;
   }
-  // The last sheet drawn, for tests and for those who wait on it.
+  // How many sheets have been drawn (or failed), for tests that wait on one.
   page.sheetsMade = 0;
-  async function makeSheetPdf(stem, content) {
+  async function makeSheetPdf(stem, layout) {
     try {
-      const layout = await loadPdfTools();
-      const bytes = await window.vellamorSheetPdf(content, layout);
+      await loadPdfTools();
+      const bytes = await window.vellamorSheetPdf(layout);
       const error = await page.storeFile(stem + '.PDF', bytes);
       if (error !== 0) setStatus('The PDF sheet of ' + stem + ' was not kept: the browser\'s storage is full or refused.');
     } catch (e) {

@@ -191,8 +191,17 @@ try {
   }
   check(pdf.subarray(0, 5).toString() === '%PDF-', 'HERO.PDF starts as a PDF');
   check(pdfText.includes('Tom'), 'the PDF sheet names the character');
-  check(new RegExp('Hit Points\\s+' + json.hit_points + '\\b').test(pdfText), `the PDF sheet gives the hit points (${json.hit_points})`);
-  check(new RegExp('Strength\\s+' + json.abilities.strength.score).test(pdfText), 'the PDF sheet gives the strength');
+  // A cell's value stands under its caption: the laid-out text has it in the next line, same column.
+  const valueUnder = (caption) => {
+    const lines = pdfText.split('\n');
+    const i = lines.findIndex((l) => l.includes(caption));
+    if (i < 0) return null;
+    const column = lines[i].indexOf(caption);
+    const below = lines.slice(i + 1).find((l) => l.trim() !== '') || '';
+    return below.slice(Math.max(0, column - 2)).trim().split(/\s+/)[0];
+  };
+  check(valueUnder('Hit Points') === String(json.hit_points), `the PDF sheet gives the hit points (${json.hit_points}, found ${valueUnder('Hit Points')})`);
+  check(pdfText.includes('Strength') && pdfText.includes(String(json.abilities.strength.score)), 'the PDF sheet gives the strength');
   await phone.close();
 
   // --- The layout: nothing scrolls, the screen is 4:3 inside the window,
