@@ -177,6 +177,40 @@ try {
     check(same, 'the HERO.DAT link downloads the record');
   }
 
+  // --- Glossary pages turn with swipes: to the left the next, to the right back.
+  await tapText(phone, 'Glossary');
+  await phone.waitForFunction(() => Module.page.shown.texts.some((t) => t.hl && t.text === 'Glossary') && Module.page.waitingForKey);
+  await tapText(phone, 'Glossary');
+  await screenIs(phone, 'glossary');
+  const firstTerm = () => phone.evaluate(() => Module.page.shown.texts.find((t) => t.hl).text);
+  const pageOne = await firstTerm();
+  const swipe = async (dx) => {
+    const box = await phone.evaluate(() => {
+      const b = document.getElementById('view').getBoundingClientRect();
+      return { x: b.left + b.width / 2, y: b.top + b.height / 2 };
+    });
+    const before = await phone.evaluate(() => JSON.stringify(Module.page.shown));
+    if (firefox) {
+      await phone.mouse.move(box.x, box.y);
+      await phone.mouse.down();
+      await phone.mouse.move(box.x + dx, box.y + 5, { steps: 5 });
+      await phone.mouse.up();
+    } else {
+      await phone.touchscreen.touchStart(box.x, box.y);
+      await phone.touchscreen.touchMove(box.x + dx / 2, box.y + 3);
+      await phone.touchscreen.touchMove(box.x + dx, box.y + 5);
+      await phone.touchscreen.touchEnd();
+    }
+    await phone.waitForFunction((b) => JSON.stringify(Module.page.shown) !== b && Module.page.waitingForKey, { timeout: 10000 }, before);
+  };
+  await swipe(-150);
+  const pageTwo = await firstTerm();
+  check(pageTwo !== pageOne, `a swipe to the left turns the glossary page (${pageOne} to ${pageTwo})`);
+  await swipe(150);
+  check(await firstTerm() === pageOne, 'a swipe to the right turns it back');
+  await tapKey(phone, 'Esc');
+  await screenIs(phone, 'main-menu');
+
   // --- The PDF sheet: a valid PDF whose text holds the name and the hit points.
   const json = JSON.parse(await storedText(phone, 'HERO.JSON'));
   check(json.name === 'Tom' && Number.isInteger(json.hit_points), 'HERO.JSON holds the character');
@@ -257,11 +291,14 @@ try {
   check(lines.some((l) => /^Str:\s+\d+\s+Hit\/Dam:/.test(l)), `the live region gives the Strength line: ${lines.find((l) => l.startsWith('Str')) || lines.join(' / ')}`);
   check(await desk.$eval('#screen-text', (e) => e.getAttribute('aria-live')) === 'polite', 'the screen texts are a live region');
   await axeScan(desk, 'the sheet');
+  await desk.keyboard.press('p');
+  await desk.waitForSelector('#printed a[download="printout.txt"]');
   await desk.keyboard.press('s');
   await desk.keyboard.type('ann');
   await desk.keyboard.press('Enter');
   await screenIs(desk, 'main-menu');
   await desk.waitForFunction(() => Module.page.sheetsMade >= 1, { timeout: 20000 });
+  check(await desk.$('#printed a[download="printout.txt"]') !== null, 'the printout stays offered after a save');
   // Tab leaves the screen for the links, and is not taken by the program.
   const tabNotTaken = await desk.evaluate(() => {
     const e = new KeyboardEvent('keydown', { key: 'Tab', code: 'Tab', bubbles: true, cancelable: true });
