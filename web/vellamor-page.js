@@ -411,6 +411,12 @@ var Module = (function () {
       button.addEventListener('pointerdown', (e) => e.preventDefault());
       button.addEventListener('click', () => {
         const [code, key] = keyEvent(name);
+        // The text field follows the keys that change the text it mirrors.
+        if (!typingRow.hidden) {
+          if (name === 'Backspace') typing.value = typing.value.slice(0, -1);
+          else if (name === 'Enter' || name === 'Esc') typing.value = '';
+          typed = typing.value;
+        }
         sendKey(code, key);
       });
       keysBox.append(button);
@@ -458,8 +464,13 @@ var Module = (function () {
   // A tap on a menu entry moves the highlight there; a tap on the
   // highlighted entry chooses it. Entries stand in the highlighted one's
   // column. Elsewhere a tap is Enter on a screen that waits for any key.
+  // A tap made while the highlight is still moving waits for it.
+  let pendingTap = null;
   async function tapped(point) {
-    if (tapping) return;
+    if (tapping) {
+      pendingTap = point;
+      return;
+    }
     tapping = true;
     try {
       const at = shown.texts.find(
@@ -484,6 +495,12 @@ var Module = (function () {
       }
     } finally {
       tapping = false;
+      const next = pendingTap;
+      pendingTap = null;
+      if (next) {
+        await screenDone();
+        tapped(next);
+      }
     }
   }
 

@@ -147,7 +147,10 @@ try {
   await tapKey(phone, 'S');
   await screenIs(phone, 'file-name');
   await tapElement(phone, '#typing');
-  await phone.type('#typing', 'hero');
+  await phone.type('#typing', 'herx');
+  await tapKey(phone, 'Backspace');
+  check(await phone.$eval('#typing', (e) => e.value) === 'her', 'the Backspace key takes the letter from the text field too');
+  await phone.type('#typing', 'o');
   await phone.keyboard.press('Enter');
   await screenIs(phone, 'main-menu');
   await phone.waitForFunction(() => Module.page.sheetsMade >= 1, { timeout: 20000 });
