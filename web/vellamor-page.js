@@ -382,6 +382,7 @@ var Module = (function () {
     settings.get('touch') === '1' ||
     (settings.get('touch') !== '0' && (navigator.maxTouchPoints > 0 || matchMedia('(pointer: coarse)').matches));
   let keysShown = '';
+  let lastPointerPress = -1e9;
   const keyButtons = new Map();
 
   function showKeys() {
@@ -407,9 +408,7 @@ var Module = (function () {
       button.textContent = look || name;
       if (look) button.setAttribute('aria-label', name);
       button.dataset.key = name;
-      // The screen keeps the focus, so that the keyboard's keys go on working.
-      button.addEventListener('pointerdown', (e) => e.preventDefault());
-      button.addEventListener('click', () => {
+      const press = () => {
         const [code, key] = keyEvent(name);
         // The text field follows the keys that change the text it mirrors.
         if (!typingRow.hidden) {
@@ -418,6 +417,33 @@ var Module = (function () {
           typed = typing.value;
         }
         sendKey(code, key);
+      };
+      // A touch or click presses the key as it is lifted, on the key where
+      // it began: a browser may send no click for a tap that follows a
+      // swipe. The screen keeps the focus, so that the keyboard goes on
+      // working; a click without a pointer (Enter or Space on the focused
+      // button) presses it too.
+      let down = false;
+      button.addEventListener('pointerdown', (e) => {
+        e.preventDefault();
+        down = true;
+      });
+      button.addEventListener('pointerleave', () => {
+        down = false;
+      });
+      button.addEventListener('pointercancel', () => {
+        down = false;
+      });
+      button.addEventListener('pointerup', () => {
+        if (!down) return;
+        down = false;
+        lastPointerPress = performance.now();
+        press();
+      });
+      // The click that follows a touch may land on the next screen's key
+      // in the same place: it is not a second press.
+      button.addEventListener('click', () => {
+        if (performance.now() - lastPointerPress > 800) press();
       });
       keysBox.append(button);
       keyButtons.set(name, button);

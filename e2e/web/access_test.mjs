@@ -62,7 +62,12 @@ async function openPage(width, height, touch, query = '') {
 }
 
 const screenIs = (page, name) =>
-  page.waitForFunction((n) => Module.page.shown && Module.page.shown.screen === n && Module.page.waitingForKey, { timeout: 20000 }, name);
+  page
+    .waitForFunction((n) => Module.page.shown && Module.page.shown.screen === n && Module.page.waitingForKey, { timeout: 20000 }, name)
+    .catch(async (e) => {
+      const now = await page.evaluate(() => [Module.page.shown.screen, Module.page.waitingForKey]);
+      throw new Error(`waiting for the screen ${name}, the page shows ${now[0]} (waiting for a key: ${now[1]})`, { cause: e });
+    });
 
 // A tap where the page shows a raster point, or on an element.
 async function tapAt(page, point) {
