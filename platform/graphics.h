@@ -137,7 +137,13 @@ class GraphicsLayer {
     int shown_page_ = 0;
     int failing_resource_ = -2;
     std::uint64_t version_ = 0;
+    // Counts the changes to the shown page's pixels (not its palette).
+    std::uint64_t pixels_version_ = 0;
     ScreenChanges changes_;
+    // Each row's extent of each colour on the shown page (16 spans a row),
+    // as of pixels_version_ colour_rows_version_: what a palette change repaints.
+    std::vector<ScreenChanges::Span> colour_rows_;
+    std::uint64_t colour_rows_version_ = 0;
     std::array<std::uint8_t, 16> presented_palette_{};
     // Scratch space of the flood fill, kept between fills to spare allocations.
     std::vector<std::uint8_t> fill_open_;
