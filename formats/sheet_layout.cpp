@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -328,17 +327,6 @@ void play_pages(SheetLayout& layout, const PlayCharacter& play) {
     }
 }
 
-void append_number(std::string& out, double value) {
-    const double rounded = std::round(value * 100) / 100;
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded,
-                                      std::chars_format::fixed, 2);
-    std::string_view digits(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    while (digits.back() == '0') digits.remove_suffix(1);
-    if (digits.back() == '.') digits.remove_suffix(1);
-    out.append(digits);
-}
-
 void append_json_text(std::string& out, std::string_view text) {
     static constexpr char hex[] = "0123456789abcdef";
     out.push_back('"');
@@ -423,6 +411,22 @@ void append_list(JsonObject& object, const char* name, const std::vector<Item>& 
 }
 
 }  // namespace
+
+void append_number(std::string& out, double value) {
+    // In whole hundredths, so that no floating-point formatting is needed.
+    long long hundredths = std::llround(value * 100);
+    if (hundredths < 0) {
+        out.push_back('-');
+        hundredths = -hundredths;
+    }
+    out += std::to_string(hundredths / 100);
+    const int rest = static_cast<int>(hundredths % 100);
+    if (rest != 0) {
+        out.push_back('.');
+        out.push_back(static_cast<char>('0' + rest / 10));
+        if (rest % 10 != 0) out.push_back(static_cast<char>('0' + rest % 10));
+    }
+}
 
 double stroked_width(FontRole role, std::string_view text, double size) {
     const StrokeFont& font = stroke_font(role);

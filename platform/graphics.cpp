@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/line_pixels.h"
+
 namespace vellamor {
 namespace {
 
@@ -161,26 +163,7 @@ void GraphicsLayer::line(int x1, int y1, int x2, int y2) {
         touch_drawing_page();
         return;
     }
-    const int dx = std::abs(x2 - x1);
-    const int dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1;
-    const int sy = y1 < y2 ? 1 : -1;
-    int err = dx + dy;
-    int x = x1;
-    int y = y1;
-    for (;;) {
-        put_pixel(x, y, colour_);
-        if (x == x2 && y == y2) break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
+    for_each_line_pixel(x1, y1, x2, y2, [this](int x, int y) { put_pixel(x, y, colour_); });
     touch_drawing_page();
 }
 
