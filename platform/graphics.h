@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -126,7 +125,9 @@ class GraphicsLayer {
 
     // A stroked glyph's pixels as its strokes draw them with the pen at the
     // origin (its left edge, its cap top), and each row's extent of them:
-    // drawn once for each font, size and character, then moved into place.
+    // drawn once a run for each font, size and character (the table is
+    // shared by every raster of the process, which draws from one thread),
+    // then moved into place.
     struct GlyphPixels {
         struct Row {
             std::int16_t y, left, right;
@@ -135,7 +136,7 @@ class GraphicsLayer {
         std::vector<Row> rows;
         int advance = 0;
     };
-    const GlyphPixels& stroke_glyph_pixels(unsigned char ch);
+    const GlyphPixels& stroke_glyph_pixels(unsigned char ch) const;
 
     Display& display_;
     std::array<Page, 2> pages_{};
@@ -159,7 +160,6 @@ class GraphicsLayer {
     std::vector<ScreenChanges::Span> colour_rows_;
     std::uint64_t colour_rows_version_ = 0;
     std::array<std::uint8_t, 16> presented_palette_{};
-    std::map<std::uint32_t, GlyphPixels> glyph_pixels_;
     // Scratch space of the flood fill, kept between fills to spare allocations.
     std::vector<std::uint8_t> fill_open_;
     // Per row, the columns whose open bytes are taken (first > last: none yet).

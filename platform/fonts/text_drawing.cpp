@@ -3,6 +3,7 @@
 // along a string and a text ends where its width says.
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/fonts/bitmap_font.h"
 #include "platform/fonts/font_metrics.h"
@@ -97,9 +98,10 @@ void GraphicsLayer::draw_bitmap_text(int x, int y, std::string_view text) {
     }
 }
 
-const GraphicsLayer::GlyphPixels& GraphicsLayer::stroke_glyph_pixels(unsigned char ch) {
+const GraphicsLayer::GlyphPixels& GraphicsLayer::stroke_glyph_pixels(unsigned char ch) const {
+    static std::map<std::uint32_t, GlyphPixels> drawn_glyphs;
     const auto key = static_cast<std::uint32_t>((font_ * 64 + text_size_) * 256 + drawable(ch));
-    if (const auto found = glyph_pixels_.find(key); found != glyph_pixels_.end())
+    if (const auto found = drawn_glyphs.find(key); found != drawn_glyphs.end())
         return found->second;
     const StrokeFont& f = stroke_font(font_);
     const double scale = stroke_scale(font_, text_size_);
@@ -140,7 +142,7 @@ const GraphicsLayer::GlyphPixels& GraphicsLayer::stroke_glyph_pixels(unsigned ch
             drawn.rows.back().right = x;
     }
     drawn.advance = stroke_advance(g, scale);
-    return glyph_pixels_.emplace(key, std::move(drawn)).first->second;
+    return drawn_glyphs.emplace(key, std::move(drawn)).first->second;
 }
 
 void GraphicsLayer::draw_stroke_text(int x, int y, std::string_view text) {
