@@ -67,6 +67,10 @@ bool CupsPrinter::has_default_destination() {
     return find_destination({}) != nullptr;
 }
 
+bool CupsPrinter::server_answers() {
+    return vellamor::server_answers();
+}
+
 int CupsPrinter::fail(int code, std::string reason) {
     reason_ = std::move(reason);
     return code;
