@@ -56,7 +56,7 @@ for edition in Graphics Text; do
     figure "creation-run-$name-abandoned-per-key" \
         "$(us "$(median "BM_CreationRun${edition}Abandoned" cpu_time)" "$(median "BM_CreationRun${edition}Abandoned" keys)")" us/key
 done
-figure pdf-sheet "$(us "$(median BM_PdfSheet cpu_time)")" ms
+figure pdf-sheet "$(us "$(median BM_PdfSheet cpu_time)" 0.001)" us
 figure draw-character-sheet "$(us "$(median BM_CharacterSheet cpu_time)")" us
 figure draw-glossary-screen "$(us "$(median BM_GlossaryScreen cpu_time)")" us
 figure draw-glossary-page-turn \
@@ -110,7 +110,8 @@ done
 anchor="$site/bench-anchor"
 mkdir -p "$anchor"
 cp "$repo/bench/web_anchor/index.html" "$anchor/"
-em++ -O2 "$repo/bench/web_anchor/anchor.cpp" -o "$anchor/anchor.js" >"$work/anchor-build.log" 2>&1 \
+NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH} \
+    em++ -O2 "$repo/bench/web_anchor/anchor.cpp" -o "$anchor/anchor.js" >"$work/anchor-build.log" 2>&1 \
     || { cat "$work/anchor-build.log" >&2; fail "anchor page build"; }
 node "$repo/e2e/web/measure.mjs" "http://127.0.0.1:$port/" "http://127.0.0.1:$port/bench-anchor/" \
     || fail "web measurements"
