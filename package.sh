@@ -16,9 +16,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source_dir="$work/vellamor-$version"
 mkdir "$source_dir"
-# The tree as it stands, edits included, less the build folders and git.
-tar -C "$repo" --exclude=./.git --exclude='./build*' --exclude=./dist \
-    -cf - . | tar -C "$source_dir" -xf -
+# The tree as it stands, edits included, less what debian/source/options
+# keeps out of a source package (build folders, packages, npm packages) and git.
+tar -C "$repo" --exclude=./.git --exclude=node_modules --exclude='./build*' --exclude=./dist \
+    --exclude='./obj-*' -cf - . | tar -C "$source_dir" -xf -
 
 (cd "$source_dir" && dpkg-buildpackage -us -uc -b -jauto)
 

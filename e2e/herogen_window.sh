@@ -44,8 +44,9 @@ start_program() {
 }
 geometry() { xdotool getwindowgeometry "$WID" | awk '/Geometry/ { print $2 }'; }
 
-# --- Small screens: the window fits and shows the title. --------------------
-for screen in 800x600:640x480 320x200:; do
+# --- Screens large and small: the window opens at the largest whole scale
+# that fits with its frame, never larger than the screen, and shows the title.
+for screen in 1920x1080:1280x960 1600x1200:1280x960 800x600:640x480 320x200:; do
     size=${screen%:*}
     start_xvfb "$work" "${size}x24" || fail "Xvfb $size did not start"
     start_program
@@ -54,6 +55,13 @@ for screen in 800x600:640x480 320x200:; do
     [ "$w" -le "${size%x*}" ] && [ "$h" -le "${size#*x}" ] || fail "$size: window ${w}x$h larger than the screen"
     [ -z "${screen#*:}" ] || [ "${w}x$h" = "${screen#*:}" ] || fail "$size: window ${w}x$h, expected ${screen#*:}"
     timeout 10 import -window "$WID" "$work/small-$size.png" 2>/dev/null
+    if [ "$size" = 1920x1080 ] && command -v xprop >/dev/null; then
+        # The desktop matches the window and its menu entry (StartupWMClass) by the class.
+        class=$(xprop -id "$WID" WM_CLASS)
+        [ "$class" = 'WM_CLASS(STRING) = "org.vellamor.Vellamor", "org.vellamor.Vellamor"' ] ||
+            fail "window class: $class"
+        xprop -id "$WID" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "no 48-pixel window icon"
+    fi
     stop_all
 done
 

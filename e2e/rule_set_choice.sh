@@ -23,7 +23,7 @@ fail() {
 
 # Refused whatever the display: herogen without DISPLAY, herogen-text without a terminal.
 for program in herogen herogen-text; do
-    for value in bok Book " book"; do
+    for value in bok Bok " book"; do
         message=$(cd "$work" && VELLAMOR_RULES="$value" DISPLAY= timeout 5 "$bin/$program" \
             </dev/null 2>&1 >/dev/null)
         status=$?
@@ -45,9 +45,9 @@ wait_for() {
     fail "waited for: $1"
 }
 
-# The book set: the credit says so, and an empty value is the classic set.
+# The book set, named in any case: the credit says so; an empty value is the classic set.
 run=0
-for value in book ""; do
+for value in BOOK ""; do
     session="rules$((++run))"
     tm new-session -d -s "$session" -x 80 -y 25 \
         "cd '$work' && VELLAMOR_RULES='$value' LANG=C.UTF-8 '$bin/herogen-text'; echo \$? > '$work/status'" \; \
@@ -56,7 +56,7 @@ for value in book ""; do
     tm send-keys -t "$session" Enter
     wait_for 'Press F1 for Help'
     credit=$(screen | sed -n 20p)
-    if [ "$value" = book ]; then
+    if [ "$value" = BOOK ]; then
         [[ "$credit" == *"Vellamor 4.0 by the Vellamor project - rules: book"* ]] ||
             fail "book: the credit is: $credit"
     else

@@ -23,11 +23,15 @@ struct JsonField {
     Kind kind;
     std::int16_t CharacterRecord::*number = nullptr;
     std::string CharacterRecord::*text = nullptr;
+    std::int32_t CharacterRecord::*long_number = nullptr;  // the experience
 };
 
 using R = CharacterRecord;
 constexpr JsonField n(std::string_view g, std::string_view k, std::int16_t R::*f) {
     return {g, k, Kind::number, f, nullptr};
+}
+constexpr JsonField n(std::string_view g, std::string_view k, std::int32_t R::*f) {
+    return {g, k, Kind::number, nullptr, nullptr, f};
 }
 constexpr JsonField t(std::string_view g, std::string_view k, std::string R::*f,
                       Kind kind = Kind::text) {
@@ -195,7 +199,7 @@ long integer_in(std::string_view text) {
 void write_value(Writer& w, const JsonField& f, const CharacterRecord& r) {
     switch (f.kind) {
         case Kind::number:
-            w.number(r.*f.number);
+            w.number(f.long_number != nullptr ? r.*f.long_number : r.*f.number);
             return;
         case Kind::text:
             w.string(r.*f.text);

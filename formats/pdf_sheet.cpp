@@ -24,19 +24,6 @@ namespace {
 
 using namespace sheet_layout;
 
-// Numbers as PDF writes them: at most two decimals, no exponent, no "-0".
-void append_number(std::string& out, double value) {
-    double rounded = std::round(value * 100) / 100;
-    if (rounded == 0) rounded = 0;
-    char buffer[32];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 2);
-    std::string_view digits(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    while (digits.back() == '0') digits.remove_suffix(1);
-    if (digits.back() == '.') digits.remove_suffix(1);
-    out.append(digits);
-}
-
 void append_numbers(std::string& out, std::initializer_list<double> values) {
     for (const double v : values) {
         append_number(out, v);

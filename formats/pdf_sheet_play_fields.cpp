@@ -7,7 +7,7 @@ namespace vellamor::pdf_sheet {
 
 namespace {
 
-std::string number(int value) {
+std::string number(long long value) {
     return std::to_string(value);
 }
 
@@ -101,6 +101,19 @@ Block classes(const PlayCharacter& p) {
     return b;
 }
 
+Block hit_points(const PlayCharacter& p) {
+    Block b{Block::Shape::table,
+            "Hit Points by Level (" + number(p.record.HitPoints) + " in all)",
+            {},
+            {"Class", "Level", "Die", "Roll", "Constitution", "Added"},
+            {},
+            0};
+    for (const HitPointRoll& r : p.hit_point_rolls)
+        b.rows.push_back({r.class_key, number(r.level), r.die ? "d" + number(*r.die) : "fixed",
+                          number(r.roll), signed_number(r.constitution), number(r.hit_points)});
+    return b;
+}
+
 Block saves(const PlayCharacter& p) {
     const SavingThrows& s = p.saving_throws;
     const SavingThrowBonuses& bonus = p.saving_throw_bonuses;
@@ -156,6 +169,8 @@ Block spells(const PlayCharacter& p) {
         b.fields.push_back({"Spheres", joined(names)});
     }
     if (!s.priest_spells.empty()) b.fields.push_back({"Priest Spells", joined(s.priest_spells)});
+    if (p.choices_made && !s.prepared_priest_spells.empty())
+        b.fields.push_back({"Prayed For", joined(s.prepared_priest_spells)});
     return b;
 }
 
@@ -176,7 +191,9 @@ std::string signed_number(int value) {
 }
 
 std::vector<Block> play_blocks(const PlayCharacter& p) {
-    std::vector<Block> blocks = {combat(p), classes(p), saves(p)};
+    std::vector<Block> blocks = {combat(p), classes(p)};
+    if (!p.hit_point_rolls.empty()) blocks.push_back(hit_points(p));
+    blocks.push_back(saves(p));
     if (!p.racial_abilities.empty()) {
         Block b{Block::Shape::lines, "Racial Abilities", {}, {}, {}, 0};
         for (const RacialAbility& a : p.racial_abilities) b.fields.push_back({a.name, a.value});
@@ -185,7 +202,10 @@ std::vector<Block> play_blocks(const PlayCharacter& p) {
     {
         const Languages& l = p.languages;
         Block b{Block::Shape::lines, "Languages", {}, {}, {}, 0};
-        b.fields.push_back({"Number Known", number(l.count)});
+        b.fields.push_back({"Number Known", l.intelligence_bonus > 0
+                                                ? number(l.count) + " (Intelligence allows " +
+                                                      number(l.intelligence_bonus) + " more)"
+                                                : number(l.count)});
         if (!l.known.empty()) b.fields.push_back({"Known", joined(l.known)});
         if (!l.may_learn.empty()) b.fields.push_back({"May Learn", joined(l.may_learn)});
         blocks.push_back(std::move(b));
@@ -234,10 +254,11 @@ std::vector<Block> play_blocks(const PlayCharacter& p) {
 
     std::vector<Field> gear;
     for (const Item& item : p.equipment)
-        gear.push_back({item.name, format_gp(item.cost_cp) + " gp" +
-                                       (item.weight_tenths_lb
-                                            ? ", " + format_lb(*item.weight_tenths_lb) + " lb"
-                                            : std::string())});
+        gear.push_back(
+            {item.quantity > 1 ? number(item.quantity) + " " + item.name : item.name,
+             format_gp(item.cost_cp) + " gp" +
+                 (item.weight_tenths_lb ? ", " + format_lb(*item.weight_tenths_lb) + " lb"
+                                        : std::string())});
     const std::string money = "Starting money " + format_gp(p.starting_money_cp) + " gp";
     if (made && p.money_left_cp)
         gear.push_back({"Money Left", format_gp(*p.money_left_cp) + " gp"});

@@ -327,23 +327,6 @@ void play_pages(SheetLayout& layout, const PlayCharacter& play) {
     }
 }
 
-// Whole hundredths in integers: the browser build's C++ library has no
-// floating-point to_chars.
-void append_number(std::string& out, double value) {
-    long long hundredths = std::llround(value * 100);
-    if (hundredths < 0) {
-        out.push_back('-');
-        hundredths = -hundredths;
-    }
-    out += std::to_string(hundredths / 100);
-    const int fraction = static_cast<int>(hundredths % 100);
-    if (fraction != 0) {
-        out.push_back('.');
-        out.push_back(static_cast<char>('0' + fraction / 10));
-        if (fraction % 10 != 0) out.push_back(static_cast<char>('0' + fraction % 10));
-    }
-}
-
 void append_json_text(std::string& out, std::string_view text) {
     static constexpr char hex[] = "0123456789abcdef";
     out.push_back('"');
@@ -428,6 +411,22 @@ void append_list(JsonObject& object, const char* name, const std::vector<Item>& 
 }
 
 }  // namespace
+
+void append_number(std::string& out, double value) {
+    // In whole hundredths, so that no floating-point formatting is needed.
+    long long hundredths = std::llround(value * 100);
+    if (hundredths < 0) {
+        out.push_back('-');
+        hundredths = -hundredths;
+    }
+    out += std::to_string(hundredths / 100);
+    const int rest = static_cast<int>(hundredths % 100);
+    if (rest != 0) {
+        out.push_back('.');
+        out.push_back(static_cast<char>('0' + rest / 10));
+        if (rest % 10 != 0) out.push_back(static_cast<char>('0' + rest % 10));
+    }
+}
 
 double stroked_width(FontRole role, std::string_view text, double size) {
     const StrokeFont& font = stroke_font(role);

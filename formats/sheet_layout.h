@@ -112,6 +112,10 @@ double stroked_width(FontRole role, std::string_view text, double size);
 std::string stroked_svg_path(const TextItem& item);
 double stroked_line_width(double size);
 
+// A number as the layout's JSON and the PDF write it: at most two decimals,
+// trailing zeros dropped, no exponent, "0" for anything that rounds to zero.
+void append_number(std::string& out, double value);
+
 // The layout as one JSON document, for renderers in other languages:
 // {"width":..,"height":..,"title":..,"creator":..,"pages":[{"boxes":[{"x":..,
 // "y":..,"w":..,"h":..,"filled":..,"line_width":..,"colour":[r,g,b]}],

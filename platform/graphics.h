@@ -143,6 +143,21 @@ class GraphicsLayer {
     void draw_bitmap_text(int x, int y, std::string_view text);
     void draw_stroke_text(int x, int y, std::string_view text);
 
+    // A stroked glyph's pixels as its strokes draw them with the pen at the
+    // origin (its left edge, its cap top), and each row's extent of them:
+    // drawn once a run for each font, size and character (the table is
+    // shared by every raster of the process, which draws from one thread),
+    // then moved into place.
+    struct GlyphPixels {
+        struct Row {
+            std::int16_t y, left, right;
+        };
+        std::vector<std::pair<std::int16_t, std::int16_t>> pixels;  // x, y
+        std::vector<Row> rows;
+        int advance = 0;
+    };
+    const GlyphPixels& stroke_glyph_pixels(unsigned char ch) const;
+
     Display& display_;
     std::array<Page, 2> pages_{};
     std::array<std::uint8_t, 16> palette_{};
@@ -158,7 +173,13 @@ class GraphicsLayer {
     int failing_resource_ = -2;
     std::uint64_t version_ = 0;
     TextWatcher* text_watcher_ = nullptr;
+    // Counts the changes to the shown page's pixels (not its palette).
+    std::uint64_t pixels_version_ = 0;
     ScreenChanges changes_;
+    // Each row's extent of each colour on the shown page (16 spans a row),
+    // as of pixels_version_ colour_rows_version_: what a palette change repaints.
+    std::vector<ScreenChanges::Span> colour_rows_;
+    std::uint64_t colour_rows_version_ = 0;
     std::array<std::uint8_t, 16> presented_palette_{};
     // Scratch space of the flood fill, kept between fills to spare allocations.
     std::vector<std::uint8_t> fill_open_;

@@ -46,7 +46,7 @@ DetailsRequest make_details_request(const Character& c) {
 CharacterRecord make_character_record(const Character& c) {
     CharacterRecord r;
     r.Level = i16(c.level);
-    r.Experience = i16(c.experience);
+    r.Experience = c.experience;
     r.Height = i16(c.height);
     r.Weight = i16(c.weight);
     r.Age = i16(c.age);

@@ -2,7 +2,8 @@
 // One row per class code: what the details step gives a first-level
 // character of that class. A multi-class row's saves are the best of its
 // components'; its slots, money and Constitution bonus kind come from its
-// first group in the order warrior, priest, rogue, wizard.
+// first group in the order warrior, priest, rogue, wizard (in the book set
+// its slots are the larger of its groups').
 
 #include <array>
 #include <cstdint>
@@ -115,14 +116,36 @@ constexpr bool has_group(const HitDice& dice, ClassGroup group) {
     return false;
 }
 
-// The book's table: the classic rows with its alignments, and exceptional
+// A group's proficiency slots, as its single-class rows have them.
+struct Slots {
+    int weapon = 0, nonweapon = 0;
+};
+constexpr Slots group_slots(ClassGroup group) {
+    // The Fighter, Cleric, Thief and Mage rows stand for their groups.
+    constexpr std::array<int, 4> row_of_group{1, 22, 28, 11};
+    const ClassDetails& row =
+        table[static_cast<std::size_t>(row_of_group[static_cast<int>(group)] - 1)];
+    return {row.weapon_profs, row.nonweapon_profs};
+}
+
+// The book's table: the classic rows with its alignments; exceptional
 // strength for warriors only (every row with a warrior's die: the fighter,
-// paladin and ranger, alone or in a combination).
+// paladin and ranger, alone or in a combination); and a multi-class row
+// starts with the larger slot count of its groups, weapon and nonweapon
+// each, where the classic set takes its first group's.
 constexpr std::array<ClassDetails, 29> book_table() {
     std::array<ClassDetails, 29> rows = table;
     for (const AlignmentChange& change : book_alignment_changes)
         rows[static_cast<std::size_t>(change.code - 1)].forbidden = change.forbidden;
-    for (ClassDetails& row : rows) row.exceptional_strength = has_group(row.hit_dice, warrior);
+    for (ClassDetails& row : rows) {
+        row.exceptional_strength = has_group(row.hit_dice, warrior);
+        if (row.hit_dice.count < 2) continue;
+        for (int i = 0; i < row.hit_dice.count; ++i) {
+            const Slots slots = group_slots(row.hit_dice.group[static_cast<std::size_t>(i)]);
+            if (slots.weapon > row.weapon_profs) row.weapon_profs = slots.weapon;
+            if (slots.nonweapon > row.nonweapon_profs) row.nonweapon_profs = slots.nonweapon;
+        }
+    }
     return rows;
 }
 }  // namespace class_details_rows
@@ -152,6 +175,10 @@ constexpr int exceptional_strength_rows(RuleSet rules) {
 static_assert(exceptional_strength_rows(RuleSet::classic) == 29);
 // Codes 1 to 10 and the Cleric/Ranger.
 static_assert(exceptional_strength_rows(RuleSet::book) == 11);
+// The Fighter/Mage: the warrior's 4 weapon slots and the wizard's 4 nonweapon slots.
+static_assert(class_details_tables[rule_set_index(RuleSet::book)][3].weapon_profs == 4 &&
+              class_details_tables[rule_set_index(RuleSet::book)][3].nonweapon_profs == 4);
+static_assert(class_details_tables[rule_set_index(RuleSet::classic)][3].nonweapon_profs == 3);
 
 // The row of class 1-29 in a rule set, or nullptr for a code outside the list.
 constexpr const ClassDetails* find_class_details(int class_code, RuleSet rules = RuleSet::classic) {

@@ -84,14 +84,71 @@ constexpr ClassTable with_race_changes(ClassTable table) {
     return table;
 }
 
+// A multi-class character of the book meets the minimums of each of its
+// classes: every ability at the highest minimum any of them sets.
+struct Combination {
+    int class_code;
+    std::array<int, 3> classes;  // single-class codes, 0 past the last
+};
+constexpr int fighter = 1, ranger = 10, mage = 11, illusionist = 17, cleric = 22, druid = 27,
+              thief = 28;
+constexpr std::array<Combination, 13> book_combinations{{
+    {2, {fighter, thief}},
+    {3, {fighter, cleric}},
+    {4, {fighter, mage}},
+    {5, {fighter, illusionist}},
+    {6, {fighter, druid}},
+    {7, {fighter, mage, thief}},
+    {8, {fighter, mage, cleric}},
+    {12, {mage, thief}},
+    {21, {illusionist, thief}},
+    {23, {cleric, illusionist}},
+    {24, {cleric, thief}},
+    {25, {cleric, ranger}},
+    {26, {cleric, mage}},
+}};
+
+constexpr ClassEntry with_minimums_of(ClassEntry combined, const ClassTable& table,
+                                      const std::array<int, 3>& classes) {
+    std::array<int, 6> highest{};
+    for (const int code : classes) {
+        if (code == 0) continue;
+        const ClassEntry& single = table[static_cast<std::size_t>(code - 1)];
+        for (int i = 0; i < single.minimum_count; ++i) {
+            const Minimum& m = single.minimums[static_cast<std::size_t>(i)];
+            int& at = highest[static_cast<std::size_t>(m.ability)];
+            if (m.score > at) at = m.score;
+        }
+    }
+    combined.minimum_count = 0;
+    for (int a = 0; a < 6; ++a) {
+        if (highest[static_cast<std::size_t>(a)] == 0) continue;
+        combined.minimums[static_cast<std::size_t>(combined.minimum_count++)] = {
+            static_cast<Ability>(a), highest[static_cast<std::size_t>(a)]};
+    }
+    return combined;
+}
+
+constexpr ClassTable with_combined_minimums(ClassTable table) {
+    for (const Combination& c : book_combinations) {
+        ClassEntry& row = table[static_cast<std::size_t>(c.class_code - 1)];
+        row = with_minimums_of(row, table, c.classes);
+    }
+    return table;
+}
+
 // Indexed by RuleSet.
 constexpr std::array<ClassTable, rule_set_count> class_tables{
     classic_classes,
-    with_race_changes(classic_classes),
+    with_combined_minimums(with_race_changes(classic_classes)),
 };
 static_assert(class_tables[rule_set_index(RuleSet::book)][12].races == bit(Human));
 static_assert(class_tables[rule_set_index(RuleSet::book)][14].races == human_elf_halfelf,
               "the Diviner keeps its races");
+static_assert(class_tables[rule_set_index(RuleSet::book)][24].minimum_count == 4,
+              "the Cleric/Ranger meets the ranger's four minimums");
+static_assert(class_tables[rule_set_index(RuleSet::classic)][3].minimum_count == 0,
+              "the classic set's combinations keep no minimums");
 
 constexpr std::size_t text_edition_width = 19;
 
@@ -115,9 +172,8 @@ bool race_may_take_class(int class_code, int race, RuleSet rules) {
     return e != nullptr && race >= 1 && race <= race_count && (e->races & bit(race)) != 0;
 }
 
-// The minimums are the same in every rule set.
-std::string class_minimums_text(int class_code) {
-    const ClassEntry* e = entry(class_code);
+std::string class_minimums_text(int class_code, RuleSet rules) {
+    const ClassEntry* e = entry(class_code, rules);
     if (e == nullptr || e->minimum_count == 0) return "none";
     std::string text;
     for (int i = 0; i < e->minimum_count; ++i) {

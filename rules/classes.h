@@ -23,8 +23,9 @@ bool class_available(int class_code, int race, const Scores& adjusted,
 bool race_may_take_class(int class_code, int race, RuleSet rules = RuleSet::classic);
 
 // The class's minimum adjusted scores as "Str 12, Con 9, Wis 13, Cha 17";
-// "none" for an entry without minimums.
-std::string class_minimums_text(int class_code);
+// "none" for an entry without minimums. The book's multi-class entries have
+// the minimums of each of their classes.
+std::string class_minimums_text(int class_code, RuleSet rules = RuleSet::classic);
 
 // The unavailable form of `name` (first character "*", the rest, blanks
 // included, unchanged) when the class is not available, else `name`.

@@ -1,5 +1,7 @@
 #include "rules/line_reader.h"
 
+#include <limits>
+
 #include "platform/io_error.h"
 
 namespace vellamor {
@@ -9,8 +11,9 @@ constexpr char end_of_file_byte = 26;
 // Only the first 32 characters of a run take part in the number.
 constexpr std::size_t number_run_limit = 32;
 
-// Parses an optional sign and decimal digits into a signed 16-bit value.
-bool parse_int16(std::string_view run, std::int16_t& value) {
+// Parses an optional sign and decimal digits into a value from -(highest + 1)
+// to highest.
+bool parse_signed(std::string_view run, long long highest, long long& value) {
     std::size_t i = 0;
     bool negative = false;
     if (i < run.size() && (run[i] == '+' || run[i] == '-')) {
@@ -18,15 +21,15 @@ bool parse_int16(std::string_view run, std::int16_t& value) {
         ++i;
     }
     if (i == run.size()) return false;
-    long magnitude = 0;
+    long long magnitude = 0;
     for (; i < run.size(); ++i) {
         if (run[i] < '0' || run[i] > '9') return false;
         magnitude = magnitude * 10 + (run[i] - '0');
-        if (magnitude > 32768) return false;
+        if (magnitude > highest + 1) return false;
     }
-    const long signed_value = negative ? -magnitude : magnitude;
-    if (signed_value > 32767) return false;
-    value = static_cast<std::int16_t>(signed_value);
+    const long long signed_value = negative ? -magnitude : magnitude;
+    if (signed_value > highest) return false;
+    value = signed_value;
     return true;
 }
 }  // namespace
@@ -42,7 +45,7 @@ void LineReader::skip_past_line_end() {
     if (!at_end()) ++position_;
 }
 
-std::int16_t LineReader::integer(int& error) {
+long long LineReader::number(int& error, long long highest) {
     while (!at_end() && peek() <= 32) ++position_;
     if (at_end()) return 0;
     const std::size_t start = position_;
@@ -50,12 +53,20 @@ std::int16_t LineReader::integer(int& error) {
     std::string_view run = bytes_.substr(start, position_ - start);
     if (run.size() > number_run_limit) run = run.substr(0, number_run_limit);
     skip_past_line_end();
-    std::int16_t value = 0;
-    if (!parse_int16(run, value)) {
+    long long value = 0;
+    if (!parse_signed(run, highest, value)) {
         error = io_error::not_a_number;
         return 0;
     }
     return value;
+}
+
+std::int16_t LineReader::integer(int& error) {
+    return static_cast<std::int16_t>(number(error, std::numeric_limits<std::int16_t>::max()));
+}
+
+std::int32_t LineReader::long_integer(int& error) {
+    return static_cast<std::int32_t>(number(error, std::numeric_limits<std::int32_t>::max()));
 }
 
 std::string LineReader::text(std::size_t capacity) {

@@ -18,6 +18,9 @@ class LineReader {
     // signed 16-bit decimal number reads 0 and sets `error` to
     // io_error::not_a_number.
     std::int16_t integer(int& error);
+    // The same for a signed 32-bit number (the experience line, which a
+    // character above the first level fills past 32767).
+    std::int32_t long_integer(int& error);
     // The next text line, cut to `capacity` characters.
     std::string text(std::size_t capacity);
 
@@ -25,6 +28,7 @@ class LineReader {
     bool at_end() const { return position_ >= bytes_.size(); }
     unsigned char peek() const { return static_cast<unsigned char>(bytes_[position_]); }
     void skip_past_line_end();
+    long long number(int& error, long long highest);
 
     std::string_view bytes_;
     std::size_t position_ = 0;

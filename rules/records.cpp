@@ -126,6 +126,7 @@ class FieldReader {
     FieldReader(std::string_view bytes, LoyaltyLines loyalty, int& error)
         : in_(bytes), loyalty_(loyalty), error_(error) {}
     void integer(std::int16_t& field) { field = in_.integer(error_); }
+    void integer(std::int32_t& field) { field = in_.long_integer(error_); }
     void text(std::string& field, std::size_t capacity) { field = in_.text(capacity); }
     void loyalty(std::string& field) {
         if (loyalty_ == LoyaltyLines::as_text) {
@@ -154,6 +155,15 @@ class RecordChecker {
         // the reader take its number from somewhere else.
         if (!whole_number(line, field))
             fail("expected a whole number from -32768 to 32767, found \"" + shown(line) + "\"");
+    }
+    void integer(std::int32_t& field) {
+        std::string_view line;
+        if (!next(line)) return;
+        while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+        while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+        if (!whole_number(line, field))
+            fail("expected a whole number from -2147483648 to 2147483647, found \"" + shown(line) +
+                 "\"");
     }
     void text(std::string& field, std::size_t capacity) {
         std::string_view line;
@@ -212,13 +222,17 @@ class RecordChecker {
     void fail_at(int line, std::string what) {
         if (!fault_) fault_ = RecordFault{line, std::move(what)};
     }
-    static bool whole_number(std::string_view line, std::int16_t& value) {
+    template <typename Integer>
+    static bool whole_number(std::string_view line, Integer& value) {
         std::size_t i = (!line.empty() && (line[0] == '-' || line[0] == '+')) ? 1 : 0;
-        if (i == line.size() || line.size() > 7) return false;
+        if (i == line.size() || line.size() > (sizeof(Integer) == 2 ? 7u : 12u)) return false;
         for (std::size_t j = i; j < line.size(); ++j)
             if (line[j] < '0' || line[j] > '9') return false;
         int error = io_error::ok;
-        value = LineReader(line).integer(error);
+        if constexpr (sizeof(Integer) == 2)
+            value = LineReader(line).integer(error);
+        else
+            value = LineReader(line).long_integer(error);
         return error == io_error::ok;
     }
     // A short, printable form of a line for a message.

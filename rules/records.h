@@ -42,7 +42,9 @@ struct DetailsReply {
 
 // Lines 1 to 52, in order.
 struct CharacterRecord {
-    std::int16_t Level = 1, Experience = 0, Height = 0, Weight = 0, Age = 0;                // 1-5
+    std::int16_t Level = 1;       // 1
+    std::int32_t Experience = 0;  // 2: past 32767 from the 11th level of some classes
+    std::int16_t Height = 0, Weight = 0, Age = 0;                                           // 3-5
     std::string StrHitDam, StrOpenDoors;                                                    // 6-7
     std::int16_t StrWeightAllow = 0, StrMaxPress = 0, StrBendBars = 0;                      // 8-10
     std::int16_t IntLanguages = 0, IntSpellLevel = 0, IntLearnSpell = 0, IntMaxSpells = 0;  // 11-14

@@ -94,8 +94,28 @@ std::string exhausted(const CharacterChoices& ch) {
                race_ranges_text(ch.race);
     if (ch.class_code != 0)
         why += "; the " + class_name(ch.class_code, Edition::graphics) + " needs at least " +
-               class_minimums_text(ch.class_code) + " after the racial adjustment";
+               class_minimums_text(ch.class_code, ch.rules) + " after the racial adjustment";
     if (ch.class_code == 0 && ch.alignment != 0)
+        why += " with a class that may be " + alignment_name(ch.alignment);
+    return why;
+}
+
+std::string given_scores_refused(const CharacterChoices& ch) {
+    std::string scores;
+    for (const int s : *ch.scores) scores += (scores.empty() ? "" : ",") + std::to_string(s);
+    std::string wanted;
+    if (ch.race != 0) wanted = race_name(ch.race, Edition::graphics);
+    if (ch.class_code != 0)
+        wanted += (wanted.empty() ? "" : " ") + class_name(ch.class_code, Edition::graphics);
+    if (wanted.empty()) wanted = "character";
+    std::string why = "the scores " + scores + " make no " + wanted;
+    if (ch.race != 0 && !race_allows_scores(ch.race, *ch.scores))
+        why += ": the " + race_name(ch.race, Edition::graphics) + " needs scores of " +
+               race_ranges_text(ch.race);
+    else if (ch.class_code != 0)
+        why += ": the " + class_name(ch.class_code, Edition::graphics) + " needs at least " +
+               class_minimums_text(ch.class_code) + " after the racial adjustment";
+    else if (ch.alignment != 0)
         why += " with a class that may be " + alignment_name(ch.alignment);
     return why;
 }
@@ -136,12 +156,21 @@ RolledCharacter roll_character(const CharacterChoices& ch, Random& rules, Random
         out.refusal = why;
         return out;
     }
-    for (out.rolls = 1; out.rolls <= ch.roll_limit; ++out.rolls) {
-        AbilitySet set;
-        roll_abilities(ch.method, set, rules);
-        const Scores rolled = set.scores();
+    const int limit = ch.scores ? 1 : ch.roll_limit;
+    for (out.rolls = 1; out.rolls <= limit; ++out.rolls) {
+        Scores rolled{};
+        if (ch.scores) {
+            rolled = *ch.scores;
+        } else {
+            AbilitySet set;
+            roll_abilities(ch.method, set, rules);
+            rolled = set.scores();
+        }
         const Candidates races = fitting_races(ch, rolled);
-        if (races.count == 0) continue;
+        if (races.count == 0) {
+            if (ch.scores) break;
+            continue;
+        }
 
         Character& c = out.character;
         c.race = pick(races, ch.race, rules);
@@ -163,8 +192,8 @@ RolledCharacter roll_character(const CharacterChoices& ch, Random& rules, Random
         out.made = true;
         return out;
     }
-    out.rolls = ch.roll_limit;
-    out.refusal = exhausted(ch);
+    out.rolls = limit;
+    out.refusal = ch.scores ? given_scores_refused(ch) : exhausted(ch);
     return out;
 }
 
@@ -174,6 +203,12 @@ Random character_rules_stream(std::uint64_t seed, std::uint64_t index) {
 
 Random character_body_stream(std::uint64_t seed, std::uint64_t index) {
     return stream(seed, index, 1);
+}
+
+Random character_level_stream(std::uint64_t seed, std::uint64_t index) {
+    // Apart from the two streams above, whose indices interleave.
+    constexpr std::uint64_t levels = 0x6c6576656c73ULL;
+    return Random(mixed(mixed(seed ^ levels) ^ mixed(index + 1)));
 }
 
 }  // namespace vellamor

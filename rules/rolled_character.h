@@ -6,6 +6,7 @@
 // user at the race menu would, up to a limit.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/random.h"
@@ -23,6 +24,9 @@ struct CharacterChoices {
     std::string name;                  // code page 437
     int roll_limit = 100000;           // rolls tried before the choices are refused
     RuleSet rules = RuleSet::classic;  // the rule set the character is made by
+    // Scores rolled at the table (Str Int Wis Dex Con Cha, before the racial
+    // adjustment), taken instead of rolling and checked as rolled ones are.
+    std::optional<Scores> scores;
 };
 
 // Why the rules forbid these choices whatever the scores (a class the race
@@ -45,5 +49,8 @@ RolledCharacter roll_character(const CharacterChoices& choices, Random& rules, R
 // choices, never on the other characters of the run.
 Random character_rules_stream(std::uint64_t seed, std::uint64_t index);
 Random character_body_stream(std::uint64_t seed, std::uint64_t index);
+// The third stream draws the hit dice of the levels above the first, so that
+// advancing a character leaves its first level as it was made.
+Random character_level_stream(std::uint64_t seed, std::uint64_t index);
 
 }  // namespace vellamor

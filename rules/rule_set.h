@@ -30,7 +30,8 @@ constexpr std::string_view rule_set_name(RuleSet rules) {
 }
 
 // The rule set a name stands for, or nothing for an unknown name. The names
-// are matched exactly; an empty name is the default, as an unset variable is.
+// are matched in any case ("book", "Book", "BOOK") but otherwise exactly; an
+// empty name is the default, as an unset variable is.
 std::optional<RuleSet> parse_rule_set(std::string_view name);
 
 // The reason an unknown name is refused, for the programs to put after

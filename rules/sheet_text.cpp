@@ -128,6 +128,7 @@ std::vector<std::string> saved_sheet_lines(const CharacterRecord& r) {
 
 std::vector<std::string> printed_sheet_lines(const CharacterRecord& r) {
     const std::string age = number(r.Age);
+    const std::string level = number(r.Level);
     // The second column of lines 5 to 8 begins in column 36.
     std::vector<std::string> lines{
         "Name: " + r.CharacterName,
@@ -138,7 +139,7 @@ std::vector<std::string> printed_sheet_lines(const CharacterRecord& r) {
         "Race: " + r.RaceName + filling(29, r.RaceName.size()) + "Money: " + number(r.Money),
         "Sex: " + r.SexName + filling(30, r.SexName.size()) + "Height: " + number(r.Height),
         "Age: " + age + filling(30, age.size()) + "Weight: " + number(r.Weight),
-        "Level: 1" + blanks(28) + "Experience: 0",
+        "Level: " + level + filling(29, level.size()) + "Experience: " + number(r.Experience),
         "",
         rule,
         "",

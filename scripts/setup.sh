@@ -6,6 +6,8 @@ build_packages=(g++ cmake make pkg-config libsdl2-dev libncurses-dev libgtest-de
                 hershey-fonts-data libcups2-dev zlib1g-dev fonts-dejavu-core)
 # Packages ./package.sh needs to build and check the Debian package.
 package_packages=(debhelper dpkg-dev fakeroot lintian)
+# The window reads its keys through libX11 beside SDL2, which pulls it in but does not promise it.
+build_packages+=(libx11-dev)
 # Packages the tests need beyond the build: the end-to-end tools and the install checks.
 test_packages=(xvfb xdotool imagemagick x11-utils libxtst-dev tmux man-db groff-base desktop-file-utils
                locales python3-jsonschema cups-daemon cups-client poppler-utils

@@ -16,6 +16,8 @@ class CupsPrinter : public Printer {
 
     // Whether the print server answers and names a default destination.
     static bool has_default_destination();
+    // Whether a print server answers at all.
+    static bool server_answers();
 
     int begin_job(std::string_view title_utf8) override;
     // Keeps the line until end_job; the line and block characters become

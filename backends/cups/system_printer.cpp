@@ -10,7 +10,6 @@ namespace vellamor {
 
 namespace {
 constexpr std::string_view queue_prefix = "cups:";
-constexpr const char* no_printer = "Set HEROGEN_PRINTER";
 }  // namespace
 
 std::string SystemPrinter::chosen_in_environment() {
@@ -26,6 +25,7 @@ SystemPrinter::SystemPrinter(std::string_view chosen) {
 }
 
 int SystemPrinter::begin_job(std::string_view title_utf8) {
+    no_printer_.clear();
     if (fixed_ != nullptr) {
         current_ = fixed_.get();
     } else if (CupsPrinter::has_default_destination()) {
@@ -35,7 +35,9 @@ int SystemPrinter::begin_job(std::string_view title_utf8) {
             parallel_ = std::make_unique<DevicePrinter>(DevicePrinter::parallel_port);
         current_ = parallel_.get();
     } else {
+        // The cause, short enough for the command box; the hint is the caller's.
         current_ = nullptr;
+        no_printer_ = CupsPrinter::server_answers() ? "No default printer" : "No print server";
         return io_error::not_ready;
     }
     return current_->begin_job(title_utf8);
@@ -50,7 +52,7 @@ int SystemPrinter::end_job() {
 }
 
 std::string SystemPrinter::failure_reason() const {
-    return current_ == nullptr ? no_printer : current_->failure_reason();
+    return current_ == nullptr ? no_printer_ : current_->failure_reason();
 }
 
 }  // namespace vellamor

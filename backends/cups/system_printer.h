@@ -26,12 +26,19 @@ class SystemPrinter : public Printer {
     int write_line(std::string_view line) override;
     int end_job() override;
     std::string failure_reason() const override;
+    // Whether the last printout failed for want of any printer: no
+    // HEROGEN_PRINTER, no default destination and no parallel printer.
+    // The reason then says which ("No print server", "No default printer").
+    bool found_no_printer() const { return current_ == nullptr && !no_printer_.empty(); }
+    // What a message with room for it adds when no printer was found.
+    static constexpr const char* hint = "set HEROGEN_PRINTER to a file, a device or cups:QUEUE";
 
   private:
     std::unique_ptr<Printer> fixed_;  // what HEROGEN_PRINTER names
     CupsPrinter default_destination_{""};
     std::unique_ptr<Printer> parallel_;  // /dev/lp0, opened when first needed
     Printer* current_ = nullptr;         // the printer of the printout under way
+    std::string no_printer_;             // why none was found, when none was
 };
 
 }  // namespace vellamor

@@ -10,6 +10,7 @@
 
 #include "backends/sdl/sdl_keys.h"
 #include "backends/sdl/stop_signals.h"
+#include "backends/sdl/window_shape.h"
 #include "backends/sdl/x11_key_releases.h"
 #include "platform/cp437.h"
 #include "platform/program_end.h"
@@ -19,16 +20,6 @@ namespace vellamor {
 namespace {
 
 constexpr const char* window_title = "Vellamor";
-// The raster is shown on a 4:3 screen, as on the monitors it was made for:
-// its 350 rows stretch to fill the height of a 640 x 480 shape.
-constexpr int picture_width = 640;
-constexpr int picture_height = 480;
-
-struct WindowSize {
-    int width, height;
-};
-// Room left on the desktop for the window's title bar and frame.
-constexpr int decoration_allowance = 64;
 // While keys are queued, how often the window system is read all the same.
 constexpr Uint64 drain_interval_ms = 20;
 
@@ -37,28 +28,11 @@ constexpr int beep_hz = 880;
 constexpr int beep_ms = 100;
 constexpr Sint16 beep_amplitude = 3000;
 
-// The largest whole-number scale of the 640 x 480 shape that fits about two
-// thirds of the desktop, so that the window stands on it without filling
-// it; on a desktop too small for that, the 640 x 480 shape if it fits, else
-// the raster unscaled (640 x 350), else the largest 4:3 shape that fits.
-// Never larger than the desktop.
-WindowSize fitting_window_size() {
+// The first size of the window on the desktop's work area.
+WindowSize first_window_size() {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
-        return {picture_width, picture_height};
-    for (int scale = 8; scale >= 1; --scale) {
-        const int w = picture_width * scale;
-        const int h = picture_height * scale;
-        if (3 * w <= 2 * usable.w && 3 * h <= 2 * usable.h) return {w, h};
-    }
-    const int room = usable.h > picture_height + decoration_allowance
-                         ? usable.h - decoration_allowance
-                         : usable.h;
-    if (picture_width <= usable.w && picture_height <= room) return {picture_width, picture_height};
-    if (GraphicsLayer::width <= usable.w && GraphicsLayer::height <= room)
-        return {GraphicsLayer::width, GraphicsLayer::height};
-    const PixelRect area = picture_area(usable.w, usable.h);
-    return {std::max(area.width, 1), std::max(area.height, 1)};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return fitting_window_size(0, 0);
+    return fitting_window_size(usable.w, usable.h);
 }
 
 // Decodes UTF-8 text into code points; malformed bytes are skipped.
@@ -130,6 +104,10 @@ bool SdlBackend::start_video() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // High-density displays get a drawable of their own pixels, painted crisp.
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    // The desktop matches the window with its menu entry by the window's
+    // class, which SDL takes from these (a user's own value stays).
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", window_class, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", window_class, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         video_failed_ = true;
         return false;
@@ -149,7 +127,7 @@ bool SdlBackend::start_video() {
 bool SdlBackend::make_window() {
     if (window_ != nullptr) return true;
     if (!start_video()) return false;
-    const WindowSize size = fitting_window_size();
+    const WindowSize size = first_window_size();
     window_ =
         SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                          size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -159,10 +137,21 @@ bool SdlBackend::make_window() {
         video_failed_ = true;
         return false;
     }
+    set_window_icon();
     SDL_StartTextInput();
     stop_key_releases(window_);
     needs_whole_ = true;
     return true;
+}
+
+void SdlBackend::set_window_icon() {
+    // SDL copies the pixels; the table itself is never written.
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(window_icon_argb), window_icon_size, window_icon_size, 32,
+        window_icon_size * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 bool SdlBackend::fetch_surface() {
@@ -259,6 +248,13 @@ int SdlBackend::take_input(void* backend, SDL_Event* event) {
             if (event->window.event == SDL_WINDOWEVENT_CLOSE) self->close_requested_ = true;
             return 1;
         case SDL_SYSWMEVENT:
+            // Every X event arrives as one of these (they are enabled for the
+            // modifiers of a key press), SDL's own wake-up messages too: one
+            // kept queued would wake the wait, whose next wake-up would come
+            // back as another, over and over. Only a key press's modifiers
+            // are taken; its SDL_KEYDOWN that follows is the event that wakes.
+            self->translate(*event);
+            return 0;
         case SDL_KEYDOWN:
         case SDL_TEXTINPUT:
             break;
@@ -342,7 +338,6 @@ void SdlBackend::handle(const SDL_Event& event) {
                     break;
             }
             break;
-        case SDL_SYSWMEVENT:
         case SDL_KEYDOWN:
         case SDL_TEXTINPUT:
             input_wake_queued_ = false;

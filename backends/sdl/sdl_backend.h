@@ -56,6 +56,7 @@ class SdlBackend : public Display, public Keyboard, public Clock, public Console
   private:
     bool start_video();
     bool make_window();
+    void set_window_icon();
     // SDL's event filter: keys become key codes as they arrive, however
     // many, and a close is noted at once; returns whether SDL keeps the event.
     static int take_input(void* backend, SDL_Event* event);

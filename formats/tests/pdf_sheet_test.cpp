@@ -171,7 +171,7 @@ PlayCharacter full_play_character() {
                           {"Detect secret doors", "1 in 6"}};
     p.saving_throws = {10, 11, 12, 13, 14};
     p.saving_throw_bonuses = {std::nullopt, std::nullopt, std::nullopt};
-    p.languages = {7, {"Common", "Elvish"}, {"Gnome", "Halfling", "Goblin"}};
+    p.languages = {2, 5, {"Common", "Elvish"}, {"Gnome", "Halfling", "Goblin"}};
     p.thief_skills = {{"pick_pockets", 15, 10, 5, -5, 30, 55},
                       {"find_remove_traps", 5, 0, 10, 0, 0, 15}};
     p.ranger_skills = {};
@@ -188,8 +188,9 @@ PlayCharacter full_play_character() {
     p.may_specialize = true;
     p.nonweapon_proficiencies = {{"Healing", 2, "Wisdom", -2, 15}};
     p.starting_money_cp = 14000;
-    p.equipment = {{"Backpack", 200, 20}, {"Rope, hemp (50 ft.)", 100, 200}};
+    p.equipment = {{"Backpack", 1, 200, 20}, {"Arrows", 12, 100, 20}};
     p.money_left_cp = 13750;
+    p.hit_point_rolls = {{"fighter", 2, 10, 7, 1, 8}};
     return p;
 }
 
@@ -368,7 +369,10 @@ TEST(PdfSheet, ThePlayPagesHoldEveryDerivedValueAndTheChoices) {
                               "Wisdom check 15",
                               "Read Magic",
                               "Magic Missile",
-                              "Rope, hemp (50 ft.)",
+                              "12 Arrows",
+                              "2 (Intelligence allows 5 more)",
+                              "Hit Points by Level (37 in all)",
+                              "d10",
                               "137.5 gp",
                               "Starting money 140 gp"}) {
         if (std::string_view(shown) == "715")

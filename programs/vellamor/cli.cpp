@@ -17,9 +17,8 @@ struct Command {
 };
 
 constexpr Command commands[] = {
-    {"roll", roll_command, roll_help},
-    {"show", show_command, show_help},
-    {"export", export_command, export_help},
+    {"roll", roll_command, roll_help},    {"advance", advance_command, advance_help},
+    {"show", show_command, show_help},    {"export", export_command, export_help},
     {"print", print_command, print_help},
 };
 
@@ -43,7 +42,7 @@ int help(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         return status_ok;
     }
     err << "vellamor: no help for '" << args[1]
-        << "'; the commands are roll, show, export, print\n";
+        << "'; the commands are roll, advance, show, export, print\n";
     return status_usage;
 }
 

@@ -9,6 +9,7 @@
 namespace vellamor::cli {
 
 int roll_command(Arguments& args, std::ostream& out);
+int advance_command(Arguments& args, std::ostream& out);
 int show_command(Arguments& args, std::ostream& out);
 int export_command(Arguments& args, std::ostream& out);
 int print_command(Arguments& args, std::ostream& out);

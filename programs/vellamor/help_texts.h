@@ -10,9 +10,10 @@ herogen and herogen-text, and reads their saved records back.
 
 Commands:
   roll      make characters (text, JSON, .DAT/.CHR files or PDF sheets)
+  advance   take a saved record to a higher level
   show      print the sheet of a saved record (FILE.DAT)
   export    turn a saved record into JSON, PDF, text or a .CHR sheet
-  print     send the sheet of a saved record to the printer
+  print     send the sheet of a saved record to the printer (see 'help print')
   help      show the help of a command
 
 Options:
@@ -45,31 +46,88 @@ allow the chosen race or class are rolled again.
                          the programs save them), chr, pdf
       --jsonl          JSON with one object per line instead of an array
       --rules SET      classic (the default) or book, the 2nd Edition
-                         Player's Handbook's rules; overrides VELLAMOR_RULES
+                         Player's Handbook's rules, in any case; overrides
+                         VELLAMOR_RULES
   -o, --out DIR        write one file per character and format into DIR;
                          json and text then go to NAME.json and NAME.txt.
                          dat, chr and pdf go to the current folder without it
+      --scores S,I,W,D,C,Ch  scores rolled at the table, before the racial
+                         adjustment (e.g. 15,12,9,14,8,17), checked as rolled
 
-File names are the capital letters and digits of the character's name.
+Play choices (JSON). Each list is separated by commas, or by semicolons
+when a name holds a comma; without the option the class's default is taken:
+      --weapons LIST   weapon proficiencies, e.g. "long sword,short bow"
+      --specialize W   a single-class fighter's specialization
+      --proficiencies LIST  nonweapon proficiencies, e.g. "healing,swimming"
+      --thief-skills K=N,...  discretionary points: pick_pockets=30,open_locks=30
+      --languages LIST languages from the race's list
+      --spells LIST    first-level spells for the spellbook besides Read Magic
+      --priest-spells LIST  first-level priest spells prayed for
+      --buy LIST       equipment bought with the starting money
+                         e.g. "chain mail;medium shield;long sword;3 torch"
+A choice the rules do not allow is refused (status 2).
+
+Levels above the first (the Handbook's tables, in both rule sets):
+      --level N        level 1-20: every class at least N, the slowest at N
+      --experience XP  the character's experience, shared evenly between
+                         its classes; each class's level from its own table
+      --ignore-level-limits
+                       let demihumans pass their races' level limits
+      --party LIST     one character per CLASS:LEVEL, e.g.
+                         "fighter:5,cleric:5,thief:4,mage:5"
+
+File names are the letters and digits of the character's name in capitals,
+accented letters as plain ones (Ælfric: AELFRIC.DAT). Numbered names are
+cut to keep to 25 characters. A run writes over no file: when a file it
+would write is there already, it stops before writing anything.
+A long run shows its progress on standard error when that is a terminal.
+)";
+
+inline constexpr const char* advance_help =
+    R"(Usage: vellamor advance FILE.DAT (--level N | --experience XP) [OPTIONS]
+
+Takes the character of a saved record from its level to a higher one, each
+level's hit dice drawn anew; what the record holds is kept. The result goes
+out as 'roll' writes a character: --format, --out, --seed, --rules,
+--ignore-level-limits and the play choices work as they do there, and
+--format dat writes NAME.DAT and NAME.CHR under the character's name.
 )";
 
 inline constexpr const char* show_help = R"(Usage: vellamor show FILE.DAT
 
-Prints the character sheet of a saved record, as the printer gets it, in
-UTF-8. A file that is not a sound record is refused with the line at fault.
+Prints the whole character of a saved record in UTF-8: hit points, armour
+class, THAC0, movement, saves with the racial bonuses, languages, skills,
+turning and spells, with the proficiencies and equipment left to choose
+(`export --format text` gives the sheet as the printer gets it). A file that
+is not a sound record is refused with the line at fault.
 )";
 
 inline constexpr const char* export_help =
-    R"(Usage: vellamor export FILE.DAT --format FORMAT [-o FILE]
+    R"(Usage: vellamor export FILE.DAT --format FORMAT [--rules SET] [-o FILE]
 
   -f, --format FORMAT  json, pdf, text or chr
+      --rules SET      the rule set the character was made by: classic (the
+                         default) or book; overrides VELLAMOR_RULES. A record
+                         does not hold its rule set, so a book character is
+                         exported with --rules book (its JSON then says
+                         "rules": "book"); a record the set could not have
+                         made is refused with the reason
   -o, --output FILE    write FILE (whole or not at all) instead of standard output
 )";
 
 inline constexpr const char* print_help = R"(Usage: vellamor print FILE.DAT
 
 Sends the 27-line sheet of a saved record to the printer, as P on the
-character menu does: the file HEROGEN_PRINTER names, else /dev/lp0.
+character menu does, as one job named "Vellamor - NAME":
+
+  HEROGEN_PRINTER=cups:QUEUE  the print server's queue QUEUE (UTF-8 text)
+  HEROGEN_PRINTER=FILE        a file or device (code page 437)
+  otherwise                   the print server's (CUPS) default printer,
+                              else the parallel printer /dev/lp0 if there
+                              is one
+
+When none is found the message says why: no print server, or no default
+printer.
 )";
 
 }  // namespace vellamor::cli

@@ -1,15 +1,23 @@
 // vellamor roll: characters made by the rules of the interactive editions,
 // each a function of the seed, the choices and its place in the run.
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "formats/character_json.h"
+#include "formats/character_json_v2.h"
 #include "platform/cp437.h"
+#include "programs/vellamor/batch_names.h"
 #include "programs/vellamor/commands.h"
+#include "programs/vellamor/level_options.h"
+#include "programs/vellamor/play_options.h"
+#include "programs/vellamor/progress.h"
 #include "rules/choice_names.h"
 #include "rules/rolled_character.h"
 #include "rules/rule_set.h"
@@ -40,11 +48,15 @@ struct RollRequest {
     std::string out_dir;
     bool formats[5] = {};
     bool jsonl = false;
+    PlayOptions play;
+    LevelOptions levels;
+    std::vector<PartyMember> party;
+    // The first option given that makes a new character, which 'advance' refuses.
+    std::string creation_option;
     bool has(Format f) const { return formats[static_cast<int>(f)]; }
 };
 
 constexpr long long count_limit = 100'000'000;
-constexpr std::size_t name_limit = 25;  // what the name entry takes
 
 // Numbers stand for themselves; any other text is hashed (FNV-1a), the
 // same on every machine.
@@ -83,8 +95,11 @@ void read_formats(Arguments& a, const std::string& list, RollRequest& r) {
     }
 }
 
-RollRequest read_request(Arguments& a) {
+// The options of 'roll'; 'advance' takes them too, and the one record file
+// into `file`.
+RollRequest read_request(Arguments& a, std::string* file = nullptr) {
     RollRequest r;
+    bool count_given = false;
     // VELLAMOR_RULES, unless --rules names the set; an unknown value of the
     // variable is refused only when no option overrides it.
     const std::optional<RuleSet> from_variable = parse_rule_set(a.rules_variable);
@@ -93,8 +108,19 @@ RollRequest read_request(Arguments& a) {
     bool format_given = false;
     while (a.more()) {
         const auto option = a.option();
-        if (!option) a.usage("'roll' takes no file or word '" + *a.operand() + "'");
+        if (!option) {
+            const std::string operand = *a.operand();
+            if (file == nullptr) a.usage("'roll' takes no file or word '" + operand + "'");
+            if (!file->empty()) a.usage("'" + a.command() + "' takes one record file");
+            *file = operand;
+            continue;
+        }
         const std::string& o = *option;
+        const bool creation = o == "--method" || o == "-m" || o == "--race" || o == "-r" ||
+                              o == "--class" || o == "-c" || o == "--alignment" || o == "-a" ||
+                              o == "--sex" || o == "-s" || o == "--name" || o == "--count" ||
+                              o == "-n" || o == "--party" || o == "--scores" || o == "--jsonl";
+        if (creation && r.creation_option.empty()) r.creation_option = o;
         if (o == "--method" || o == "-m") {
             r.choices.method = static_cast<int>(whole_number(a, a.value(), 1, 5, "--method"));
         } else if (o == "--race" || o == "-r") {
@@ -124,6 +150,7 @@ RollRequest read_request(Arguments& a) {
             r.named = true;
         } else if (o == "--count" || o == "-n") {
             r.count = whole_number(a, a.value(), 1, count_limit, "--count");
+            count_given = true;
         } else if (o == "--seed") {
             const std::string v = a.value();
             if (v.empty()) a.usage("--seed needs a value");
@@ -143,6 +170,12 @@ RollRequest read_request(Arguments& a) {
             rules_given = true;
         } else if (o == "--jsonl") {
             r.jsonl = true;
+        } else if (read_play_option(a, o, r.play)) {
+            // A play choice or the scores.
+        } else if (read_level_option(a, o, r.levels)) {
+            // The level or experience asked for.
+        } else if (o == "--party") {
+            r.party = parse_party(a, a.value());
         } else {
             a.unknown(o);
         }
@@ -152,6 +185,14 @@ RollRequest read_request(Arguments& a) {
             a.usage(std::string(rule_set_variable) + ": " + unknown_rule_set(a.rules_variable));
         r.choices.rules = *from_variable;
     }
+    r.choices.scores = r.play.scores;
+    if (!r.party.empty()) {
+        if (r.choices.class_code != 0) a.usage("--party names the classes; leave out --class");
+        if (r.levels.given())
+            a.usage("--party gives each member its level; leave out --level and --experience");
+        if (count_given) a.usage("--party makes one character a member; leave out --count");
+        r.count = static_cast<long long>(r.party.size());
+    }
     if (r.jsonl) {
         if (format_given && !r.has(Format::json)) a.usage("--jsonl goes with --format json");
         if (!format_given) read_formats(a, "json", r);
@@ -160,29 +201,6 @@ RollRequest read_request(Arguments& a) {
     if (r.out_dir.empty() && r.has(Format::json) && r.has(Format::text))
         a.usage("json and text cannot both go to standard output; give --out DIR");
     return r;
-}
-
-// The name of character `index` (from 0): the given name alone, or the
-// name (NPC when none is given) numbered from 001 when there are several.
-std::string character_name(const RollRequest& r, long long index) {
-    if (r.named && r.count == 1) return r.choices.name;
-    std::string number = std::to_string(index + 1);
-    if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
-    return (r.named ? r.choices.name : std::string("NPC")) + number;
-}
-
-// A file name stem from the character's name: its letters and digits in
-// capitals, as the save prompt takes letters in capitals. Nothing else of
-// the name reaches the file system, so a name never points a file elsewhere.
-std::string file_stem(const std::string& name_cp437) {
-    std::string stem;
-    for (const char ch : name_cp437) {
-        if (ch >= 'a' && ch <= 'z')
-            stem += static_cast<char>(ch - 'a' + 'A');
-        else if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9'))
-            stem += ch;
-    }
-    return stem;
 }
 
 // The record as a save from the programs holds it: lines 26 and 27 read
@@ -195,9 +213,21 @@ CharacterRecord as_saved(const CharacterRecord& record) {
 
 class RollOutput {
   public:
-    RollOutput(const RollRequest& r, std::ostream& out) : r_(r), out_(out) {}
+    RollOutput(const RollRequest& r, const BatchNames& names, std::ostream& out)
+        : r_(r), names_(names), out_(out) {}
 
     void start() {
+        if (writes_files()) {
+            const std::string stem = file_stem(names_.stem_name());
+            if (stem.empty())
+                throw Failure{"the name '" + cp437_to_utf8(names_.stem_name()) +
+                              "' has no letter or digit to name its files"};
+            // A second run into the same folder would replace the first one's characters.
+            if (const auto there = first_file_in_the_way(r_.out_dir, names_, extensions()))
+                throw Failure{path(*there) +
+                              " is already there, and a run writes over no file; remove the "
+                              "files, or choose another --out folder or --name"};
+        }
         if (!r_.out_dir.empty()) {
             std::error_code ec;
             std::filesystem::create_directories(r_.out_dir, ec);
@@ -206,15 +236,11 @@ class RollOutput {
         if (to_stdout(Format::json) && !r_.jsonl && r_.count > 1) out_ << '[';
     }
 
-    void character(const CharacterRecord& record, long long index) {
-        const bool files = r_.has(Format::dat) || r_.has(Format::chr) || r_.has(Format::pdf) ||
-                           !r_.out_dir.empty();
+    void character(const CharacterRecord& record, long long index, const PlayChoices& choices,
+                   const AdvancedCharacter* advanced) {
         std::string stem;
-        if (files) {
+        if (writes_files()) {
             stem = file_stem(record.CharacterName);
-            if (stem.empty())
-                throw Failure{"the name '" + cp437_name(record) +
-                              "' has no letter or digit to name its files"};
             if (is_reserved_save_name(stem))
                 throw Failure{"the name QELTEMP would make the record the programs' working file"};
         }
@@ -224,23 +250,30 @@ class RollOutput {
         }
         if (r_.has(Format::chr) && !r_.has(Format::dat))
             write_whole_file(path(stem + ".CHR"), saved_sheet_bytes(record));
-        if (r_.has(Format::pdf))
-            write_whole_file(path(stem + ".PDF"),
-                             pdf_sheet(make_play_character(record, rules(), PlayChoices{})));
+        if (r_.has(Format::pdf)) {
+            PlayCharacter play = checked_play_character(record, rules(), choices);
+            if (advanced != nullptr) add_hit_point_rolls(play, *advanced);
+            write_whole_file(path(stem + ".PDF"), pdf_sheet(play));
+        }
+        // The choices are checked whatever the formats; JSON holds them.
+        if (r_.play.choices_given && !r_.has(Format::json) && !r_.has(Format::pdf))
+            checked_play_character(record, rules(), choices);
         if (r_.has(Format::json)) {
+            PlayCharacter play = checked_play_character(record, rules(), choices);
+            if (advanced != nullptr) add_hit_point_rolls(play, *advanced);
             if (to_stdout(Format::json)) {
                 buffer_.clear();
                 if (r_.jsonl) {
-                    append_character_json(buffer_, record, JsonLayout::one_line, rules());
+                    append_character_json_v2(buffer_, play, JsonLayout::one_line);
                 } else {
                     if (r_.count > 1) buffer_ += index == 0 ? "\n" : ",\n";
-                    append_character_json(buffer_, record, JsonLayout::indented, rules());
+                    append_character_json_v2(buffer_, play, JsonLayout::indented);
                 }
                 if (r_.jsonl || r_.count == 1) buffer_ += '\n';
                 out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
             } else {
                 write_whole_file(path(stem + ".json"),
-                                 character_json(record, JsonLayout::indented, rules()) + "\n");
+                                 character_json_v2(play, JsonLayout::indented) + "\n");
             }
         }
         if (r_.has(Format::text)) {
@@ -260,6 +293,20 @@ class RollOutput {
 
   private:
     RuleSet rules() const { return r_.choices.rules; }
+    bool writes_files() const {
+        return r_.has(Format::dat) || r_.has(Format::chr) || r_.has(Format::pdf) ||
+               !r_.out_dir.empty();
+    }
+    // The files each character gets, by their endings.
+    std::vector<std::string> extensions() const {
+        std::vector<std::string> e;
+        if (r_.has(Format::dat)) e.insert(e.end(), {".DAT", ".CHR"});
+        if (r_.has(Format::chr) && !r_.has(Format::dat)) e.push_back(".CHR");
+        if (r_.has(Format::pdf)) e.push_back(".PDF");
+        if (r_.has(Format::json) && !r_.out_dir.empty()) e.push_back(".json");
+        if (r_.has(Format::text) && !r_.out_dir.empty()) e.push_back(".txt");
+        return e;
+    }
     bool to_stdout(Format f) const { return r_.has(f) && r_.out_dir.empty(); }
     std::string path(const std::string& file) const {
         return (r_.out_dir.empty() ? std::string(".") : r_.out_dir) + "/" + file;
@@ -269,41 +316,132 @@ class RollOutput {
         if (const int error = save_character_files(files, stem, record); error != 0)
             throw Failure{path(stem + ".DAT") + ": cannot be saved: " + save_failure_text(error)};
     }
-    static std::string cp437_name(const CharacterRecord& record) {
-        return cp437_to_utf8(record.CharacterName);
-    }
-
     const RollRequest& r_;
+    const BatchNames& names_;
     std::ostream& out_;
     std::string buffer_;
 };
+
+// Makes character `index` of the run: its first level as a plain roll makes
+// it, then the levels asked for. Without a given race or class, one rolled
+// at random that cannot reach the level is rolled again, from streams of its
+// own, as scores that do not allow the choices are.
+struct Made {
+    CharacterRecord record;
+    std::optional<AdvancedCharacter> advanced;
+};
+
+Made make_character(const Arguments& args, const RollRequest& r, CharacterChoices choices,
+                    const LevelRequest* request, long long index) {
+    constexpr int attempts = 1000;
+    const auto at = static_cast<std::uint64_t>(index);
+    for (int attempt = 0;; ++attempt) {
+        const std::uint64_t seed =
+            r.seed + static_cast<std::uint64_t>(attempt) * 0x9e3779b97f4a7c15ULL;
+        Random rules = character_rules_stream(seed, at);
+        Random body = character_body_stream(seed, at);
+        const RolledCharacter rolled = roll_character(choices, rules, body);
+        // Scores given by hand that the rules refuse are the user's to change.
+        if (!rolled.made && choices.scores) throw UsageError{"--scores: " + rolled.refusal, "roll"};
+        if (!rolled.made) throw Failure{rolled.refusal};
+        Made made{as_saved(make_character_record(rolled.character)), std::nullopt};
+        if (request == nullptr) return made;
+        const bool open = r.choices.race == 0 || choices.class_code == 0;
+        if (open && attempt + 1 < attempts && !within_level_limits(made.record, *request)) continue;
+        Random levels = character_level_stream(seed, at);
+        made.advanced = checked_advance(args, made.record, *request, levels);
+        made.record = made.advanced->record;
+        return made;
+    }
+}
+
+void start_seed(RollRequest& r) {
+    if (r.seeded) return;
+    // Said on standard error, so that a run worth keeping can be repeated.
+    r.seed =
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) %
+        10'000'000'000'000'000'000ULL;
+    std::cerr << "vellamor: seeded from the clock; --seed " << r.seed << " repeats this run\n";
+}
 
 }  // namespace
 
 int roll_command(Arguments& args, std::ostream& out) {
     RollRequest r = read_request(args);
     if (const std::string why = forbidden_choices(r.choices); !why.empty()) args.usage(why);
+    for (const PartyMember& member : r.party) {
+        CharacterChoices choices = r.choices;
+        choices.class_code = member.class_code;
+        if (const std::string why = forbidden_choices(choices); !why.empty())
+            args.usage("--party: " + why);
+    }
     if (r.has(Format::pdf) && !pdf_available())
         throw Failure{"--format pdf: the PDF sheet is not part of this build of vellamor"};
-    if (!r.seeded) {
-        // Said on standard error, so that a run worth keeping can be repeated.
-        r.seed = static_cast<std::uint64_t>(
-                     std::chrono::system_clock::now().time_since_epoch().count()) %
-                 10'000'000'000'000'000'000ULL;
-        std::cerr << "vellamor: seeded from the clock; --seed " << r.seed << " repeats this run\n";
-    }
+    // A record holds no rule set: said once, where a later export would not find it.
+    if (r.choices.rules == RuleSet::book && r.has(Format::dat) &&
+        parse_rule_set(args.rules_variable) != RuleSet::book)
+        std::cerr << "vellamor: the records do not hold the rule set; export them with --rules "
+                     "book\n";
+    start_seed(r);
 
-    RollOutput output(r, out);
+    const BatchNames names(r.choices.name, r.named, r.count);
+    if (names.shortened())
+        std::cerr << "vellamor: the names are cut to '" << cp437_to_utf8(names.stem_name())
+                  << "' and a number, to keep to " << name_limit << " characters\n";
+    RollOutput output(r, names, out);
     output.start();
+    // On the terminal of standard error, unless the sheets go to that terminal too.
+    const bool to_stdout = r.out_dir.empty() && (r.has(Format::json) || r.has(Format::text));
+    Progress progress(std::cerr,
+                      isatty(STDERR_FILENO) == 1 && !(to_stdout && isatty(STDOUT_FILENO) == 1),
+                      r.count, [] {
+                          return std::chrono::duration<double>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                              .count();
+                      });
     CharacterChoices choices = r.choices;
     for (long long i = 0; i < r.count; ++i) {
-        Random rules = character_rules_stream(r.seed, static_cast<std::uint64_t>(i));
-        Random body = character_body_stream(r.seed, static_cast<std::uint64_t>(i));
-        choices.name = character_name(r, i);
-        const RolledCharacter made = roll_character(choices, rules, body);
-        if (!made.made) throw Failure{made.refusal};
-        output.character(as_saved(make_character_record(made.character)), i);
+        choices.name = names.name(i);
+        LevelRequest request = r.levels.request;
+        if (!r.party.empty()) {
+            const PartyMember& member = r.party[static_cast<std::size_t>(i)];
+            choices.class_code = member.class_code;
+            request.level = member.level;
+        }
+        const bool levelled = !r.party.empty() || r.levels.given();
+        const Made made = make_character(args, r, choices, levelled ? &request : nullptr, i);
+        const PlayChoices play =
+            made.advanced ? with_levels(r.play.choices, *made.advanced) : r.play.choices;
+        output.character(made.record, i, play, made.advanced ? &*made.advanced : nullptr);
+        progress.advance(i + 1);
     }
+    progress.finish();
+    output.finish();
+    return status_ok;
+}
+
+int advance_command(Arguments& args, std::ostream& out) {
+    std::string file;
+    RollRequest r = read_request(args, &file);
+    if (file.empty()) args.usage("'advance' needs a record file, e.g. HERO.DAT");
+    if (!r.creation_option.empty())
+        args.usage("'advance' keeps the record's character; " + r.creation_option +
+                   " is for 'roll'");
+    if (!r.levels.given()) args.usage("'advance' needs --level N or --experience XP");
+    if (r.has(Format::pdf) && !pdf_available())
+        throw Failure{"--format pdf: the PDF sheet is not part of this build of vellamor"};
+    const CharacterRecord record = read_record_file(file);
+    start_seed(r);
+    // The record's name names the files, as a save names them.
+    r.named = true;
+    r.choices.name = record.CharacterName;
+
+    Random levels = character_level_stream(r.seed, 0);
+    const AdvancedCharacter advanced = checked_advance(args, record, r.levels.request, levels);
+    const BatchNames names(record.CharacterName, true, 1);
+    RollOutput output(r, names, out);
+    output.start();
+    output.character(advanced.record, 0, with_levels(r.play.choices, advanced), &advanced);
     output.finish();
     return status_ok;
 }

@@ -1,22 +1,247 @@
 #include "rules/play/play_character.h"
 
+#include <algorithm>
+#include <charconv>
+
+#include "rules/play/advancement.h"
+#include "rules/play/play_build.h"
+#include "rules/play/tables/con_save_bonus.h"
+#include "rules/play/tables/race_abilities.h"
+#include "rules/play/tables/races_play.h"
+
 namespace vellamor {
+
+namespace play {
+
+bool Build::has(BaseClass base) const {
+    return std::find(bases.begin(), bases.end(), base) != bases.end();
+}
+
+bool Build::has_group(ClassGroup group) const {
+    return std::any_of(bases.begin(), bases.end(),
+                       [group](BaseClass base) { return class_group(base) == group; });
+}
+
+int Build::level_of(BaseClass base) const {
+    for (const ClassLevel& c : pc.classes)
+        if (c.base == base) return c.level;
+    return 0;
+}
+
+int Build::score(Ability ability) const {
+    switch (ability) {
+        case Str:
+            return record.Strength;
+        case Int:
+            return record.Intelligence;
+        case Wis:
+            return record.Wisdom;
+        case Dex:
+            return record.Dexterity;
+        case Con:
+            return record.Constitution;
+        case Cha:
+            return record.Charisma;
+    }
+    return 0;
+}
+
+std::string_view Build::race_key() const {
+    static constexpr std::string_view keys[] = {"dwarf",    "elf",      "gnome",
+                                                "half-elf", "halfling", "human"};
+    const int race = std::clamp<int>(record.RaceIndex, 1, 6);
+    return keys[race - 1];
+}
+
+std::string Build::class_text() const {
+    std::string text;
+    const auto vowel = [](char ch) {
+        return ch == 'a' || ch == 'e' || ch == 'i' || ch == 'o' || ch == 'u';
+    };
+    for (const BaseClass base : bases) {
+        if (!text.empty()) text += '/';
+        text += lower(base_class_name(base));
+    }
+    return (vowel(text.front()) ? "an " : "a ") + text;
+}
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    for (char& ch : out)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    return out;
+}
+
+int modifier_in(std::string_view text) {
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+}  // namespace play
+
+namespace {
+
+using namespace play;
+
+void make_classes(Build& b) {
+    b.bases = class_parts(b.record.ClassIndex);
+    const PlayChoices& ch = b.choices;
+    bool bonus = !b.bases.empty();
+    for (const BaseClass base : b.bases)
+        for (const Ability a : prime_requisites(base))
+            if (b.score(a) < 16) bonus = false;
+    // Without levels given, the record's experience shared between the
+    // classes gives them, each held at its race's limit unless the record's
+    // level line shows the limits were passed.
+    std::vector<ClassAdvance> from_record = record_class_levels(b.record, false);
+    int highest = 1;
+    for (const ClassAdvance& c : from_record) highest = std::max(highest, c.level);
+    if (highest < b.record.Level) from_record = record_class_levels(b.record, true);
+    for (std::size_t i = 0; i < b.bases.size(); ++i) {
+        ClassLevel c;
+        c.base = b.bases[i];
+        c.name = base_class_name(c.base);
+        c.group = class_group(c.base);
+        const ClassAdvance* recorded = i < from_record.size() ? &from_record[i] : nullptr;
+        c.level = i < ch.class_levels.size() ? ch.class_levels[i]
+                  : recorded != nullptr      ? recorded->level
+                                             : std::max<int>(1, b.record.Level);
+        c.experience = i < ch.class_experience.size() ? ch.class_experience[i]
+                       : recorded != nullptr          ? recorded->experience
+                                             : std::max<std::int64_t>(0, b.record.Experience);
+        c.experience_next_level = xp_for_next_level(c.base, c.level);
+        if (i >= ch.class_levels.size() && recorded != nullptr)
+            c.experience_next_level = recorded->experience_next_level;
+        // A multi-class character earns the bonus only with every class's prime requisites.
+        c.experience_bonus = bonus;
+        b.pc.classes.push_back(c);
+    }
+}
+
+void derive_attack(Build& b) {
+    const CharacterRecord& r = b.record;
+    Attack& a = b.pc.attack;
+    a.thac0 = 20;
+    for (const ClassLevel& c : b.pc.classes)
+        a.thac0 = std::min(a.thac0, vellamor::thac0(c.base, c.level));
+    const std::string_view hit_dam = r.StrHitDam;
+    const std::size_t slash = hit_dam.find('/');
+    a.strength_hit = modifier_in(hit_dam.substr(0, slash));
+    a.strength_damage =
+        slash == std::string_view::npos ? 0 : modifier_in(hit_dam.substr(slash + 1));
+    a.dexterity_missile = modifier_in(r.DexReactionAdj);
+    if (b.has(BaseClass::thief))
+        a.backstab_multiplier = vellamor::backstab_multiplier(b.level_of(BaseClass::thief));
+}
+
+std::string signed_text(int value) {
+    return value > 0 ? "+" + std::to_string(value) : std::to_string(value);
+}
+
+void derive_race(Build& b) {
+    const std::string_view race = b.race_key();
+    for (const auto& row : play_data::races_play_table) {
+        if (row.race != race) continue;
+        b.pc.movement.base = row.base_movement;
+        if (row.infravision_ft && *row.infravision_ft > 0) b.pc.infravision_ft = row.infravision_ft;
+    }
+    int con_bonus = 0;
+    for (const auto& row : play_data::con_save_bonus_table)
+        if (b.record.Constitution >= row.con_min && b.record.Constitution <= row.con_max)
+            con_bonus = row.save_bonus;
+    for (const auto& row : play_data::race_abilities_table) {
+        if (row.race != race) continue;
+        RacialAbility ability{std::string(row.ability), std::string(row.value)};
+        if (row.value.find("con_save_bonus") != std::string_view::npos) {
+            ability.value = signed_text(con_bonus);
+            b.pc.saving_throw_bonuses.rod_staff_wand = con_bonus;
+            b.pc.saving_throw_bonuses.spell = con_bonus;
+            if (row.ability.find("poison") != std::string_view::npos)
+                b.pc.saving_throw_bonuses.poison = con_bonus;
+        }
+        b.pc.racial_abilities.push_back(std::move(ability));
+    }
+    const CharacterRecord& r = b.record;
+    b.pc.saving_throws = {r.SaveParalyzation, r.SaveRodStaffWand, r.SavePetrification, r.SaveBreath,
+                          r.SaveSpell};
+}
+
+std::string turn_text(const TurnResult& r) {
+    switch (r.kind) {
+        case TurnKind::cannot:
+            return "-";
+        case TurnKind::roll:
+            return std::to_string(r.roll);
+        case TurnKind::turned:
+            return "T";
+        case TurnKind::destroyed:
+            return "D";
+        case TurnKind::destroyed_and_more:
+            return "D*";
+    }
+    return "-";
+}
+
+void derive_turning(Build& b) {
+    int priest_level = 0;
+    for (const ClassLevel& c : b.pc.classes)
+        priest_level = std::max(priest_level, turning_level(c.base, c.level));
+    if (priest_level < 1) return;
+    const auto results = turn_undead_results(priest_level);
+    for (std::size_t i = 0; i < turn_undead_table.size(); ++i)
+        b.pc.turn_undead.push_back(
+            {std::string(turn_undead_table[i].undead), turn_text(results[i])});
+}
+
+Build build(const CharacterRecord& record, RuleSet rules, const PlayChoices& choices) {
+    Build b{record, rules, choices, {}, {}, {}};
+    b.pc.record = record;
+    b.pc.rules = rules;
+    b.pc.choices_made = choices.make_choices;
+    b.pc.weapon_slots = record.WeaponProfs;
+    b.pc.nonweapon_slots = record.NonweaponProfs;
+    b.pc.starting_money_cp = std::max(0, record.Money * 100);
+    make_classes(b);
+    b.pc.may_specialize = b.bases.size() == 1 && b.bases.front() == BaseClass::fighter;
+    derive_attack(b);
+    derive_race(b);
+    derive_turning(b);
+    if (choices.make_choices) {
+        choose_weapons(b);
+        choose_nonweapon_proficiencies(b);
+        choose_equipment(b);
+    }
+    derive_armour_class_and_movement(b);
+    derive_skills(b);
+    choose_languages(b);
+    choose_spells(b);
+    return b;
+}
+
+}  // namespace
 
 PlayCharacter make_play_character(const CharacterRecord& record, RuleSet rules,
                                   const PlayChoices& choices) {
-    PlayCharacter pc;
-    pc.record = record;
-    pc.rules = rules;
-    pc.choices_made = choices.make_choices;
-    return pc;
+    return build(record, rules, choices).pc;
 }
 
-std::optional<PlayRefusal> find_play_refusal(const CharacterRecord&, RuleSet, const PlayChoices&) {
-    return std::nullopt;
+std::optional<PlayRefusal> find_play_refusal(const CharacterRecord& record, RuleSet rules,
+                                             const PlayChoices& choices) {
+    return build(record, rules, choices).refusal;
+}
+
+PlayOutcome make_checked_play_character(const CharacterRecord& record, RuleSet rules,
+                                        const PlayChoices& choices) {
+    Build b = build(record, rules, choices);
+    return {std::move(b.pc), std::move(b.refusal)};
 }
 
 std::string format_gp(int cp) {
-    std::string text = std::to_string(cp / 100);
+    std::string text = cp < 0 ? "-" : "";
+    cp = std::abs(cp);
+    text += std::to_string(cp / 100);
     const int rest = cp % 100;
     if (rest != 0) {
         text += '.';

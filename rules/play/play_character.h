@@ -12,38 +12,23 @@
 // Money is held in copper pieces (1 gp = 100 cp) and weight in tenths of a
 // pound, so that sums are exact; the format_* helpers below write them.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "rules/class_details_table.h"
+#include "rules/play/play_classes.h"
 #include "rules/records.h"
 #include "rules/rule_set.h"
 
 namespace vellamor {
 
-// The four class groups of the Handbook.
-enum class ClassGroup { warrior, wizard, priest, rogue };
-
-// The single classes a ClassCode is made of.
-enum class BaseClass {
-    fighter,
-    paladin,
-    ranger,
-    mage,
-    abjurer,
-    conjurer,
-    diviner,
-    enchanter,
-    illusionist,
-    invoker,
-    necromancer,
-    transmuter,
-    cleric,
-    druid,
-    thief,
-    bard,
-};
+// The classes of a character are the level tables' PlayClass values
+// (rules/play/play_classes.h) and their groups the ClassGroup of the class
+// details (rules/class_details_table.h).
+using BaseClass = PlayClass;
 
 // One class of the character (a multi-class has two or three), with its own
 // level and experience so that nothing assumes first level.
@@ -52,9 +37,9 @@ struct ClassLevel {
     std::string name;  // "Fighter", "Illusionist", ...
     ClassGroup group = ClassGroup::warrior;
     int level = 1;
-    int experience = 0;
-    std::optional<int> experience_next_level;  // empty at the table's last level
-    bool experience_bonus = false;             // +10 % earned: prime requisites 16 or more
+    std::int64_t experience = 0;
+    std::optional<std::int64_t> experience_next_level;  // empty at the table's last level
+    bool experience_bonus = false;                      // +10 % earned: prime requisites 16 or more
 };
 
 struct ArmorClass {
@@ -98,8 +83,9 @@ struct SavingThrows {
 };
 
 struct Languages {
-    int count = 0;                       // Intelligence's number of languages
-    std::vector<std::string> known;      // Common and the race's own first, then the choices
+    int count = 0;                       // how many the character knows: known.size()
+    int intelligence_bonus = 0;          // Intelligence's number of further languages
+    std::vector<std::string> known;      // common and the race's own first, then the choices
     std::vector<std::string> may_learn;  // the race's list
 };
 
@@ -135,7 +121,8 @@ struct Spells {
     std::vector<std::string> opposition_schools;
     std::vector<std::string> spellbook;  // Read Magic first; first-level spells
     std::vector<Sphere> spheres;
-    std::vector<std::string> priest_spells;  // the first-level spells the spheres open
+    std::vector<std::string> priest_spells;           // the first-level spells the spheres open
+    std::vector<std::string> prepared_priest_spells;  // prayed for: one per first-level spell a day
 };
 
 struct WeaponProficiency {
@@ -160,14 +147,30 @@ struct NonweaponProficiency {
 
 struct Item {
     std::string name;
-    int cost_cp = 0;
-    std::optional<int> weight_tenths_lb;  // empty: the table gives no weight
+    int quantity = 1;                     // arrows by the dozen, sling bullets by ten
+    int cost_cp = 0;                      // of the whole quantity
+    std::optional<int> weight_tenths_lb;  // of the whole quantity; empty: the table gives none
+};
+
+// A level above the first and the hit points it added: a die with the
+// Constitution bonus up to the class group's last die, fixed points after
+// it; a multi-class character adds the sum divided by its number of classes.
+struct HitPointRoll {
+    std::string class_key;   // "fighter", as the tables name the class
+    int level = 2;           // the level the class reached
+    std::optional<int> die;  // 10 for a d10; empty: fixed points, no die
+    int roll = 0;            // the die's face, or the fixed points
+    int constitution = 0;    // the Constitution bonus while dice are rolled
+    int hit_points = 0;      // what the level added
 };
 
 struct PlayCharacter {
     CharacterRecord record;  // as made; the .DAT and .CHR keep their layouts
     RuleSet rules = RuleSet::classic;
     std::vector<ClassLevel> classes;
+    // The levels above the first in the order they came; record.HitPoints
+    // is the first level's points and these added.
+    std::vector<HitPointRoll> hit_point_rolls;
     bool choices_made = false;  // false: the choice sections stay blank to fill by hand
 
     Attack attack;
@@ -204,12 +207,12 @@ struct PlayChoices {
     std::optional<std::vector<std::pair<std::string, int>>> thief_skills;  // key, points
     std::optional<std::vector<std::string>> languages;
     std::optional<std::vector<std::string>> spells;         // wizard first-level spells
-    std::optional<std::vector<std::string>> priest_spells;  // from the spheres' lists
+    std::optional<std::vector<std::string>> priest_spells;  // prayed for, from the spheres' lists
     std::optional<std::vector<std::string>> buy;            // or the class's default kit
     // Each class's level and experience, in the order of PlayCharacter::classes;
     // empty: the record's level and experience for every class.
     std::vector<int> class_levels;
-    std::vector<int> class_experience;
+    std::vector<std::int64_t> class_experience;
 };
 
 // Why a choice is refused: the option it came from ("--weapons") and the
@@ -227,6 +230,15 @@ PlayCharacter make_play_character(const CharacterRecord& record, RuleSet rules,
 // The first choice that breaks the rules, or nothing when all are allowed.
 std::optional<PlayRefusal> find_play_refusal(const CharacterRecord& record, RuleSet rules,
                                              const PlayChoices& choices);
+
+// Both at once: the character, and the first refusal (when there is one the
+// character holds the defaults in place of the refused choice).
+struct PlayOutcome {
+    PlayCharacter character;
+    std::optional<PlayRefusal> refusal;
+};
+PlayOutcome make_checked_play_character(const CharacterRecord& record, RuleSet rules,
+                                        const PlayChoices& choices);
 
 // "12", "3.5", "0.07" (gp, trailing zeros dropped) and "5", "0.1" (lb).
 std::string format_gp(int cp);

@@ -195,3 +195,82 @@ TEST(BookRules, ExceptionalStrengthOnlyForWarriorsInTheBook) {
 
 }  // namespace
 }  // namespace vellamor
+
+namespace vellamor {
+namespace {
+
+TEST(BookRules, AMultiClassNeedsTheMinimumsOfEachOfItsClasses) {
+    struct Case {
+        int code;
+        const char* book;  // the classic set asks none of these entries
+    };
+    const Case cases[] = {
+        {2, "Str 9, Dex 9"},                     // Fighter/Thief
+        {3, "Str 9, Wis 9"},                     // Fighter/Cleric
+        {4, "Str 9, Int 9"},                     // Fighter/Mage
+        {5, "Str 9, Int 9, Dex 16"},             // Fighter/Illusionist
+        {6, "Str 9, Wis 12, Cha 15"},            // Fighter/Druid
+        {7, "Str 9, Int 9, Dex 9"},              // Fighter/Mage/Thief
+        {8, "Str 9, Int 9, Wis 9"},              // Fighter/Mage/Cleric
+        {12, "Int 9, Dex 9"},                    // Mage/Thief
+        {21, "Int 9, Dex 16"},                   // Illusionist/Thief: the higher Dexterity
+        {23, "Int 9, Wis 9, Dex 16"},            // Cleric/Illusionist
+        {24, "Wis 9, Dex 9"},                    // Cleric/Thief
+        {25, "Str 13, Wis 14, Dex 13, Con 14"},  // Cleric/Ranger
+        {26, "Int 9, Wis 9"},                    // Cleric/Mage
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(trace(c.code, RuleSet::book));
+        EXPECT_EQ(class_minimums_text(c.code, RuleSet::book), c.book);
+        EXPECT_EQ(class_minimums_text(c.code, RuleSet::classic), "none");
+    }
+    // Single classes keep their minimums in both sets.
+    for (int code : {1, 9, 10, 11, 17, 22, 27, 28, 29})
+        EXPECT_EQ(class_minimums_text(code, RuleSet::book), class_minimums_text(code));
+
+    // What the menus grey: a HalfElf Fighter/Mage with Strength 8, Intelligence 8 or both at 9.
+    struct Scored {
+        Scores scores;  // Str Int Wis Dex Con Cha
+        bool book;
+    };
+    for (const Scored& s :
+         {Scored{{8, 18, 18, 18, 18, 18}, false}, Scored{{18, 8, 18, 18, 18, 18}, false},
+          Scored{{9, 9, 3, 3, 3, 3}, true}}) {
+        EXPECT_TRUE(class_available(4, HalfElf, s.scores, RuleSet::classic));
+        EXPECT_EQ(class_available(4, HalfElf, s.scores, RuleSet::book), s.book);
+        EXPECT_EQ(class_display_name("Fighter/Mage", 4, HalfElf, s.scores, RuleSet::book)[0] == '*',
+                  !s.book);
+    }
+}
+
+TEST(BookRules, AMultiClassStartsWithTheLargerSlotCountsOfItsClasses) {
+    struct Case {
+        int code;
+        int classic_weapon, classic_nonweapon, book_weapon, book_nonweapon;
+    };
+    const Case cases[] = {
+        {4, 4, 3, 4, 4},   // Fighter/Mage: the warrior's weapons, the wizard's nonweapons
+        {3, 4, 3, 4, 4},   // Fighter/Cleric
+        {2, 4, 3, 4, 3},   // Fighter/Thief: the warrior's both
+        {7, 4, 3, 4, 4},   // Fighter/Mage/Thief
+        {12, 2, 3, 2, 4},  // Mage/Thief: the rogue's weapons, the wizard's nonweapons
+        {21, 2, 3, 2, 4},  // Illusionist/Thief
+        {25, 4, 3, 4, 4},  // Cleric/Ranger
+        {26, 2, 4, 2, 4},  // Cleric/Mage: the priest's both
+        {1, 4, 3, 4, 3},   // single classes as before
+        {11, 1, 4, 1, 4}, {22, 2, 4, 2, 4}, {28, 2, 3, 2, 3},
+    };
+    for (const Case& c : cases) {
+        for (RuleSet rules : both) {
+            SCOPED_TRACE(trace(c.code, rules));
+            Random random(5);
+            const DetailsReply reply = roll_details(request(c.code, 10, 10), random, rules);
+            const bool book = rules == RuleSet::book;
+            EXPECT_EQ(reply.WeaponProfs, book ? c.book_weapon : c.classic_weapon);
+            EXPECT_EQ(reply.NonweaponProfs, book ? c.book_nonweapon : c.classic_nonweapon);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vellamor

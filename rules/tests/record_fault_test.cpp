@@ -27,6 +27,8 @@ std::string with_line(int n, const std::string& text) {
 TEST(RecordFault, ASoundRecordPassesWithOrWithoutAnEndOfFileByte) {
     EXPECT_FALSE(find_record_fault(sound_record()).has_value());
     EXPECT_FALSE(find_record_fault(sound_record() + "\x1a").has_value());
+    // A 20th-level mage's experience passes; only the experience line is that wide.
+    EXPECT_FALSE(find_record_fault(with_line(2, "3750000")).has_value());
 }
 
 TEST(RecordFault, EachDamageIsReportedAtItsLine) {
@@ -66,6 +68,8 @@ TEST(RecordFault, EachDamageIsReportedAtItsLine) {
          1, "expected a whole number from -32768 to 32767, found \"?ELF????\""},
         {"a tab for a number", with_line(5, "\t"), 5,
          "expected a whole number from -32768 to 32767, found \"?\""},
+        {"experience past 32 bits", with_line(2, "2147483648"), 2,
+         "expected a whole number from -2147483648 to 2147483647, found \"2147483648\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

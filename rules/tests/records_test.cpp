@@ -96,6 +96,14 @@ TEST(Records, ARecordReadsBackAsWritten) {
     EXPECT_EQ(back.WisMagicAdj, -1);
     EXPECT_EQ(format_character_record(back), format_character_record(record));
 
+    CharacterRecord high = record;
+    high.Level = 20;
+    high.Experience = 3'750'000;
+    const CharacterRecord high_back =
+        parse_character_record(format_character_record(high), LoyaltyLines::as_text, error);
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(high_back.Experience, 3'750'000);
+
     DetailsRequest request{3, 18, 7, 8, 9, 10, 5, 28, "Halfling"};
     const DetailsRequest request_back =
         parse_details_request(format_details_request(request), error);

@@ -30,10 +30,10 @@ void expect_lawful(const Character& c, const CharacterChoices& ch) {
     Scores rolled = c.scores;
     apply_racial_adjustment(rolled, c.race, -1);
     EXPECT_TRUE(race_allows_scores(c.race, rolled));
-    EXPECT_TRUE(class_available(c.class_code, c.race, c.scores));
+    EXPECT_TRUE(class_available(c.class_code, c.race, c.scores, ch.rules));
     const int alignment = find_alignment(c.details.AlignmentName);
     ASSERT_NE(alignment, 0) << c.details.AlignmentName;
-    EXPECT_TRUE(class_permits_alignment(c.class_code, alignment));
+    EXPECT_TRUE(class_permits_alignment(c.class_code, alignment, ch.rules));
     if (ch.alignment != 0) {
         EXPECT_EQ(alignment, ch.alignment);
     }
@@ -142,6 +142,42 @@ TEST(RolledCharacter, RerollsStopAtTheLimitAndNameTheMinimums) {
         return;
     }
     FAIL() << "every run made a Paladin in three rolls";
+}
+
+TEST(RolledCharacter, ABookMultiClassMeetsTheMinimumsOfEachClass) {
+    CharacterChoices ch;
+    ch.class_code = find_class("Fighter/Mage");
+    int classic_below = 0;
+    for (std::uint64_t i = 0; i < 400; ++i) {
+        for (RuleSet rules : {RuleSet::classic, RuleSet::book}) {
+            ch.rules = rules;
+            const RolledCharacter made = roll(ch, 26, i);
+            ASSERT_TRUE(made.made) << made.refusal;
+            expect_lawful(made.character, ch);
+            const bool below = made.character.scores[Str] < 9 || made.character.scores[Int] < 9;
+            if (rules == RuleSet::book) {
+                EXPECT_FALSE(below) << i;
+            } else {
+                classic_below += below ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(classic_below, 0) << "the classic set asks no minimums of its combinations";
+
+    // A run that never meets them is refused with every class's minimums.
+    ch.race = find_race("Gnome");
+    ch.class_code = find_class("Fighter/Illusionist");
+    ch.rules = RuleSet::book;
+    ch.roll_limit = 1;
+    for (std::uint64_t seed = 0; seed < 100; ++seed) {
+        const RolledCharacter made = roll(ch, seed);
+        if (made.made) continue;
+        EXPECT_NE(made.refusal.find("the Fighter/Illusionist needs at least Str 9, Int 9, Dex 16"),
+                  std::string::npos)
+            << made.refusal;
+        return;
+    }
+    FAIL() << "every single roll made a Gnome Fighter/Illusionist";
 }
 
 TEST(RolledCharacter, TheSameSeedAndIndexGiveTheSameCharacterWhateverElseIsRolled) {

@@ -13,14 +13,15 @@
 namespace vellamor {
 namespace {
 
-TEST(RuleSetNames, OnlyTheExactNamesAreTaken) {
+TEST(RuleSetNames, TheNamesAreTakenInAnyCaseButOtherwiseExactly) {
     struct Case {
         const char* given;
         std::optional<RuleSet> rules;
     };
     const Case cases[] = {
         {"classic", RuleSet::classic}, {"book", RuleSet::book}, {"", RuleSet::classic},
-        {"Book", std::nullopt},        {"BOOK", std::nullopt},  {" book", std::nullopt},
+        {"Book", RuleSet::book},       {"BOOK", RuleSet::book}, {"Classic", RuleSet::classic},
+        {"bOoK", RuleSet::book},       {" book", std::nullopt}, {"boo", std::nullopt},
         {"book ", std::nullopt},       {"bok", std::nullopt},   {"classic,book", std::nullopt},
         {"1", std::nullopt},
     };

@@ -77,6 +77,13 @@ TEST(PrintedSheet, TwentySevenLinesOfTheFixture) {
         "Spell: 12",
     };
     EXPECT_EQ(printed_sheet_lines(read_as_integers(testing::elf_fighter_mage())), expected);
+
+    // Above the first level the line holds the record's level and experience,
+    // "Experience" still in column 37.
+    CharacterRecord advanced = testing::elf_fighter_mage();
+    advanced.Level = 12;
+    advanced.Experience = 2'000'000;
+    EXPECT_EQ(printed_sheet_lines(advanced)[8], "Level: 12" + blanks(27) + "Experience: 2000000");
 }
 
 TEST(SheetLines, StrengthLineByExceptionalStrength) {

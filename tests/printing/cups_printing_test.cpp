@@ -123,19 +123,38 @@ TEST(CupsPrinting, AQueueThatCannotPrintSaysWhyAndKeepsTheCharacter) {
     }
 }
 
-TEST(CupsPrinting, NoServerAndNoParallelPrinterPointsAtTheVariable) {
+TEST(CupsPrinting, WithoutAPrinterTheBoxSaysWhyNoneWasFound) {
+    if (::access(DevicePrinter::parallel_port, F_OK) == 0)
+        GTEST_SKIP() << "this machine has /dev/lp0";
+    struct Case {
+        const char* setup;  // what became of the server: "stop" or a tool's command
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{"stop", "No print server"}, Case{"lpadmin -x sheets", "No default printer"}}) {
+        SCOPED_TRACE(c.setup);
+        PrivateCupsServer server;
+        SKIP_WITHOUT(server);
+        if (std::string(c.setup) == "stop") {
+            server.stop();
+        } else {
+            ASSERT_TRUE(server.tool(c.setup));
+        }
+        SystemPrinter printer{""};
+        EXPECT_EQ(print_character_sheet(printer, record()), io_error::not_ready);
+        EXPECT_EQ(print_failure_text(printer, io_error::not_ready), c.reason);
+        EXPECT_TRUE(printer.found_no_printer());
+        MenuRun shown(printer);
+        EXPECT_FALSE(shown.menu("p"));
+        EXPECT_TRUE(shown.shows(c.reason));
+    }
     PrivateCupsServer server;
     SKIP_WITHOUT(server);
     server.stop();
-    if (::access(DevicePrinter::parallel_port, F_OK) == 0)
-        GTEST_SKIP() << "this machine has /dev/lp0";
-    SystemPrinter printer{""};
-    EXPECT_EQ(print_character_sheet(printer, record()), io_error::not_ready);
-    EXPECT_EQ(print_failure_text(printer, io_error::not_ready), "Set HEROGEN_PRINTER");
-
     SystemPrinter named{"cups:sheets"};
     EXPECT_EQ(print_character_sheet(named, record()), io_error::not_ready);
     EXPECT_EQ(print_failure_text(named, io_error::not_ready), "No print server");
+    EXPECT_FALSE(named.found_no_printer());
 }
 
 }  // namespace
@@ -148,9 +167,9 @@ namespace {
 // the text edition, 144 pixels from x 475 in the graphics edition.
 TEST(CupsPrinting, EveryReasonFitsTheCommandRow) {
     testing::SmallFontRaster raster(5);
-    for (const char* reason : {"Set HEROGEN_PRINTER", "No print server", "No default printer",
-                               "No such print queue", "Queue refused job", "Print queue stopped",
-                               "Out of paper", "No printer access", "Job not sent"}) {
+    for (const char* reason :
+         {"No print server", "No default printer", "No such print queue", "Queue refused job",
+          "Print queue stopped", "Out of paper", "No printer access", "Job not sent"}) {
         SCOPED_TRACE(reason);
         EXPECT_LE(std::string_view(reason).size(), 20u);
         EXPECT_LE(raster.g.text_width(reason), 619 - 475);

@@ -53,6 +53,29 @@ TEST(TextBook, TheRunShowsTheBookSetAndAnElfMayNotBeAnAbjurer) {
     }
 }
 
+TEST(TextBook, AnElfWithStrength8SeesTheFighterMageGreyed) {
+    const auto t = testing::time_rolling(
+        5,
+        [](const Scores& s) {
+            return race_display_name("Dwarf", s)[0] == '*' &&
+                   race_display_name("Elf", s)[0] != '*' && s[Str] < 9 && s[Int] >= 9;
+        },
+        5000);
+    ASSERT_GT(t, 0);
+    for (RuleSet rules : both) {
+        SCOPED_TRACE(std::string(rule_set_name(rules)));
+        HeadlessPlatform h(false);
+        h.input.key('x').at(3000).extended(scan::down).key(key::enter);  // Create a Character
+        h.input.at(t).key('5').at(t + 1000).key(key::enter);             // the Elf
+        EXPECT_THROW(h.run([&](Platform& p) { text::run_program(p, rules); }), ScriptExhausted);
+        const bool book = rules == RuleSet::book;
+        EXPECT_EQ(row_text(h.console, 8, 16, 23), "Elf");
+        // The Fighter/Mage is code 4: row 10 of the first column.
+        EXPECT_EQ(h.console.cell(26, 10), book ? (Cell{'*', 7, 4}) : (Cell{'F', 15, 4}));
+        EXPECT_EQ(h.console.cell(26, 17).ch, 'M');  // the Mage in both
+    }
+}
+
 // The details step of the text edition for a Human of the class, in a rule set.
 struct Step {
     HeadlessPlatform h{false};

@@ -56,6 +56,25 @@ TEST(BookScreens, AnElfSeesTheAbjurerGreyed) {
     }
 }
 
+TEST(BookScreens, AnElfWithStrength8SeesTheFighterMageGreyed) {
+    const auto t = find_roll_time(5, [](const Scores& s) {
+        return race_display_name("Dwarf", s)[0] == '*' && race_display_name("Elf", s)[0] != '*' &&
+               s[Str] < 9 && s[Int] >= 9;
+    });
+    ASSERT_GT(t, 0);
+    for (RuleSet rules : both) {
+        SCOPED_TRACE(std::string(rule_set_name(rules)));
+        HeadlessPlatform h;
+        h.input.at(t).key('5').at(t + 1000).key(key::enter);
+        EXPECT_THROW(h.run([&](GraphicsPlatform& p) { create_character_by(p, rules); }),
+                     ScriptExhausted);
+        const bool book = rules == RuleSet::book;
+        EXPECT_EQ(count_pixels(h.graphics, class_entry(4), 7) > 0, book);    // grey
+        EXPECT_EQ(count_pixels(h.graphics, class_entry(4), 15) > 0, !book);  // white
+        EXPECT_EQ(count_pixels(h.graphics, class_entry(11), 7), 0);          // the Mage in both
+    }
+}
+
 DetailsRequest request_for(int class_code, int strength, int constitution = 10) {
     DetailsRequest r;
     r.Strength = static_cast<std::int16_t>(strength);

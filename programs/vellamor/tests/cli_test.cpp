@@ -81,6 +81,10 @@ TEST(VellamorCli, HelpAndVersion) {
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.out.rfind("Usage: vellamor", 0), 0u) << r.out;
     }
+    // Printing as it is: a print queue by name, else the print server's default.
+    const std::string print = vellamor({"help", "print"}).out;
+    EXPECT_NE(print.find("HEROGEN_PRINTER=cups:QUEUE"), std::string::npos) << print;
+    EXPECT_NE(print.find("default printer"), std::string::npos) << print;
 }
 
 TEST(VellamorCli, TheSameSeedGivesTheSameBytesAndEachCharacterItsOwnName) {
@@ -112,8 +116,11 @@ TEST(VellamorCli, DatFilesReadBackByShowAndExport) {
                   testing::crlf_lines(saved_sheet_lines(record)));
         const Outcome shown = vellamor({"show", dir.file(std::string(stem) + ".DAT")});
         EXPECT_EQ(shown.status, 0) << shown.err;
-        EXPECT_EQ(shown.out.substr(0, 22),
-                  "Name: Orc Bane00" + std::string(stem).substr(9, 1) + "\n\n\xe2\x94\x80");
+        // The whole character for reading: hit points, armour class and the rest.
+        EXPECT_EQ(shown.out.substr(0, 13), "Orc Bane00" + std::string(stem).substr(9, 1) + ": ");
+        EXPECT_NE(shown.out.find("\nHit points " + std::to_string(record.HitPoints) + "\n"),
+                  std::string::npos);
+        EXPECT_NE(shown.out.find("\nArmour class "), std::string::npos);
     }
     const Outcome json = vellamor({"export", dir.file("ORCBANE001.DAT"), "--format", "json"});
     EXPECT_EQ(json.status, 0);
@@ -155,7 +162,7 @@ TEST(VellamorCli, ARolledCharacterMatchesTheInteractiveProgramsSave) {
               0);
     EXPECT_EQ(bytes_of(dir.file("TOM.DAT")), saved);
     EXPECT_EQ(bytes_of(dir.file("TOM.CHR")), h.file_bytes("HERO.CHR"));
-    const Outcome shown = vellamor({"show", h.directory.file("HERO.DAT")});
+    const Outcome shown = vellamor({"export", h.directory.file("HERO.DAT"), "--format", "text"});
     EXPECT_EQ(shown.status, 0) << shown.err;
     std::string sheet;
     for (const std::string& line : printed_sheet_lines(interactive))

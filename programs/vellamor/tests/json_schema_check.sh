@@ -17,9 +17,16 @@ done
 VELLAMOR_RULES=book "$program" roll --seed book --count 200 --format json >"$work/party-book.json"
 "$program" roll --seed 2 --name 'Ærwen "Quill" Ölund' --class bard --format dat,json --out "$work/files" \
     >/dev/null
-"$program" export "$work/files/RWENQUILLLUND.DAT" --format json -o "$work/exported.json"
+"$program" export "$work/files/AERWENQUILLOLUND.DAT" --format json -o "$work/exported.json"
 # Same seed, same bytes.
 "$program" roll --seed 1 --count 40 --jsonl | cmp - "$work/party.jsonl"
+# Choices given on the command line.
+"$program" roll --seed 3 --class fighter --race human --scores 17,10,10,12,14,10 \
+    --weapons "long sword,short bow,dagger" --specialize "long sword" \
+    --proficiencies "riding (land-based),swimming" --buy "chain mail;medium shield;long sword;backpack" \
+    --format json >"$work/party-chosen.json"
+"$program" roll --seed 4 --class thief --race halfling --thief-skills pick_pockets=30,open_locks=30 \
+    --languages elf --format json >"$work/party-thief.json"
 
 python3 - "$schema" "$work" <<'PY'
 import json, pathlib, sys
@@ -30,9 +37,10 @@ validator = jsonschema.Draft202012Validator(schema)
 work = pathlib.Path(sys.argv[2])
 documents = []
 for path in sorted(work.glob("party-*.json")):
-    documents += json.load(open(path))
+    loaded = json.load(open(path))
+    documents += loaded if isinstance(loaded, list) else [loaded]
 documents += [json.loads(line) for line in open(work / "party.jsonl")]
-documents.append(json.load(open(work / "files" / "RWENQUILLLUND.json")))
+documents.append(json.load(open(work / "files" / "AERWENQUILLOLUND.json")))
 exported = json.load(open(work / "exported.json"))
 documents.append(exported)
 assert exported["name"] == 'Ærwen "Quill" Ölund', exported["name"]
@@ -40,6 +48,16 @@ for document in documents:
     validator.validate(document)
 book = json.load(open(work / "party-book.json"))
 assert all(d["rules"] == "book" for d in book), "a book character without rules: book"
-assert all("rules" not in d for d in json.load(open(work / "party-1.json")))
+assert all(d["rules"] == "classic" for d in json.load(open(work / "party-1.json")))
+# Every character from roll holds its choices; a record exported holds none.
+assert all(d["equipment"] is not None and d["money_left"] >= 0 for d in book)
+assert exported["equipment"] is None and exported["weapon_proficiencies"] is None
+chosen = json.load(open(work / "party-chosen.json"))
+assert [w["weapon"] for w in chosen["weapon_proficiencies"]] == ["Long sword", "Short bow", "Dagger or dirk"]
+assert chosen["specialization"]["weapon"] == "Long sword"
+assert chosen["armor_class"]["value"] == 4, chosen["armor_class"]
+thief = json.load(open(work / "party-thief.json"))
+assert thief["thief_skills"]["pick_pockets"]["points"] == 30
+assert thief["languages"]["known"][-1] == "elf"
 print(f"{len(documents)} documents valid")
 PY

@@ -86,7 +86,7 @@ for name, (struct, spec) in tables.items():
     fs = fields(header, types)
     lines = ["#pragma once",
              f"// {name}.csv as a table: one row per line of the CSV, in its order.",
-             "// Written by rules/play/data/make_tables.py; rules/play/tests/tables_test.cpp",
+             "// Written by rules/play/data/make_tables.py; rules/tests/play_tables_test.cpp",
              "// holds it against the CSV.", "",
              "#include <array>", "#include <optional>", "#include <string_view>", "",
              '#include "rules/play/tables/rows.h"', "",
@@ -128,7 +128,7 @@ t = ["// Each play table against the CSV it was written from: every row's cells,
      "// written back as text, equal the CSV's, and the parsed costs and weights",
      "// equal what their texts say. Written by rules/play/data/make_tables.py.",
      "#include <gtest/gtest.h>", "",
-     '#include "rules/play/tests/csv_cells.h"']
+     '#include "rules/tests/play_csv_cells.h"']
 for name, _, _ in test_cases:
     t.append(f'#include "rules/play/tables/{name}.h"')
 t += ["", "namespace vellamor::play_data {", ""]
@@ -158,4 +158,4 @@ for name, struct, fs in test_cases:
     t.append(f'    expect_table_matches_csv({name}_table, "{name}.csv");')
     t.append("}")
 t += ["", "}  // namespace vellamor::play_data", ""]
-(play / "tests" / "tables_test.cpp").write_text("\n".join(t))
+(play.parent / "tests" / "play_tables_test.cpp").write_text("\n".join(t))

@@ -1,6 +1,6 @@
 #pragma once
 // con_save_bonus.csv as a table: one row per line of the CSV, in its order.
-// Written by rules/play/data/make_tables.py; rules/play/tests/tables_test.cpp
+// Written by rules/play/data/make_tables.py; rules/tests/play_tables_test.cpp
 // holds it against the CSV.
 
 #include <array>

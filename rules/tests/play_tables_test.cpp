@@ -25,7 +25,7 @@
 #include "rules/play/tables/thief_skills.h"
 #include "rules/play/tables/weapons.h"
 #include "rules/play/tables/wizard_spells_1.h"
-#include "rules/play/tests/csv_cells.h"
+#include "rules/tests/play_csv_cells.h"
 
 namespace vellamor::play_data {
 

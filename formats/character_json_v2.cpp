@@ -1,0 +1,526 @@
+#include "formats/character_json_v2.h"
+
+#include <array>
+#include <charconv>
+#include <string_view>
+
+#include "platform/cp437.h"
+#include "rules/class_groups.h"
+
+namespace vellamor {
+
+namespace {
+
+// A streaming writer: members and array items separated, indented or on one line.
+class Out {
+  public:
+    Out(std::string& out, JsonLayout layout)
+        : out_(out), indented_(layout == JsonLayout::indented) {}
+
+    void key(std::string_view k) {
+        item();
+        out_ += '"';
+        out_ += k;
+        out_ += indented_ ? "\": " : "\":";
+        pending_ = true;
+    }
+    void begin_object() { open('{'); }
+    void end_object() { close('}'); }
+    void begin_array() { open('['); }
+    void end_array() { close(']'); }
+    void number(long value) {
+        item();
+        char digits[24];
+        const auto result = std::to_chars(digits, digits + sizeof digits, value);
+        out_.append(digits, result.ptr);
+    }
+    void raw_number(std::string_view text) {  // a decimal already written ("3.5")
+        item();
+        out_ += text;
+    }
+    void boolean(bool value) {
+        item();
+        out_ += value ? "true" : "false";
+    }
+    void null() {
+        item();
+        out_ += "null";
+    }
+    template <typename T>
+    void maybe(const std::optional<T>& value) {
+        if (value)
+            number(*value);
+        else
+            null();
+    }
+    void string(std::string_view cp437) {
+        item();
+        out_ += '"';
+        for (const char ch : cp437) {
+            const auto byte = static_cast<std::uint8_t>(ch);
+            if (ch == '"' || ch == '\\') {
+                out_ += '\\';
+                out_ += ch;
+            } else if (byte < 32) {
+                static constexpr char hex[] = "0123456789abcdef";
+                out_ += "\\u00";
+                out_ += hex[byte >> 4];
+                out_ += hex[byte & 15];
+            } else if (byte < 128) {
+                out_ += ch;
+            } else {
+                append_utf8(out_, cp437_to_unicode(byte));
+            }
+        }
+        out_ += '"';
+    }
+    void trimmed(std::string_view text) {
+        while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+        string(text);
+    }
+    void text_or_null(std::string_view text) {
+        if (text.empty())
+            null();
+        else
+            string(text);
+    }
+    template <typename List>
+    void strings(const List& list) {
+        begin_array();
+        for (const auto& s : list) string(s);
+        end_array();
+    }
+    template <typename List>
+    void numbers(const List& list) {
+        begin_array();
+        for (const auto n : list) number(n);
+        end_array();
+    }
+
+  private:
+    // Before a value: the comma and line break it needs, unless it follows its key.
+    void item() {
+        if (pending_) {
+            pending_ = false;
+            return;
+        }
+        if (!first_) out_ += ',';
+        first_ = false;
+        if (depth_ > 0) newline();
+    }
+    void open(char bracket) {
+        item();
+        out_ += bracket;
+        ++depth_;
+        first_ = true;
+    }
+    void close(char bracket) {
+        --depth_;
+        if (!first_) newline();
+        out_ += bracket;
+        first_ = false;
+    }
+    void newline() {
+        if (!indented_) return;
+        out_ += '\n';
+        out_.append(static_cast<std::size_t>(depth_) * 2, ' ');
+    }
+    std::string& out_;
+    bool indented_;
+    bool first_ = true, pending_ = false;
+    int depth_ = 0;
+};
+
+// The signed numbers in a modifier text: "+2" is 2, "-1/+0" is -1 then 0,
+// "+2(+3)" is 2 then 3, "15(3)" is 15 then 3, "---" none.
+struct Numbers {
+    std::array<long, 2> value{};
+    int count = 0;
+};
+Numbers numbers_in(std::string_view text) {
+    Numbers n;
+    std::size_t i = 0;
+    while (i < text.size() && n.count < 2) {
+        const char ch = text[i];
+        const bool sign = (ch == '+' || ch == '-') && i + 1 < text.size() && text[i + 1] >= '0' &&
+                          text[i + 1] <= '9';
+        if (!sign && (ch < '0' || ch > '9')) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = ch == '+' ? i + 1 : i;
+        long v = 0;
+        const auto r = std::from_chars(text.data() + start, text.data() + text.size(), v);
+        n.value[static_cast<std::size_t>(n.count++)] = v;
+        i = static_cast<std::size_t>(r.ptr - text.data());
+    }
+    return n;
+}
+long first_number(std::string_view text) {
+    return numbers_in(text).value[0];
+}
+// The number in parentheses, or nothing.
+std::optional<long> second_number(std::string_view text) {
+    const Numbers n = numbers_in(text);
+    if (n.count < 2) return std::nullopt;
+    return n.value[1];
+}
+std::optional<long> positive(long value) {
+    if (value > 0) return value;
+    return std::nullopt;
+}
+// A wizard's value: none for other classes, none where the score allows no spells.
+std::optional<long> wizard(const PlayCharacter& p, long value) {
+    if (!is_wizard_class(p.record.ClassIndex)) return std::nullopt;
+    return positive(value);
+}
+
+using P = PlayCharacter;
+using Emit = void (*)(Out&, const P&);
+
+struct Field {
+    std::string_view group;  // "" at the top, else "a" or "a/b"
+    std::string_view key;
+    Emit emit;
+};
+
+void skill_object(Out& o, const std::vector<Skill>& skills) {
+    if (skills.empty()) return o.null();
+    o.begin_object();
+    for (const Skill& s : skills) {
+        o.key(s.key);
+        o.begin_object();
+        o.key("base"), o.number(s.base);
+        o.key("race"), o.number(s.race);
+        o.key("dexterity"), o.number(s.dexterity);
+        o.key("armour"), o.number(s.armour);
+        o.key("points"), o.number(s.points);
+        o.key("total"), o.number(s.total);
+        o.end_object();
+    }
+    o.end_object();
+}
+
+void int_array_or_null(Out& o, const std::vector<int>& values) {
+    if (values.empty()) return o.null();
+    o.numbers(values);
+}
+
+// The choice sections are null when no choice was made (a character from an edition).
+template <typename F>
+void if_chosen(Out& o, const P& p, F write) {
+    if (!p.choices_made) return o.null();
+    write();
+}
+
+constexpr std::string_view str = "abilities/strength", intl = "abilities/intelligence",
+                           wis = "abilities/wisdom", dex = "abilities/dexterity",
+                           con = "abilities/constitution", cha = "abilities/charisma",
+                           saves = "saving_throws", bonuses = "saving_throw_bonuses",
+                           attack = "attack_adjustments", ac = "armor_class", move = "movement",
+                           langs = "languages", spells = "spells";
+
+// Every value, in the order a document lists them; the schema describes the same keys.
+// clang-format off
+const std::array fields{
+    Field{"", "$schema", [](Out& o, const P&) { o.string(character_schema_v2_id); }},
+    Field{"", "rules", [](Out& o, const P& p) { o.string(rule_set_name(p.rules)); }},
+    Field{"", "name", [](Out& o, const P& p) { o.string(p.record.CharacterName); }},
+    Field{"", "race", [](Out& o, const P& p) { o.trimmed(p.record.RaceName); }},
+    Field{"", "race_code", [](Out& o, const P& p) { o.number(p.record.RaceIndex); }},
+    Field{"", "class", [](Out& o, const P& p) { o.trimmed(p.record.ClassName); }},
+    Field{"", "class_code", [](Out& o, const P& p) { o.number(p.record.ClassIndex); }},
+    Field{"", "classes", [](Out& o, const P& p) {
+        o.begin_array();
+        for (const ClassLevel& c : p.classes) {
+            o.begin_object();
+            o.key("name"), o.string(c.name);
+            o.key("group"), o.string(class_group_name(c.group));
+            o.key("level"), o.number(c.level);
+            o.key("experience"), o.number(c.experience);
+            o.key("experience_next_level"), o.maybe(c.experience_next_level);
+            o.key("experience_bonus"), o.boolean(c.experience_bonus);
+            o.end_object();
+        }
+        o.end_array();
+    }},
+    Field{"", "alignment", [](Out& o, const P& p) { o.trimmed(p.record.AlignmentName); }},
+    Field{"", "sex", [](Out& o, const P& p) { o.trimmed(p.record.SexName); }},
+    Field{"", "sex_code", [](Out& o, const P& p) { o.number(p.record.SexIndex); }},
+    Field{"", "level", [](Out& o, const P& p) { o.number(p.record.Level); }},
+    Field{"", "experience", [](Out& o, const P& p) { o.number(p.record.Experience); }},
+    Field{"", "experience_next_level", [](Out& o, const P& p) {
+        o.maybe(p.classes.empty() ? std::nullopt : p.classes.front().experience_next_level);
+    }},
+    Field{"", "hit_points", [](Out& o, const P& p) { o.number(p.record.HitPoints); }},
+    Field{"", "hit_point_rolls", [](Out& o, const P& p) {
+        o.begin_array();
+        for (const HitPointRoll& r : p.hit_point_rolls) {
+            o.begin_object();
+            o.key("class"), o.string(r.class_key);
+            o.key("level"), o.number(r.level);
+            o.key("die"), o.maybe(r.die);
+            o.key("roll"), o.number(r.roll);
+            o.key("constitution"), o.number(r.constitution);
+            o.key("hit_points"), o.number(r.hit_points);
+            o.end_object();
+        }
+        o.end_array();
+    }},
+    Field{"", "money", [](Out& o, const P& p) { o.number(p.record.Money); }},
+    Field{"", "height", [](Out& o, const P& p) { o.number(p.record.Height); }},
+    Field{"", "weight", [](Out& o, const P& p) { o.number(p.record.Weight); }},
+    Field{"", "age", [](Out& o, const P& p) { o.number(p.record.Age); }},
+    Field{str, "score", [](Out& o, const P& p) { o.number(p.record.Strength); }},
+    Field{str, "exceptional_strength", [](Out& o, const P& p) { o.maybe(positive(p.record.ExceptionalStr)); }},
+    Field{str, "hit_adjustment", [](Out& o, const P& p) { o.number(p.attack.strength_hit); }},
+    Field{str, "damage_adjustment", [](Out& o, const P& p) { o.number(p.attack.strength_damage); }},
+    Field{str, "weight_allowance", [](Out& o, const P& p) { o.number(p.record.StrWeightAllow); }},
+    Field{str, "max_press", [](Out& o, const P& p) { o.number(p.record.StrMaxPress); }},
+    Field{str, "open_doors", [](Out& o, const P& p) { o.number(first_number(p.record.StrOpenDoors)); }},
+    Field{str, "open_locked_doors", [](Out& o, const P& p) { o.maybe(second_number(p.record.StrOpenDoors)); }},
+    Field{str, "bend_bars", [](Out& o, const P& p) { o.number(p.record.StrBendBars); }},
+    Field{intl, "score", [](Out& o, const P& p) { o.number(p.record.Intelligence); }},
+    Field{intl, "languages", [](Out& o, const P& p) { o.number(p.record.IntLanguages); }},
+    Field{intl, "spell_level", [](Out& o, const P& p) { o.maybe(wizard(p, p.record.IntSpellLevel)); }},
+    Field{intl, "learn_spell", [](Out& o, const P& p) { o.maybe(wizard(p, p.record.IntLearnSpell)); }},
+    Field{intl, "max_spells", [](Out& o, const P& p) { o.maybe(wizard(p, p.record.IntMaxSpells)); }},
+    Field{intl, "max_spells_unlimited", [](Out& o, const P& p) {
+        if (!is_wizard_class(p.record.ClassIndex)) return o.null();
+        o.boolean(p.record.IntMaxSpells < 0);
+    }},
+    Field{intl, "illusion_immunity", [](Out& o, const P& p) {
+        const Numbers n = numbers_in(p.record.IntImmunity);
+        if (n.count == 0) o.null();
+        else o.number(n.value[0]);
+    }},
+    Field{wis, "score", [](Out& o, const P& p) { o.number(p.record.Wisdom); }},
+    Field{wis, "magic_defense_adjustment", [](Out& o, const P& p) { o.number(p.record.WisMagicAdj); }},
+    Field{wis, "bonus_spells", [](Out& o, const P& p) {
+        // The spell levels of the bonus spells, one entry a spell: [1, 1, 2].
+        if (!is_priest_class(p.record.ClassIndex)) return o.null();
+        o.begin_array();
+        std::string_view text = p.record.WisBonusSpells;
+        for (char ch : text)
+            if (ch >= '1' && ch <= '9') o.number(ch - '0');
+        o.end_array();
+    }},
+    Field{wis, "spell_failure", [](Out& o, const P& p) {
+        if (!is_priest_class(p.record.ClassIndex)) return o.null();
+        o.number(p.record.WisSpellFailure);
+    }},
+    Field{dex, "score", [](Out& o, const P& p) { o.number(p.record.Dexterity); }},
+    Field{dex, "reaction_adjustment", [](Out& o, const P& p) { o.number(first_number(p.record.DexReactionAdj)); }},
+    Field{dex, "missile_attack_adjustment", [](Out& o, const P& p) { o.number(p.attack.dexterity_missile); }},
+    Field{dex, "defensive_adjustment", [](Out& o, const P& p) { o.number(p.armor_class.dexterity); }},
+    Field{con, "score", [](Out& o, const P& p) { o.number(p.record.Constitution); }},
+    Field{con, "hit_point_adjustment", [](Out& o, const P& p) { o.number(first_number(p.record.ConHpAdj)); }},
+    Field{con, "hit_point_adjustment_warrior", [](Out& o, const P& p) {
+        o.number(second_number(p.record.ConHpAdj).value_or(first_number(p.record.ConHpAdj)));
+    }},
+    Field{con, "system_shock", [](Out& o, const P& p) { o.number(p.record.ConSystemShock); }},
+    Field{con, "resurrection_survival", [](Out& o, const P& p) { o.number(p.record.ConResurrection); }},
+    Field{con, "poison_save", [](Out& o, const P& p) { o.number(first_number(p.record.ConPoisonSave)); }},
+    Field{cha, "score", [](Out& o, const P& p) { o.number(p.record.Charisma); }},
+    Field{cha, "henchmen", [](Out& o, const P& p) { o.number(p.record.ChaHenchmen); }},
+    Field{cha, "loyalty_base", [](Out& o, const P& p) { o.number(first_number(p.record.ChaLoyaltyBase)); }},
+    Field{cha, "reaction_adjustment", [](Out& o, const P& p) { o.number(first_number(p.record.ChaReactionAdj)); }},
+    Field{saves, "paralyzation_poison_death", [](Out& o, const P& p) { o.number(p.saving_throws.paralyzation_poison_death); }},
+    Field{saves, "rod_staff_wand", [](Out& o, const P& p) { o.number(p.saving_throws.rod_staff_wand); }},
+    Field{saves, "petrification_polymorph", [](Out& o, const P& p) { o.number(p.saving_throws.petrification_polymorph); }},
+    Field{saves, "breath_weapon", [](Out& o, const P& p) { o.number(p.saving_throws.breath_weapon); }},
+    Field{saves, "spell", [](Out& o, const P& p) { o.number(p.saving_throws.spell); }},
+    Field{bonuses, "rod_staff_wand", [](Out& o, const P& p) { o.maybe(p.saving_throw_bonuses.rod_staff_wand); }},
+    Field{bonuses, "spell", [](Out& o, const P& p) { o.maybe(p.saving_throw_bonuses.spell); }},
+    Field{bonuses, "poison", [](Out& o, const P& p) { o.maybe(p.saving_throw_bonuses.poison); }},
+    Field{"proficiency_slots", "weapon", [](Out& o, const P& p) { o.number(p.weapon_slots); }},
+    Field{"proficiency_slots", "nonweapon", [](Out& o, const P& p) { o.number(p.nonweapon_slots); }},
+    Field{"", "thac0", [](Out& o, const P& p) { o.number(p.attack.thac0); }},
+    Field{attack, "strength_hit", [](Out& o, const P& p) { o.number(p.attack.strength_hit); }},
+    Field{attack, "strength_damage", [](Out& o, const P& p) { o.number(p.attack.strength_damage); }},
+    Field{attack, "dexterity_missile", [](Out& o, const P& p) { o.number(p.attack.dexterity_missile); }},
+    Field{attack, "backstab_multiplier", [](Out& o, const P& p) { o.maybe(p.attack.backstab_multiplier); }},
+    Field{ac, "value", [](Out& o, const P& p) { o.number(p.armor_class.value); }},
+    Field{ac, "base", [](Out& o, const P& p) { o.number(p.armor_class.base); }},
+    Field{ac, "dexterity", [](Out& o, const P& p) { o.number(p.armor_class.dexterity); }},
+    Field{ac, "armour", [](Out& o, const P& p) { o.number(p.armor_class.armour); }},
+    Field{ac, "shield", [](Out& o, const P& p) { o.number(p.armor_class.shield); }},
+    Field{ac, "armour_worn", [](Out& o, const P& p) { o.text_or_null(p.armor_class.armour_worn); }},
+    Field{ac, "shield_worn", [](Out& o, const P& p) { o.text_or_null(p.armor_class.shield_worn); }},
+    Field{move, "base", [](Out& o, const P& p) { o.number(p.movement.base); }},
+    Field{move, "carried_lb", [](Out& o, const P& p) { o.raw_number(format_lb(p.movement.carried_tenths_lb)); }},
+    Field{move, "encumbrance", [](Out& o, const P& p) { o.string(p.movement.encumbrance); }},
+    Field{move, "rate", [](Out& o, const P& p) { o.number(p.movement.rate); }},
+    Field{"", "infravision_ft", [](Out& o, const P& p) { o.maybe(p.infravision_ft); }},
+    Field{"", "racial_abilities", [](Out& o, const P& p) {
+        o.begin_array();
+        for (const RacialAbility& a : p.racial_abilities) {
+            o.begin_object();
+            o.key("name"), o.string(a.name);
+            o.key("value"), o.string(a.value);
+            o.end_object();
+        }
+        o.end_array();
+    }},
+    Field{langs, "count", [](Out& o, const P& p) { o.number(p.languages.count); }},
+    Field{langs, "intelligence_bonus", [](Out& o, const P& p) { o.number(p.languages.intelligence_bonus); }},
+    Field{langs, "known", [](Out& o, const P& p) { o.strings(p.languages.known); }},
+    Field{langs, "may_learn", [](Out& o, const P& p) { o.strings(p.languages.may_learn); }},
+    Field{"", "thief_skills", [](Out& o, const P& p) { skill_object(o, p.thief_skills); }},
+    Field{"", "thief_skill_points", [](Out& o, const P& p) {
+        if (p.thief_points_total > 0) o.number(p.thief_points_total);
+        else o.null();
+    }},
+    Field{"", "ranger_skills", [](Out& o, const P& p) { skill_object(o, p.ranger_skills); }},
+    Field{"", "turn_undead", [](Out& o, const P& p) {
+        if (p.turn_undead.empty()) return o.null();
+        o.begin_array();
+        for (const TurnUndead& t : p.turn_undead) {
+            o.begin_object();
+            o.key("undead"), o.string(t.undead);
+            o.key("result"), o.string(t.result);
+            o.end_object();
+        }
+        o.end_array();
+    }},
+    Field{spells, "per_day", [](Out& o, const P& p) {
+        o.begin_object();
+        o.key("wizard"), int_array_or_null(o, p.spells.wizard_per_day);
+        o.key("priest"), int_array_or_null(o, p.spells.priest_per_day);
+        o.key("priest_wisdom_bonus"), int_array_or_null(o, p.spells.priest_wisdom_bonus);
+        o.end_object();
+    }},
+    Field{spells, "school", [](Out& o, const P& p) { o.text_or_null(p.spells.school.value_or("")); }},
+    Field{spells, "opposition_schools", [](Out& o, const P& p) { o.strings(p.spells.opposition_schools); }},
+    Field{spells, "spellbook", [](Out& o, const P& p) {
+        if (p.spells.spellbook.empty()) return o.null();
+        o.strings(p.spells.spellbook);
+    }},
+    Field{spells, "spheres", [](Out& o, const P& p) {
+        o.begin_array();
+        for (const Sphere& s : p.spells.spheres) {
+            o.begin_object();
+            o.key("name"), o.string(s.name);
+            o.key("access"), o.string(s.major ? "major" : "minor");
+            o.end_object();
+        }
+        o.end_array();
+    }},
+    Field{spells, "priest_spells", [](Out& o, const P& p) { o.strings(p.spells.priest_spells); }},
+    Field{spells, "prepared_priest_spells", [](Out& o, const P& p) {
+        if_chosen(o, p, [&] { o.strings(p.spells.prepared_priest_spells); });
+    }},
+    Field{"", "weapon_proficiencies", [](Out& o, const P& p) {
+        if_chosen(o, p, [&] {
+            o.begin_array();
+            for (const WeaponProficiency& w : p.weapon_proficiencies) {
+                o.begin_object();
+                o.key("weapon"), o.string(w.weapon);
+                o.key("slots"), o.number(w.slots);
+                o.key("specialized"), o.boolean(w.specialized);
+                o.end_object();
+            }
+            o.end_array();
+        });
+    }},
+    Field{"", "may_specialize", [](Out& o, const P& p) { o.boolean(p.may_specialize); }},
+    Field{"", "specialization", [](Out& o, const P& p) {
+        if (!p.specialization) return o.null();
+        const Specialization& s = *p.specialization;
+        o.begin_object();
+        o.key("weapon"), o.string(s.weapon);
+        o.key("attacks_per_round"), o.text_or_null(s.attacks_per_round);
+        o.key("hit"), o.number(s.hit);
+        o.key("damage"), o.number(s.damage);
+        o.end_object();
+    }},
+    Field{"", "nonweapon_proficiencies", [](Out& o, const P& p) {
+        if_chosen(o, p, [&] {
+            o.begin_array();
+            for (const NonweaponProficiency& n : p.nonweapon_proficiencies) {
+                o.begin_object();
+                o.key("name"), o.string(n.name);
+                o.key("slots"), o.number(n.slots);
+                o.key("ability"), o.text_or_null(n.ability.value_or(""));
+                o.key("modifier"), o.maybe(n.check_modifier);
+                o.key("check"), o.maybe(n.check);
+                o.end_object();
+            }
+            o.end_array();
+        });
+    }},
+    Field{"", "equipment", [](Out& o, const P& p) {
+        if_chosen(o, p, [&] {
+            o.begin_array();
+            for (const Item& i : p.equipment) {
+                o.begin_object();
+                o.key("name"), o.string(i.name);
+                o.key("quantity"), o.number(i.quantity);
+                o.key("cost"), o.raw_number(format_gp(i.cost_cp));
+                o.key("weight");
+                if (i.weight_tenths_lb) o.raw_number(format_lb(*i.weight_tenths_lb));
+                else o.null();
+                o.end_object();
+            }
+            o.end_array();
+        });
+    }},
+    Field{"", "money_left", [](Out& o, const P& p) {
+        if (p.money_left_cp) o.raw_number(format_gp(*p.money_left_cp));
+        else o.null();
+    }},
+};
+// clang-format on
+
+struct Path {
+    std::array<std::string_view, 2> level{};
+    int depth = 0;
+};
+
+constexpr Path path_of(std::string_view group) {
+    Path p;
+    if (group.empty()) return p;
+    const std::size_t slash = group.find('/');
+    p.level[0] = group.substr(0, slash);
+    p.depth = 1;
+    if (slash != std::string_view::npos) {
+        p.level[1] = group.substr(slash + 1);
+        p.depth = 2;
+    }
+    return p;
+}
+
+}  // namespace
+
+void append_character_json_v2(std::string& out, const PlayCharacter& character, JsonLayout layout) {
+    Out o(out, layout);
+    o.begin_object();
+    Path open{};
+    for (const Field& f : fields) {
+        const Path p = path_of(f.group);
+        // Close the groups this field is not in, then open the ones it is.
+        int same = 0;
+        while (same < open.depth && same < p.depth &&
+               open.level[static_cast<std::size_t>(same)] ==
+                   p.level[static_cast<std::size_t>(same)])
+            ++same;
+        for (int d = open.depth; d > same; --d) o.end_object();
+        for (int d = same; d < p.depth; ++d) {
+            o.key(p.level[static_cast<std::size_t>(d)]);
+            o.begin_object();
+        }
+        open = p;
+        o.key(f.key);
+        f.emit(o, character);
+    }
+    for (int d = open.depth; d > 0; --d) o.end_object();
+    o.end_object();
+}
+
+std::string character_json_v2(const PlayCharacter& character, JsonLayout layout) {
+    std::string out;
+    append_character_json_v2(out, character, layout);
+    return out;
+}
+
+}  // namespace vellamor

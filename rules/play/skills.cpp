@@ -1,0 +1,158 @@
+// Thief, bard and ranger skills: base, race, Dexterity and armour, and the
+// discretionary points spent on them.
+#include <algorithm>
+
+#include "rules/play/names.h"
+#include "rules/play/play_build.h"
+#include "rules/play/tables/armour.h"
+#include "rules/play/tables/thief_skills.h"
+
+namespace vellamor::play {
+
+using namespace play_data;
+
+namespace {
+
+int modifier(std::string_view kind, std::string_view key, std::string_view skill) {
+    for (const ThiefSkillRow& row : thief_skills_table)
+        if (row.kind == kind && row.key == key && row.skill == skill) return row.modifier_pct;
+    return 0;
+}
+
+// The armour column for what is worn; armour heavier than the table's
+// columns is taken as chain or ring mail.
+std::string_view armour_key(const Build& b) {
+    const std::string& worn = b.pc.armor_class.armour_worn;
+    if (worn.empty()) return "no_armour";
+    if (worn == "Leather") return "leather";
+    if (worn == "Padded" || worn == "Hide" || worn == "Studded leather")
+        return "padded_hide_or_studded_leather";
+    if (worn == "Elven chain mail") return "elven_chain";
+    return "chain_or_ring_mail";
+}
+
+Skill make_skill(const Build& b, std::string_view base_key, std::string_view skill, int base) {
+    Skill s;
+    s.key = std::string(skill);
+    s.base = base;
+    s.race = modifier("race", b.race_key(), skill);
+    s.dexterity = modifier("dexterity", std::to_string(b.record.Dexterity), skill);
+    s.armour = modifier("armour", armour_key(b), skill);
+    (void)base_key;
+    return s;
+}
+
+void total(Skill& s) {
+    s.total = std::clamp(s.base + s.race + s.dexterity + s.armour + s.points, 0, skill_maximum_pct);
+}
+
+std::vector<std::string_view> default_order(BaseClass base) {
+    if (base == BaseClass::bard)
+        return {"detect_noise", "read_languages", "pick_pockets", "climb_walls"};
+    return {"open_locks", "find_remove_traps", "move_silently", "hide_in_shadows", "pick_pockets"};
+}
+
+// Five points at a time round the class's skills in turn, none past its limits.
+void spend_default(Build& b, BaseClass base, int points, int per_skill) {
+    const std::vector<std::string_view> order = default_order(base);
+    std::vector<Skill>& skills = b.pc.thief_skills;
+    bool spent = true;
+    while (points > 0 && spent) {
+        spent = false;
+        for (const std::string_view key : order) {
+            auto s = std::find_if(skills.begin(), skills.end(),
+                                  [&](const Skill& k) { return k.key == key; });
+            if (s == skills.end() || points == 0) continue;
+            int step = std::min(5, points);
+            if (per_skill > 0) step = std::min(step, per_skill - s->points);
+            total(*s);
+            step = std::min(step, skill_maximum_pct - s->total);
+            if (step <= 0) continue;
+            s->points += step;
+            points -= step;
+            spent = true;
+        }
+    }
+}
+
+bool spend_given(Build& b, int points, int per_skill) {
+    int sum = 0;
+    for (const auto& [key, value] : *b.choices.thief_skills) {
+        auto s = std::find_if(b.pc.thief_skills.begin(), b.pc.thief_skills.end(),
+                              [&](const Skill& k) { return k.key == key; });
+        if (s == b.pc.thief_skills.end()) {
+            const bool known = std::find(std::begin(thief_skill_keys), std::end(thief_skill_keys),
+                                         key) != std::end(thief_skill_keys);
+            b.refuse("--thief-skills", known ? b.class_text() + " has no skill " + key
+                                             : "no skill called \"" + key +
+                                                   "\" (pick_pockets, open_locks, "
+                                                   "find_remove_traps, move_silently, "
+                                                   "hide_in_shadows, detect_noise, "
+                                                   "climb_walls, read_languages)");
+            return false;
+        }
+        if (value < 0) return b.refuse("--thief-skills", key + " takes no negative points"), false;
+        if (s->points > 0) return b.refuse("--thief-skills", key + " is named twice"), false;
+        if (per_skill > 0 && value > per_skill) {
+            b.refuse("--thief-skills",
+                     key + " may take at most " + std::to_string(per_skill) + " points");
+            return false;
+        }
+        s->points = value;
+        total(*s);
+        if (s->base + s->race + s->dexterity + s->armour + s->points > skill_maximum_pct) {
+            b.refuse("--thief-skills",
+                     key + " would pass " + std::to_string(skill_maximum_pct) + "%");
+            return false;
+        }
+        sum += value;
+    }
+    if (sum != points) {
+        b.refuse("--thief-skills", std::to_string(sum) + " points given; " +
+                                       std::to_string(points) + " are to be spent");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void derive_skills(Build& b) {
+    const BaseClass rogue = b.has(BaseClass::thief) ? BaseClass::thief : BaseClass::bard;
+    if (b.has(rogue)) {
+        const std::string_view key = base_class_key(rogue);
+        for (const ThiefSkillRow& row : thief_skills_table)
+            if (row.kind == "base" && row.key == key)
+                b.pc.thief_skills.push_back(make_skill(b, key, row.skill, row.modifier_pct));
+        const int level = b.level_of(rogue);
+        const int points = thief_points(rogue, level),
+                  per_skill = thief_points_per_skill(rogue, level);
+        b.pc.thief_points_total = points;
+        if (b.choices.make_choices) {
+            if (b.choices.thief_skills && !spend_given(b, points, per_skill)) {
+                for (Skill& s : b.pc.thief_skills) s.points = 0;
+            } else if (b.choices.thief_skills) {
+                // Spent as given.
+            } else {
+                spend_default(b, rogue, points, per_skill);
+            }
+            if (b.refusal && b.refusal->option == "--thief-skills")
+                spend_default(b, rogue, points, per_skill);
+        }
+        for (Skill& s : b.pc.thief_skills) total(s);
+    } else if (b.choices.make_choices && b.choices.thief_skills) {
+        b.refuse("--thief-skills", b.class_text() + " has no thief skills");
+    }
+    if (b.has(BaseClass::ranger)) {
+        const RangerSkills base = ranger_skills(b.level_of(BaseClass::ranger));
+        for (const auto& [key, pct] :
+             {std::pair<std::string_view, int>{"hide_in_shadows", base.hide_in_shadows_pct},
+              {"move_silently", base.move_silently_pct}}) {
+            Skill s = make_skill(b, "ranger", key, pct);
+            total(s);
+            b.pc.ranger_skills.push_back(s);
+        }
+    }
+}
+
+}  // namespace vellamor::play
