@@ -78,8 +78,10 @@ void spend_default(Build& b, BaseClass base, int points, int per_skill) {
 bool spend_given(Build& b, int points, int per_skill) {
     int sum = 0;
     for (const auto& [key, value] : *b.choices.thief_skills) {
+        // A structured binding cannot be captured by the browser build's compiler (clang 14).
+        const std::string& wanted = key;
         auto s = std::find_if(b.pc.thief_skills.begin(), b.pc.thief_skills.end(),
-                              [&](const Skill& k) { return k.key == key; });
+                              [&](const Skill& k) { return k.key == wanted; });
         if (s == b.pc.thief_skills.end()) {
             const bool known = std::find(std::begin(thief_skill_keys), std::end(thief_skill_keys),
                                          key) != std::end(thief_skill_keys);
