@@ -488,10 +488,13 @@ var Module = (function () {
   let tapping = false;
 
   // A tap on a menu entry moves the highlight there; a tap on the
-  // highlighted entry chooses it. Entries stand in the highlighted one's
-  // column. Elsewhere a tap is Enter on a screen that waits for any key.
+  // highlighted entry chooses it. The highlight steps through the entries
+  // with Up and Down, wrapping, so any entry that can be chosen is reached
+  // within one round; one that cannot (shown with a star) is left alone.
+  // Elsewhere a tap is Enter on a screen that waits for any key.
   // A tap made while the highlight is still moving waits for it.
   let pendingTap = null;
+  const columnOrder = (a, b) => (a.x !== b.x ? a.x - b.x : a.y - b.y);
   async function tapped(point) {
     if (tapping) {
       pendingTap = point;
@@ -503,18 +506,20 @@ var Module = (function () {
         (t) => point.x >= t.x - 3 && point.x <= t.x + t.w + 3 && point.y >= t.y - 2 && point.y <= t.y + t.h + 2
       );
       const current = shown.texts.find((t) => t.hl);
-      if (menuScreens.includes(shown.screen) && current && at && Math.abs(at.x - current.x) <= 2) {
+      if (menuScreens.includes(shown.screen) && current && at && at.entry) {
         if (at.hl) {
           sendKey('Enter', 'Enter');
           return;
         }
-        const step = at.y > current.y ? ['ArrowDown', 'ArrowDown'] : ['ArrowUp', 'ArrowUp'];
-        for (let i = 0; i < 40; i += 1) {
+        if (at.text.startsWith('*')) return;
+        const entries = shown.texts.filter((t) => t.entry).length;
+        const step = columnOrder(at, current) > 0 ? ['ArrowDown', 'ArrowDown'] : ['ArrowUp', 'ArrowUp'];
+        for (let i = 0; i < entries; i += 1) {
           if (!sendKey(...step)) return;
           await screenDone();
           await new Promise((r) => setTimeout(r, 0));
           const now = shown.texts.find((t) => t.hl);
-          if (!now || (now.x === at.x && now.y === at.y)) return;
+          if (!now || (now.x === at.x && now.y === at.y) || (now.x === current.x && now.y === current.y)) return;
         }
       } else if (shown.keys.length === 1 && shown.keys[0] === 'Enter') {
         sendKey('Enter', 'Enter');

@@ -100,6 +100,21 @@ void append_json_string(std::string& out, std::string_view utf8) {
     out += '"';
 }
 
+// The menu entries: the texts on the highlighted entry's ground, of its
+// height, in the highlight's or an entry's colours (white, or light grey
+// for those that cannot be chosen).
+void mark_entries(ShownScreen& shown) {
+    const ShownText* current = nullptr;
+    for (const ShownText& t : shown.texts)
+        if (t.highlighted) current = &t;
+    if (current == nullptr || current->ground < 0) return;
+    const int ground = current->ground, height = current->height, colour = current->colour;
+    for (ShownText& t : shown.texts)
+        t.entry =
+            t.ground == ground && std::abs(t.height - height) <= 1 &&
+            (t.colour == colour || t.colour == colours::white || t.colour == colours::light_grey);
+}
+
 }  // namespace
 
 std::string_view web_screen_name(WebScreen screen) {
@@ -186,8 +201,21 @@ ShownScreen ScreenTexts::shown() const {
         for (const std::uint32_t at : n.ink)
             if (palette[pixels[at]] == ink) ++kept;
         if (kept * 2 < n.ink.size()) continue;
-        out.texts.push_back(
-            {n.x, n.y, n.width, n.height, n.colour, 0, false, cp437_to_utf8(words)});
+        // Its ground: the colour most of its box shows besides its ink.
+        std::array<int, 64> count{};
+        const int x1 = std::max(n.x, 0), x2 = std::min(n.x + n.width, GraphicsLayer::width);
+        const int y1 = std::max(n.y, 0), y2 = std::min(n.y + n.height, GraphicsLayer::height);
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x) {
+                const std::uint8_t c =
+                    palette[pixels[static_cast<std::size_t>(y * GraphicsLayer::width + x)]];
+                if (c != ink) ++count[c & 63];
+            }
+        const auto most = std::max_element(count.begin(), count.end());
+        ShownText shown_text{n.x, n.y,   n.width, n.height, n.colour,
+                             0,   false, false,   -1,       cp437_to_utf8(words)};
+        if (*most > 0) shown_text.ground = static_cast<int>(most - count.begin());
+        out.texts.push_back(std::move(shown_text));
     }
     // Reading order: lines from the top, each from the left. A text belongs
     // to the line above when it starts within half that line's height of it.
@@ -210,6 +238,7 @@ ShownScreen ScreenTexts::shown() const {
     out.screen = identify_screen(out.texts);
     if (const int colour = highlight_colour(out.screen); colour >= 0)
         for (ShownText& t : out.texts) t.highlighted = t.colour == colour;
+    mark_entries(out);
     return out;
 }
 
@@ -238,7 +267,8 @@ std::string shown_screen_json(const ShownScreen& shown) {
         out += "{\"x\":" + std::to_string(t.x) + ",\"y\":" + std::to_string(t.y) +
                ",\"w\":" + std::to_string(t.width) + ",\"h\":" + std::to_string(t.height) +
                ",\"line\":" + std::to_string(t.line) +
-               ",\"hl\":" + (t.highlighted ? "true" : "false") + ",\"text\":";
+               ",\"hl\":" + (t.highlighted ? "true" : "false") +
+               ",\"entry\":" + (t.entry ? "true" : "false") + ",\"text\":";
         append_json_string(out, t.text);
         out += '}';
     }

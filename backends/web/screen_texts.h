@@ -45,6 +45,10 @@ struct ShownText {
     int colour = 0;
     int line = 0;  // its line on the screen, counted from 0 at the top
     bool highlighted = false;
+    // A menu entry: a text on the same ground as the highlighted one, in a
+    // menu's colours; the highlight steps through them column after column.
+    bool entry = false;
+    int ground = -1;   // the colour value most of its box shows besides its ink
     std::string text;  // UTF-8, blanks at both ends removed
 };
 
@@ -54,7 +58,7 @@ struct ShownScreen {
 };
 
 // The texts a screen shows, as one JSON object:
-// {"screen":NAME,"keys":[...],"texts":[{"x","y","w","h","line","hl","text"}...]}.
+// {"screen":NAME,"keys":[...],"texts":[{"x","y","w","h","line","hl","entry","text"}...]}.
 std::string shown_screen_json(const ShownScreen& shown);
 
 class ScreenTexts : public TextWatcher {

@@ -129,11 +129,17 @@ try {
   check(await phone.$('#keys button[data-key="R"]') !== null, 'the race menu offers R');
   const race = await phone.evaluate(() => Module.page.shown.texts.find((t) => t.hl).text);
   await tapText(phone, race);
-  // The class, alignment and sex menus, each chosen with the Enter key.
+  // The class menu's second column: a tap moves the highlight to Thief, a second chooses it.
+  await screenIs(phone, 'choice-menu');
+  await tapText(phone, 'Thief');
+  check(await phone.waitForFunction(() => Module.page.shown.texts.some((t) => t.hl && t.text === 'Thief') && Module.page.waitingForKey, { timeout: 10000 })
+    .then(() => true, () => false), 'a tap in the second column moves the highlight there');
+  // The class, alignment and sex menus, chosen with a tap and the Enter key.
   for (let step = 0; step < 3; step += 1) {
     await screenIs(phone, 'choice-menu');
     const before = await phone.evaluate(() => JSON.stringify(Module.page.shown));
-    await tapKey(phone, 'Enter');
+    if (step === 0) await tapText(phone, 'Thief');
+    else await tapKey(phone, 'Enter');
     await phone.waitForFunction((b) => JSON.stringify(Module.page.shown) !== b && Module.page.waitingForKey, { timeout: 20000 }, before);
   }
   await screenIs(phone, 'name-entry');

@@ -75,10 +75,10 @@ TEST_F(Drawn, TextsOfTheOtherPageWaitUntilItIsShown) {
 TEST(ScreenTextsJson, EscapesAndNamesTheScreensKeys) {
     ShownScreen s;
     s.screen = WebScreen::sheet;
-    s.texts.push_back({1, 2, 3, 4, 0, 0, true, "say \"hi\"\\\x01"});
+    s.texts.push_back({1, 2, 3, 4, 0, 0, true, false, 1, "say \"hi\"\\\x01"});
     EXPECT_EQ(shown_screen_json(s),
               R"({"screen":"sheet","keys":["P","S","A"],"texts":[{"x":1,"y":2,"w":3,"h":4,)"
-              R"("line":0,"hl":true,"text":"say \"hi\"\\\u0001"}]})");
+              R"("line":0,"hl":true,"entry":false,"text":"say \"hi\"\\\u0001"}]})");
 }
 
 }  // namespace
