@@ -1,6 +1,5 @@
-// The PDF sheet that every save writes beside NAME.DAT and NAME.CHR: the
-// first sheet of a run (cairo and fontconfig find and load the font) and
-// every later one.
+// The PDF sheet that every save writes beside NAME.DAT and NAME.CHR, as a
+// batch writes them (the stroked fonts' glyph programs are built once a run).
 
 #include <benchmark/benchmark.h>
 

@@ -18,7 +18,7 @@ fi
 
 build="$repo/build-bench"
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELLAMOR_BENCH=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target vellamor_bench pty_probe herogen herogen-text vellamor x11_probe minimal_sdl >/dev/null
+cmake --build "$build" -j "$(( $(nproc) < 6 ? $(nproc) : 6 ))" --target vellamor_bench pty_probe herogen herogen-text vellamor x11_probe minimal_sdl >/dev/null
 bin="$build/bin"
 
 work=$(mktemp -d)
@@ -56,7 +56,7 @@ for edition in Graphics Text; do
     figure "creation-run-$name-abandoned-per-key" \
         "$(us "$(median "BM_CreationRun${edition}Abandoned" cpu_time)" "$(median "BM_CreationRun${edition}Abandoned" keys)")" us/key
 done
-figure pdf-sheet "$(us "$(median BM_PdfSheet cpu_time)")" ms
+figure pdf-sheet "$(us "$(median BM_PdfSheet cpu_time)" 0.001)" us
 figure draw-character-sheet "$(us "$(median BM_CharacterSheet cpu_time)")" us
 figure draw-glossary-screen "$(us "$(median BM_GlossaryScreen cpu_time)")" us
 figure draw-glossary-page-turn \
@@ -106,10 +106,36 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 [ -n "$port" ] || fail "no web server"
-node "$repo/e2e/web/measure.mjs" "http://127.0.0.1:$port/" || fail "web measurements"
+# The anchor: the least WebAssembly page that shows a frame, built here.
+anchor="$site/bench-anchor"
+mkdir -p "$anchor"
+cp "$repo/bench/web_anchor/index.html" "$anchor/"
+NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH} \
+    em++ -O2 "$repo/bench/web_anchor/anchor.cpp" -o "$anchor/anchor.js" >"$work/anchor-build.log" 2>&1 \
+    || { cat "$work/anchor-build.log" >&2; fail "anchor page build"; }
+node "$repo/e2e/web/measure.mjs" "http://127.0.0.1:$port/" "http://127.0.0.1:$port/bench-anchor/" \
+    || fail "web measurements"
 kill "$WEB" 2>/dev/null; wait "$WEB" 2>/dev/null || true
 
 # --- herogen-text in a pseudo-terminal -----------------------------------
+# What each program maps before its first instruction, against dialog(1).
+libraries() { ldd "$1" | grep -c '=>\|ld-linux'; }
+figure text-shared-libraries-at-start "$(libraries "$bin/herogen-text")" libraries
+figure dialog-shared-libraries-at-start "$(libraries "$(command -v dialog)")" libraries
+# --version, the least a start can do: the mean of 50 runs, wall clock.
+version_ms() {  # program...
+    local t0 t1
+    t0=$(date +%s%N)
+    for _ in $(seq 50); do "$@" --version >/dev/null 2>&1; done
+    t1=$(date +%s%N)
+    awk -v t=$((t1 - t0)) 'BEGIN { printf "%.2f", t / 50 / 1e6 }'
+}
+text_version=$(version_ms "$bin/herogen-text")
+dialog_version=$(version_ms "$(command -v dialog)")
+figure text-version-run "$text_version" ms
+figure dialog-version-run "$dialog_version" ms
+figure text-version-run-to-dialog "$(awk -v a="$text_version" -v b="$dialog_version" 'BEGIN { printf "%.2f", a / b }')" x
+
 # Cursor keys as a terminal sends them once the program has switched the
 # keypad to application mode.
 down='\eOB'
@@ -145,15 +171,21 @@ grep -v '^step:' "$work/text.out" | awk -F': ' '{ split($2, v, " "); if (!($1 in
 items=()
 for n in $(seq 10); do items+=("$n" "Entry number $n"); done
 "$bin/pty_probe" "$(command -v dialog)" --menu "Choose one" 20 50 10 "${items[@]}" -- \
-    wait 'Entry number 10' quiet 300 mark start \
+    wait 'Entry number 10' time dialog-start-to-menu quiet 300 mark start \
     send "$down" quiet 300 mark dialog-menu-move-bytes \
-    send "$down" quiet 300 mark dialog-menu-move-bytes >"$work/dialog.out" 2>&1 ||
+    send "$down" quiet 300 mark dialog-menu-move-bytes \
+    send '\r' end >"$work/dialog.out" 2>&1 ||
     { cat "$work/dialog.out" >&2; fail "dialog run"; }
 largest() { awk -F': ' -v n="$1" '$1 == n { split($2, v, " "); if (v[1] + 0 > m) m = v[1] + 0 } END { print m }' "$2"; }
 dialog_move=$(largest dialog-menu-move-bytes "$work/dialog.out")
 text_move=$(largest text-menu-move-bytes "$work/text.out")
 figure dialog-menu-move-bytes "$dialog_move" bytes
 figure text-menu-move-to-dialog "$(awk -v a="$text_move" -v b="$dialog_move" 'BEGIN { printf "%.2f", a / b }')" x
+dialog_start=$(largest dialog-start-to-menu "$work/dialog.out")
+text_start=$(largest text-start-to-title "$work/text.out")
+figure dialog-start-to-menu "$dialog_start" ms
+figure text-start-to-title-to-dialog "$(awk -v a="$text_start" -v b="$dialog_start" 'BEGIN { printf "%.2f", a / b }')" x
+figure dialog-peak-memory "$(largest peak-memory "$work/dialog.out")" MiB
 
 # --- herogen under Xvfb --------------------------------------------------
 source "$repo/e2e/lib/xvfb.sh"
@@ -269,8 +301,8 @@ close_window() {
     wait "$APP" 2>/dev/null || true
     APP=
 }
-per_key() {  # label: CPU per key of APP plus the X server over 100 highlight moves
-    "$probe" cpu-keys "$WID" Down 100 20 "$APP" "$XVFB" | awk -F': ' -v l="$1" '/^total/ { split($2, v, " "); printf "%s: %s us/key\n", l, v[1] }'
+per_key() {  # label [KEYSYM]: CPU per key of APP plus the X server over 100 keys (Down)
+    "$probe" cpu-keys "$WID" "${2:-Down}" 100 20 "$APP" "$XVFB" | awk -F': ' -v l="$1" '/^total/ { split($2, v, " "); printf "%s: %s us/key\n", l, v[1] }'
 }
 
 start_xvfb "$work" || fail "Xvfb did not start"
@@ -292,8 +324,14 @@ open_window Vellamor "$bin/herogen"
 sleep 0.3
 per_key graphics-cpu-per-key-main-menu | tee "$work/menu.txt"
 "$probe" latency "$WID" Down 29 | awk -F': ' '/median/ { print "graphics-key-to-pixels-median: " $2 } /worst/ { print "graphics-key-to-pixels-worst: " $2 }'
-# 129 moves over three entries: the cursor is on the second; one more is the glossary.
-"$probe" keys "$WID" Down 1 50
+# A key the main menu ignores ("x"), against the move above.
+per_key graphics-cpu-per-ignored-key-main-menu x | tee "$work/ignored.txt"
+awk -F': ' 'FNR == 1 { split($2, v, " "); x[FILENAME] = v[1] }
+    END { printf "graphics-cpu-per-ignored-key-to-move: %.2f x\n", x[ARGV[2]] / x[ARGV[1]] }' "$work/menu.txt" "$work/ignored.txt"
+# The cursor started on the first of the three entries and has made 129
+# moves; the glossary is the third.
+menu_moves=$((100 + 29))
+"$probe" keys "$WID" Down $(( (2 - menu_moves % 3 + 3) % 3 )) 50
 "$probe" keys "$WID" Return 1 500
 per_key graphics-cpu-per-key-glossary | tee "$work/glossary.txt"
 awk -F': ' 'FNR == 1 { split($2, v, " "); x[FILENAME] = v[1] }
@@ -327,4 +365,8 @@ close_window
 open_window Vellamor "$bin/herogen"
 "$probe" keys "$WID" space 1 3000
 bytes_per_move graphics-x-bytes-per-move-no-shm
+# 100 moves from the first entry: one more is the glossary (the third).
+"$probe" keys "$WID" Down $(( (2 - 100 % 3 + 3) % 3 )) 50
+"$probe" keys "$WID" Return 1 1500
+bytes_per_move graphics-x-bytes-per-glossary-move-no-shm
 close_window

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The web edition in headless Chromium (e2e/web/browser_test.mjs): builds
-# it with emscripten, serves it on 127.0.0.1 and compares it with its native
-# twin. Skips (77) when a tool is missing, except in CI, where it must run.
+# The web edition in headless browsers: builds it with emscripten, serves it
+# on 127.0.0.1, compares it in Chromium with its native twin
+# (e2e/web/browser_test.mjs), then drives it as a phone, a keyboard and a
+# screen-reader user would in Chromium and Firefox (e2e/web/access_test.mjs).
+# Skips (77) when a tool is missing, except in CI, where it must run.
 set -euo pipefail
 bin=$1
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
-for tool in emcmake chromium node npm python3; do
+for tool in emcmake chromium firefox-esr pdftotext node npm python3; do
     if ! command -v "$tool" >/dev/null; then
         [ "${CI:-}" = true ] && { echo "FAIL: $tool is missing" >&2; exit 1; }
         echo "SKIP: $tool is missing"; exit 77
@@ -37,4 +39,9 @@ done
 [ -n "$port" ] || { cat "$work/server.log" >&2; echo "FAIL: no web server" >&2; exit 1; }
 
 keep=${VELLAMOR_KEEP_WORK:+$VELLAMOR_KEEP_WORK}
-node "$repo/e2e/web/browser_test.mjs" "http://127.0.0.1:$port/" "$bin/vellamor_web_replay" "${keep:-$work}"
+status=0
+node "$repo/e2e/web/browser_test.mjs" "http://127.0.0.1:$port/" "$bin/vellamor_web_replay" "${keep:-$work}" || status=1
+for browser in chromium firefox; do
+    node "$repo/e2e/web/access_test.mjs" "http://127.0.0.1:$port/" "${keep:-$work}" "$browser" || status=1
+done
+exit $status

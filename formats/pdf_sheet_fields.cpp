@@ -1,5 +1,7 @@
 #include "formats/pdf_sheet_fields.h"
 
+#include <charconv>
+
 #include "platform/cp437.h"
 
 namespace vellamor::pdf_sheet {
@@ -20,7 +22,55 @@ std::string with_unit(int value, const char* unit) {
     return number(value) + " " + unit;
 }
 
+const char* ordinal_suffix(int n) {
+    if (n % 100 >= 11 && n % 100 <= 13) return "th";
+    switch (n % 10) {
+        case 1:
+            return "st";
+        case 2:
+            return "nd";
+        case 3:
+            return "rd";
+        default:
+            return "th";
+    }
+}
+
 }  // namespace
+
+std::string strength_notation(int strength, int exceptional) {
+    std::string text = number(strength);
+    if (strength == 18 && exceptional >= 1 && exceptional <= 100) {
+        // Two digits after the stroke; 100 is written 00.
+        const int two = exceptional % 100;
+        text.append(two < 10 ? "/0" : "/").append(number(two));
+    }
+    return text;
+}
+
+std::string bonus_spells_text(std::string_view levels) {
+    std::string text;
+    std::size_t at = 0;
+    while (at < levels.size()) {
+        std::size_t end = levels.find(',', at);
+        if (end == std::string_view::npos) end = levels.size();
+        std::string_view item = levels.substr(at, end - at);
+        while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+        while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+        int level = 0;
+        const bool whole =
+            !item.empty() && std::from_chars(item.data(), item.data() + item.size(), level).ptr ==
+                                 item.data() + item.size();
+        if (!item.empty() && !(whole && level == 0)) {
+            if (!text.empty()) text += ", ";
+            text += whole ? number(level) + ordinal_suffix(level) : std::string(item);
+        }
+        at = end + 1;
+    }
+    return text.empty() ? "none" : text;
+}
+
+namespace {}  // namespace
 
 std::vector<Field> identity_fields(const CharacterRecord& r) {
     return {{"Race", text(r.RaceName)},           {"Class", text(r.ClassName)},
@@ -37,11 +87,9 @@ std::vector<Field> personal_fields(const CharacterRecord& r) {
 }
 
 std::vector<AbilityRow> ability_rows(const CharacterRecord& r) {
-    std::string strength = number(r.Strength);
-    if (r.ExceptionalStr > 0) strength.append("/").append(number(r.ExceptionalStr)).append("%");
     return {
         {"Strength",
-         strength,
+         strength_notation(r.Strength, r.ExceptionalStr),
          {{"Hit/Dmg Adj", text(r.StrHitDam)},
           {"Weight Allow", with_unit(r.StrWeightAllow, "lb")},
           {"Max Press", with_unit(r.StrMaxPress, "lb")},
@@ -66,7 +114,7 @@ std::vector<AbilityRow> ability_rows(const CharacterRecord& r) {
         {"Wisdom",
          number(r.Wisdom),
          {{"Magic Def Adj", number(r.WisMagicAdj)},
-          {"Bonus Spells", text(r.WisBonusSpells)},
+          {"Bonus Spells", bonus_spells_text(text(r.WisBonusSpells))},
           {"Spell Failure", number(r.WisSpellFailure) + "%"}}},
         {"Charisma",
          number(r.Charisma),

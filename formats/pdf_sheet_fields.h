@@ -4,8 +4,10 @@
 // walks, and that tests hold against the record.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "rules/play/play_character.h"
 #include "rules/records.h"
 
 namespace vellamor::pdf_sheet {
@@ -33,7 +35,40 @@ struct AbilityRow {
 };
 std::vector<AbilityRow> ability_rows(const CharacterRecord& record);
 
+// A Strength score as the rules write it: 18/04, 18/93, 18/00 for an
+// exceptional strength of 4, 93, 100; any other score plain.
+std::string strength_notation(int strength, int exceptional);
+
+// The Wisdom bonus spells as the record holds them ("1,1,2": a spell of
+// each level listed) written out: "1st, 1st, 2nd", or "none" for an empty
+// list or "0".
+std::string bonus_spells_text(std::string_view levels);
+
 // Saving throws, then proficiency slots.
 std::vector<Section> closing_sections(const CharacterRecord& record);
+
+// A block of the play values' pages, in one of four shapes.
+struct Block {
+    enum class Shape {
+        cells,  // framed cells, caption above value, four to a row
+        table,  // a row of column captions, then rows of values
+        lines,  // one caption and its (wrapped) value to a line
+        ruled,  // like lines, then ruled blank lines to fill by hand
+    };
+    Shape shape = Shape::cells;
+    std::string heading;
+    std::vector<Field> fields;                   // cells, lines, ruled
+    std::vector<std::string> columns;            // table
+    std::vector<std::vector<std::string>> rows;  // table, each as long as columns
+    int blank_lines = 0;                         // ruled
+};
+
+// Every value of the ready-to-play character that the record does not hold,
+// in reading order; a character whose choices were not made (one from the
+// interactive editions) gets its choice blocks ruled and blank.
+std::vector<Block> play_blocks(const PlayCharacter& play);
+
+// "+2", "0", "-1": a modifier as the tables write it.
+std::string signed_number(int value);
 
 }  // namespace vellamor::pdf_sheet

@@ -2,9 +2,10 @@
 // Saving a character as both editions do it: NAME.DAT, NAME.CHR and
 // NAME.PDF, the sheet to share and print, as one set.
 //
-// Whether a build has the PDF sheet is its own explicit choice: the build
-// sets VELLAMOR_PDF_SHEET to 1 (the desktop programs) or 0 (the web
-// edition, whose browser has no cairo: there a save writes the pair only).
+// Whether a build writes the PDF sheet itself is its own explicit choice:
+// the build sets VELLAMOR_PDF_SHEET to 1 (the desktop programs) or 0 (the
+// web edition, whose page draws the PDF with a library of its own: there a
+// save writes the pair, then hands the character on, see below).
 #ifndef VELLAMOR_PDF_SHEET
 #error "the build must say whether it has the PDF sheet: VELLAMOR_PDF_SHEET=0 or 1"
 #endif
@@ -23,5 +24,14 @@ namespace vellamor {
 // included, leaves every earlier file as it was.
 int save_character_documents(Files& files, std::string_view name_cp437,
                              const CharacterRecord& record, SavedFile& failed_at);
+
+#if !VELLAMOR_PDF_SHEET
+// A build without the PDF sheet defines this: it runs once NAME.DAT and
+// NAME.CHR are saved, and gives the character's other documents their home
+// (the web edition: NAME.JSON, and the sheet's layout to the page). Returns
+// 0 or an io_error code, naming the file in `failed_at`; the pair stays.
+int hand_on_saved_character(Files& files, std::string_view stem, const CharacterRecord& record,
+                            SavedFile& failed_at);
+#endif
 
 }  // namespace vellamor

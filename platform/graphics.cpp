@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/line_pixels.h"
+
 namespace vellamor {
 namespace {
 
@@ -67,18 +69,24 @@ void GraphicsLayer::reset_settings() {
     if (shown_page_ != 0) changes_.add_all();
     shown_page_ = 0;
     ++version_;
+    ++pixels_version_;
 }
 
 void GraphicsLayer::clear_page(int page) {
     pages_[static_cast<std::size_t>(page & 1)].fill(0);
+    if (text_watcher_ != nullptr) text_watcher_->page_cleared(page & 1);
     if (page == shown_page_) {
         changes_.add_all();
         ++version_;
+        ++pixels_version_;
     }
 }
 
 void GraphicsLayer::touch_drawing_page() {
-    if (drawing_page_ == shown_page_) ++version_;
+    if (drawing_page_ == shown_page_) {
+        ++version_;
+        ++pixels_version_;
+    }
 }
 
 void GraphicsLayer::open_graphics() {
@@ -156,26 +164,7 @@ void GraphicsLayer::line(int x1, int y1, int x2, int y2) {
         touch_drawing_page();
         return;
     }
-    const int dx = std::abs(x2 - x1);
-    const int dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1;
-    const int sy = y1 < y2 ? 1 : -1;
-    int err = dx + dy;
-    int x = x1;
-    int y = y1;
-    for (;;) {
-        put_pixel(x, y, colour_);
-        if (x == x2 && y == y2) break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
+    for_each_line_pixel(x1, y1, x2, y2, [this](int x, int y) { put_pixel(x, y, colour_); });
     touch_drawing_page();
 }
 
@@ -322,6 +311,7 @@ void GraphicsLayer::set_shown_page(int page) {
     if ((page & 1) != shown_page_) {
         changes_.add_all();
         ++version_;
+        ++pixels_version_;
     }
     shown_page_ = page & 1;
 }
@@ -342,19 +332,33 @@ void GraphicsLayer::note_palette_changes() {
     }
     presented_palette_ = palette_;
     if (!any || changes_.whole) return;
-    // A flashing screen changes a few entries used by a few texts, so the
-    // rows are searched for those pixels rather than repainted whole.
-    std::array<bool, 256> uses{};
-    for (std::size_t i = 0; i < 256; ++i) uses[i] = changed[i & 15];
-    const Page& shown = pages_[static_cast<std::size_t>(shown_page_)];
+    // A flashing screen changes a few entries used by a few texts, so only
+    // the pixels of those colours are repainted: each row's extent of each
+    // colour, found in one pass over the shown page and kept while its
+    // pixels stay as they are (a flashing screen changes only its palette).
+    if (colour_rows_version_ != pixels_version_ || colour_rows_.empty()) {
+        colour_rows_.assign(16 * height, ScreenChanges::Span{});
+        const Page& shown = pages_[static_cast<std::size_t>(shown_page_)];
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t* row = &shown[offset(0, y)];
+            ScreenChanges::Span* spans = &colour_rows_[static_cast<std::size_t>(y) * 16];
+            for (int x = 0; x < width; ++x) {
+                ScreenChanges::Span& span = spans[row[x] & 15];
+                if (span.left > x) span.left = static_cast<std::int16_t>(x);
+                span.right = static_cast<std::int16_t>(x);
+            }
+        }
+        colour_rows_version_ = pixels_version_;
+    }
     for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = &shown[offset(0, y)];
-        int left = 0;
-        while (left < width && !uses[row[left]]) ++left;
-        if (left == width) continue;
-        int right = width - 1;
-        while (!uses[row[right]]) --right;
-        changes_.add(y, left, right);
+        const ScreenChanges::Span* spans = &colour_rows_[static_cast<std::size_t>(y) * 16];
+        int left = width, right = -1;
+        for (std::size_t c = 0; c < 16; ++c) {
+            if (!changed[c] || spans[c].empty()) continue;
+            left = std::min<int>(left, spans[c].left);
+            right = std::max<int>(right, spans[c].right);
+        }
+        if (left <= right) changes_.add(y, left, right);
     }
 }
 

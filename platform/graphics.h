@@ -50,6 +50,24 @@ class HeadlessDisplay : public Display {
     bool available = true;
 };
 
+// Told of each text the layer draws and of each page cleared, so that a
+// backend can offer the screen's words to assistive technology. Watching
+// changes nothing on the raster.
+struct DrawnText {
+    int page = 0;
+    int x = 0, y = 0;           // top-left corner, as draw_text takes it
+    int width = 0, height = 0;  // the box that holds the text's ink
+    int colour = 0;
+    std::string_view text;  // code page 437
+};
+
+class TextWatcher {
+  public:
+    virtual ~TextWatcher() = default;
+    virtual void text_drawn(const DrawnText& text) = 0;
+    virtual void page_cleared(int page) = 0;
+};
+
 class GraphicsLayer {
   public:
     static constexpr int width = 640;
@@ -91,6 +109,8 @@ class GraphicsLayer {
     int text_height() const;
     void set_drawing_page(int page);
     void set_shown_page(int page);
+    // The one watcher of the texts drawn (nullptr: none).
+    void watch_texts(TextWatcher* watcher) { text_watcher_ = watcher; }
 
     // Inspection, for presenters and tests.
     std::uint8_t pixel(int page, int x, int y) const;
@@ -123,6 +143,21 @@ class GraphicsLayer {
     void draw_bitmap_text(int x, int y, std::string_view text);
     void draw_stroke_text(int x, int y, std::string_view text);
 
+    // A stroked glyph's pixels as its strokes draw them with the pen at the
+    // origin (its left edge, its cap top), and each row's extent of them:
+    // drawn once a run for each font, size and character (the table is
+    // shared by every raster of the process, which draws from one thread),
+    // then moved into place.
+    struct GlyphPixels {
+        struct Row {
+            std::int16_t y, left, right;
+        };
+        std::vector<std::pair<std::int16_t, std::int16_t>> pixels;  // x, y
+        std::vector<Row> rows;
+        int advance = 0;
+    };
+    const GlyphPixels& stroke_glyph_pixels(unsigned char ch) const;
+
     Display& display_;
     std::array<Page, 2> pages_{};
     std::array<std::uint8_t, 16> palette_{};
@@ -137,7 +172,14 @@ class GraphicsLayer {
     int shown_page_ = 0;
     int failing_resource_ = -2;
     std::uint64_t version_ = 0;
+    TextWatcher* text_watcher_ = nullptr;
+    // Counts the changes to the shown page's pixels (not its palette).
+    std::uint64_t pixels_version_ = 0;
     ScreenChanges changes_;
+    // Each row's extent of each colour on the shown page (16 spans a row),
+    // as of pixels_version_ colour_rows_version_: what a palette change repaints.
+    std::vector<ScreenChanges::Span> colour_rows_;
+    std::uint64_t colour_rows_version_ = 0;
     std::array<std::uint8_t, 16> presented_palette_{};
     // Scratch space of the flood fill, kept between fills to spare allocations.
     std::vector<std::uint8_t> fill_open_;

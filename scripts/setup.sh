@@ -3,7 +3,7 @@
 
 # Packages the build needs.
 build_packages=(g++ cmake make pkg-config libsdl2-dev libncurses-dev libgtest-dev googletest libpng-dev
-                hershey-fonts-data libcups2-dev libcairo2-dev fonts-dejavu-core)
+                hershey-fonts-data libcups2-dev zlib1g-dev fonts-dejavu-core)
 # Packages ./package.sh needs to build and check the Debian package.
 package_packages=(debhelper dpkg-dev fakeroot lintian)
 # The window reads its keys through libX11 beside SDL2, which pulls it in but does not promise it.
@@ -16,9 +16,10 @@ test_packages=(xvfb xdotool imagemagick x11-utils libxtst-dev tmux man-db groff-
 test_packages+=(clang libclang-rt-14-dev)
 
 # Packages of the web edition's build and its browser test (./run.sh web,
-# the e2e tests): Debian's emscripten, Chromium, and a web server; npm from
+# the e2e tests): Debian's emscripten, Chromium and Firefox, a web server,
+# and poppler-utils for reading the browser's PDF sheet back; npm from
 # Debian only where the machine has none of its own.
-web_packages=(emscripten chromium python3)
+web_packages=(emscripten chromium firefox-esr python3 poppler-utils)
 command -v npm >/dev/null || web_packages+=(npm)
 
 install_missing() {

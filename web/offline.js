@@ -4,7 +4,10 @@
 'use strict';
 
 const cacheName = 'vellamor';
-const siteFiles = ['./', 'index.html', 'vellamor-page.js', 'vellamor.js', 'vellamor.wasm', 'offline.js'];
+const siteFiles = [
+  './', 'index.html', 'vellamor-page.js', 'vellamor.js', 'vellamor.wasm', 'offline.js', 'manifest.webmanifest',
+  'favicon.ico', 'icons/vellamor-192.png', 'icons/vellamor-512.png', 'pdf-lib.min.js', 'sheet-pdf.js',
+];
 
 // The first visit keeps a copy of the whole site at once, before the page
 // that registered this worker is reloaded.

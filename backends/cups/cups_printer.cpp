@@ -1,10 +1,9 @@
 #include "backends/cups/cups_printer.h"
 
-#include <cups/cups.h>
-
 #include <cstdint>
 #include <memory>
 
+#include "backends/cups/cups_library.h"
 #include "platform/cp437.h"
 #include "platform/io_error.h"
 
@@ -13,27 +12,27 @@ namespace vellamor {
 namespace {
 
 struct DestinationFree {
-    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+    void operator()(cups_dest_t* dest) const { libcups::cupsFreeDests(1, dest); }
 };
 using Destination = std::unique_ptr<cups_dest_t, DestinationFree>;
 
 Destination find_destination(const std::string& queue) {
-    return Destination(
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.empty() ? nullptr : queue.c_str(), nullptr));
+    return Destination(libcups::cupsGetNamedDest(CUPS_HTTP_DEFAULT,
+                                                 queue.empty() ? nullptr : queue.c_str(), nullptr));
 }
 
 std::string_view option(const cups_dest_t& dest, const char* name) {
-    const char* value = cupsGetOption(name, dest.num_options, dest.options);
+    const char* value = libcups::cupsGetOption(name, dest.num_options, dest.options);
     return value == nullptr ? std::string_view{} : std::string_view{value};
 }
 
 // libcups reports an absent server and an absent queue alike; a connection
 // of its own tells them apart.
 bool server_answers() {
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                5000, nullptr);
+    http_t* http = libcups::httpConnect2(libcups::cupsServer(), libcups::ippPort(), nullptr,
+                                         AF_UNSPEC, libcups::cupsEncryption(), 1, 5000, nullptr);
     if (http == nullptr) return false;
-    httpClose(http);
+    libcups::httpClose(http);
     return true;
 }
 
@@ -104,9 +103,10 @@ int CupsPrinter::end_job() {
         refused != io_error::ok)
         return fail(refused, reason);
 
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, dest->name, title_.c_str(), 0, nullptr);
+    const int job =
+        libcups::cupsCreateJob(CUPS_HTTP_DEFAULT, dest->name, title_.c_str(), 0, nullptr);
     if (job == 0) {
-        switch (cupsLastError()) {
+        switch (libcups::cupsLastError()) {
             case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
                 return fail(io_error::not_ready, "Queue refused job");
             case IPP_STATUS_ERROR_NOT_FOUND:
@@ -120,14 +120,14 @@ int CupsPrinter::end_job() {
                             server_answers() ? "Queue refused job" : "No print server");
         }
     }
-    bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, dest->name, job, title_.c_str(),
-                                  CUPS_FORMAT_TEXT, 1) == HTTP_STATUS_CONTINUE;
-    sent = sent && cupsWriteRequestData(CUPS_HTTP_DEFAULT, text_.data(), text_.size()) ==
+    bool sent = libcups::cupsStartDocument(CUPS_HTTP_DEFAULT, dest->name, job, title_.c_str(),
+                                           CUPS_FORMAT_TEXT, 1) == HTTP_STATUS_CONTINUE;
+    sent = sent && libcups::cupsWriteRequestData(CUPS_HTTP_DEFAULT, text_.data(), text_.size()) ==
                        HTTP_STATUS_CONTINUE;
     // The document is finished even after a failed write, which ends the request.
-    const ipp_status_t finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, dest->name);
+    const ipp_status_t finished = libcups::cupsFinishDocument(CUPS_HTTP_DEFAULT, dest->name);
     if (!sent || finished > IPP_STATUS_OK_CONFLICTING) {
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, dest->name, job, 0);
+        libcups::cupsCancelJob2(CUPS_HTTP_DEFAULT, dest->name, job, 0);
         return fail(io_error::device_write_fault, "Job not sent");
     }
     text_.clear();

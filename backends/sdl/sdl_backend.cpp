@@ -268,6 +268,13 @@ int SdlBackend::take_input(void* backend, SDL_Event* event) {
             if (event->window.event == SDL_WINDOWEVENT_CLOSE) self->close_requested_ = true;
             return 1;
         case SDL_SYSWMEVENT:
+            // Every X event arrives as one of these (they are enabled for the
+            // modifiers of a key press), SDL's own wake-up messages too: one
+            // kept queued would wake the wait, whose next wake-up would come
+            // back as another, over and over. Only a key press's modifiers
+            // are taken; its SDL_KEYDOWN that follows is the event that wakes.
+            self->translate(*event);
+            return 0;
         case SDL_KEYDOWN:
         case SDL_TEXTINPUT:
             break;
@@ -351,7 +358,6 @@ void SdlBackend::handle(const SDL_Event& event) {
                     break;
             }
             break;
-        case SDL_SYSWMEVENT:
         case SDL_KEYDOWN:
         case SDL_TEXTINPUT:
             input_wake_queued_ = false;

@@ -26,6 +26,8 @@ EM_JS(void, page_present, (const std::uint32_t* rgba, int width, int height), {
     Module.page.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
 });
 EM_JS(void, page_clear, (), { Module.page.clear(); });
+// The shown texts, the screen and its keys, as JSON (backends/web/screen_texts.h).
+EM_JS(void, page_screen_texts, (const char* json), { Module.page.screenTexts(UTF8ToString(json)); });
 // Resolves when a key arrives or after `ms` milliseconds; never for ms < 0
 // until a key arrives.
 EM_ASYNC_JS(void, page_wait, (int ms), { await Module.page.wait(ms); });
@@ -76,6 +78,8 @@ void WebBackend::present_if_changed() {
     needs_present_ = false;
     if (!raster_shown) {
         page_clear();
+        sent_texts_ = R"({"screen":"unknown","keys":[],"texts":[]})";
+        page_screen_texts(sent_texts_.c_str());
         return;
     }
     presented_version_ = graphics_->version();
@@ -83,6 +87,11 @@ void WebBackend::present_if_changed() {
     expand_to_argb(*graphics_, rgba_.data());
     for (std::uint32_t& pixel : rgba_) pixel = argb_to_rgba_bytes(pixel);
     page_present(rgba_.data(), GraphicsLayer::width, GraphicsLayer::height);
+    std::string texts = shown_screen_json(texts_->shown());
+    if (texts != sent_texts_) {
+        sent_texts_ = std::move(texts);
+        page_screen_texts(sent_texts_.c_str());
+    }
 }
 
 int WebBackend::read_key() {

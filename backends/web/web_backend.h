@@ -9,9 +9,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "backends/web/screen_texts.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -27,8 +30,13 @@ class WebBackend : public Display, public Keyboard, public Clock, public Console
     WebBackend(const WebBackend&) = delete;
     WebBackend& operator=(const WebBackend&) = delete;
 
-    // The raster the canvas shows. Set once, before the first open.
-    void attach(const GraphicsLayer& graphics) { graphics_ = &graphics; }
+    // The raster the canvas shows, whose texts the page is told of. Set
+    // once, before the first open.
+    void attach(GraphicsLayer& graphics) {
+        graphics_ = &graphics;
+        texts_.emplace(graphics);
+        graphics.watch_texts(&*texts_);
+    }
 
     // A key event of the page; false when the key is not one of the
     // program's, so that the browser keeps it.
@@ -58,6 +66,8 @@ class WebBackend : public Display, public Keyboard, public Clock, public Console
     bool needs_present_ = true;
     std::uint64_t presented_version_ = 0;
     std::vector<std::uint32_t> rgba_;
+    std::optional<ScreenTexts> texts_;
+    std::string sent_texts_;
     std::deque<int> keys_;
 };
 

@@ -12,20 +12,12 @@ struct NamedKey {
     int code;
 };
 
-// Keys without a character, by their KeyboardEvent key name.
-constexpr std::array<NamedKey, 22> extended_keys{{
+// Keys without a character, by their KeyboardEvent key name. Of the
+// function keys only F1 (help) is the program's: F5 reloads, F11 fills the
+// screen and F12 opens the developer tools, and the others stay the
+// browser's too.
+constexpr std::array<NamedKey, 11> extended_keys{{
     {"F1", scan::f1},
-    {"F2", scan::f2},
-    {"F3", scan::f3},
-    {"F4", scan::f4},
-    {"F5", scan::f5},
-    {"F6", scan::f6},
-    {"F7", scan::f7},
-    {"F8", scan::f8},
-    {"F9", scan::f9},
-    {"F10", scan::f10},
-    {"F11", scan::f11},
-    {"F12", scan::f12},
     {"Home", scan::home},
     {"ArrowUp", scan::up},
     {"PageUp", scan::page_up},
@@ -38,13 +30,21 @@ constexpr std::array<NamedKey, 22> extended_keys{{
     {"Delete", scan::del},
 }};
 
-// Keys whose character code does not come from their text, by their physical code.
-constexpr std::array<NamedKey, 5> control_keys{{
+// Keys whose character code does not come from their text, by their
+// physical code. Tab is not among them: it moves the browser's focus.
+constexpr std::array<NamedKey, 4> control_keys{{
     {"Enter", key::enter},
     {"NumpadEnter", key::enter},
     {"Escape", key::escape},
     {"Backspace", key::backspace},
-    {"Tab", 9},
+}};
+
+// The same keys by their key name, for the soft keyboards and input methods
+// that give no physical code.
+constexpr std::array<NamedKey, 3> control_key_names{{
+    {"Enter", key::enter},
+    {"Escape", key::escape},
+    {"Backspace", key::backspace},
 }};
 
 // The keypad types its digits and point whatever the NumLock state, which a
@@ -108,6 +108,8 @@ PcKeyCodes pc_key_codes(std::string_view code, std::string_view key, bool ctrl, 
     if (ctrl || alt || meta) return {};
     if (const int c = look_up(keypad_keys, code); c >= 0) return one(c);
     if (const int c = look_up(control_keys, code); c >= 0) return one(c);
+    if (code.empty())
+        if (const int c = look_up(control_key_names, key); c >= 0) return one(c);
     if (const int s = look_up(extended_keys, key); s >= 0) return {2, {0, s}};
     const char32_t cp = single_code_point(key);
     if (cp == static_cast<char32_t>(-1)) return {};

@@ -1,12 +1,13 @@
 // The web edition's figures for bench/run.sh, in headless Chromium: the
 // time from the start of the page's loading to the first title frame, and
-// the CPU the page uses while the program waits at the main menu. Prints
-// "name: value unit" lines.
+// the CPU the page uses while the program waits at the main menu, and, given
+// the anchor page (bench/web_anchor), its first frame measured the same way.
+// Prints "name: value unit" lines.
 //
-//   node measure.mjs SITE_URL
+//   node measure.mjs SITE_URL [ANCHOR_URL]
 import puppeteer from 'puppeteer-core';
 
-const [siteUrl] = process.argv.slice(2);
+const [siteUrl, anchorUrl] = process.argv.slice(2);
 const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   headless: true,
@@ -26,6 +27,19 @@ try {
   }
   firstFrames.sort((a, b) => a - b);
   console.log(`web-first-title-frame: ${firstFrames[2].toFixed(1)} ms`);
+  if (anchorUrl) {
+    const anchorFrames = [];
+    for (let run = 0; run < 5; ++run) {
+      await page.goto(anchorUrl + '?run=' + run);
+      await page.waitForFunction(() => window.anchorFirstFrameMs !== undefined, { timeout: 20000 });
+      anchorFrames.push(await page.evaluate(() => window.anchorFirstFrameMs));
+    }
+    anchorFrames.sort((a, b) => a - b);
+    console.log(`web-anchor-first-frame: ${anchorFrames[2].toFixed(1)} ms`);
+    console.log(`web-first-title-frame-to-anchor: ${(firstFrames[2] / anchorFrames[2]).toFixed(2)} x`);
+    await page.goto(siteUrl + '?run=idle');
+    await page.waitForFunction(() => window.Module && Module.page && Module.page.firstFrameMs !== null, { timeout: 20000 });
+  }
 
   await page.keyboard.press('Space');
   await page.waitForFunction(() => Module.page.waitingForKey, { timeout: 20000 });

@@ -1,12 +1,15 @@
 // Text on the raster: the 8 x 8 bitmap font and the four stroked fonts.
 // Drawing and measuring share one per-glyph advance, so widths add up
 // along a string and a text ends where its width says.
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/fonts/bitmap_font.h"
 #include "platform/fonts/font_metrics.h"
 #include "platform/fonts/stroke_font.h"
 #include "platform/graphics.h"
+#include "platform/line_pixels.h"
 
 namespace vellamor {
 namespace {
@@ -75,6 +78,15 @@ void GraphicsLayer::draw_text(int x, int y, std::string_view text) {
         draw_stroke_text(x, y, text);
     }
     touch_drawing_page();
+    if (text_watcher_ != nullptr) {
+        // The ink of a stroked font starts below y and its descenders reach a
+        // third of the capitals' height below the baseline.
+        const int drop =
+            font_ == font::default8x8 ? 0 : font_metrics::ink_drop_px(font_, text_size_);
+        const int height = text_height();
+        text_watcher_->text_drawn(
+            {drawing_page_, x, y, text_width(text), drop + height + height / 3 + 1, colour_, text});
+    }
 }
 
 void GraphicsLayer::draw_bitmap_text(int x, int y, std::string_view text) {
@@ -95,34 +107,73 @@ void GraphicsLayer::draw_bitmap_text(int x, int y, std::string_view text) {
     }
 }
 
-void GraphicsLayer::draw_stroke_text(int x, int y, std::string_view text) {
+const GraphicsLayer::GlyphPixels& GraphicsLayer::stroke_glyph_pixels(unsigned char ch) const {
+    static std::map<std::uint32_t, GlyphPixels> drawn_glyphs;
+    const auto key = static_cast<std::uint32_t>((font_ * 64 + text_size_) * 256 + drawable(ch));
+    if (const auto found = drawn_glyphs.find(key); found != drawn_glyphs.end())
+        return found->second;
     const StrokeFont& f = stroke_font(font_);
     const double scale = stroke_scale(font_, text_size_);
+    const StrokeGlyph& g = stroke_glyph(f, ch);
+    GlyphPixels drawn;
+    const auto add = [&drawn](int x, int y) {
+        drawn.pixels.emplace_back(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+    };
+    bool pen_down = false;
+    int last_x = 0;
+    int last_y = 0;
+    for (int i = 0; i < g.count; ++i) {
+        const StrokePoint p = f.points[g.first + i];
+        if (p.x == pen_up) {
+            pen_down = false;
+            continue;
+        }
+        const int px = scaled(p.x - g.left, scale);
+        const int py = scaled(p.y - font_metrics::cap_top, scale);
+        if (pen_down) {
+            for_each_line_pixel(last_x, last_y, px, py, add);
+        } else if (i + 1 >= g.count || f.points[g.first + i + 1].x == pen_up) {
+            add(px, py);  // a lone point: a dot of its own
+        }
+        last_x = px;
+        last_y = py;
+        pen_down = true;
+    }
+    // Each pixel once, row by row.
+    std::sort(drawn.pixels.begin(), drawn.pixels.end(), [](auto a, auto b) {
+        return a.second != b.second ? a.second < b.second : a.first < b.first;
+    });
+    drawn.pixels.erase(std::unique(drawn.pixels.begin(), drawn.pixels.end()), drawn.pixels.end());
+    for (const auto& [x, y] : drawn.pixels) {
+        if (drawn.rows.empty() || drawn.rows.back().y != y)
+            drawn.rows.push_back({y, x, x});
+        else
+            drawn.rows.back().right = x;
+    }
+    drawn.advance = stroke_advance(g, scale);
+    return drawn_glyphs.emplace(key, std::move(drawn)).first->second;
+}
+
+void GraphicsLayer::draw_stroke_text(int x, int y, std::string_view text) {
     const int cap_y = y + font_metrics::ink_drop_px(font_, text_size_);
+    Page& page = pages_[static_cast<std::size_t>(drawing_page_)];
+    const auto colour = static_cast<std::uint8_t>(colour_);
     int pen_x = x;
     for (unsigned char ch : text) {
-        const StrokeGlyph& g = stroke_glyph(f, ch);
-        bool pen_down = false;
-        int last_x = 0;
-        int last_y = 0;
-        for (int i = 0; i < g.count; ++i) {
-            const StrokePoint p = f.points[g.first + i];
-            if (p.x == pen_up) {
-                pen_down = false;
-                continue;
-            }
-            const int px = pen_x + scaled(p.x - g.left, scale);
-            const int py = cap_y + scaled(p.y - font_metrics::cap_top, scale);
-            if (pen_down) {
-                line(last_x, last_y, px, py);
-            } else if (i + 1 >= g.count || f.points[g.first + i + 1].x == pen_up) {
-                put_pixel(px, py, colour_);  // a lone point: a dot of its own
-            }
-            last_x = px;
-            last_y = py;
-            pen_down = true;
+        const GlyphPixels& g = stroke_glyph_pixels(ch);
+        for (const auto& [dx, dy] : g.pixels) {
+            const int px = pen_x + dx, py = cap_y + dy;
+            if (px >= 0 && px < width && py >= 0 && py < height)
+                page[static_cast<std::size_t>(py) * width + static_cast<std::size_t>(px)] = colour;
         }
-        pen_x += stroke_advance(g, scale);
+        for (const GlyphPixels::Row& row : g.rows) {
+            const int py = cap_y + row.y;
+            if (py < 0 || py >= height) continue;
+            const int left = std::max(pen_x + row.left, 0);
+            const int right = std::min(pen_x + row.right, width - 1);
+            if (left <= right) note_drawn(py, left, right);
+        }
+        pen_x += g.advance;
     }
 }
 

@@ -163,6 +163,18 @@ TEST(FramePainter, APaletteChangeRepaintsThePixelsOfThatEntry) {
     EXPECT_EQ(changes.last_row, 200);
     EXPECT_EQ(changes.rows[200].left, 100);
     EXPECT_EQ(changes.rows[200].right, 300);
+
+    // Drawn between two flash steps: the next step repaints the new pixels too.
+    g.set_colour(14);
+    g.line(5, 300, 50, 300);
+    (void)g.take_changes();
+    g.set_palette(14, 5);
+    const ScreenChanges again = g.take_changes();
+    EXPECT_EQ(again.first_row, 200);
+    EXPECT_EQ(again.last_row, 300);
+    EXPECT_EQ(again.rows[300].left, 5);
+    EXPECT_EQ(again.rows[300].right, 50);
+    EXPECT_TRUE(again.rows[250].empty());
 }
 
 TEST(PictureArea, KeepsTheShapeAndFitsTheWindow) {

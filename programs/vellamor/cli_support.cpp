@@ -258,11 +258,17 @@ bool pdf_available() {
 std::string pdf_sheet(const CharacterRecord& record) {
     return character_sheet_pdf(record);
 }
+std::string pdf_sheet(const PlayCharacter& play) {
+    return character_sheet_pdf(play);
+}
 #else
 bool pdf_available() {
     return false;
 }
 std::string pdf_sheet(const CharacterRecord&) {
+    throw Failure{"the PDF sheet is not part of this build of vellamor"};
+}
+std::string pdf_sheet(const PlayCharacter&) {
     throw Failure{"the PDF sheet is not part of this build of vellamor"};
 }
 #endif

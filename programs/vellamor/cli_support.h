@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "rules/play/play_character.h"
 #include "rules/records.h"
 
 namespace vellamor::cli {
@@ -97,7 +98,9 @@ std::string saved_sheet_bytes(const CharacterRecord& record);
 
 // Whether the PDF sheet is built into this program.
 bool pdf_available();
-// The PDF sheet; a Failure when it is not built in.
+// The PDF sheet of a saved record (its choices blank to fill by hand) or of
+// a character with its choices; a Failure when it is not built in.
 std::string pdf_sheet(const CharacterRecord& record);
+std::string pdf_sheet(const PlayCharacter& play);
 
 }  // namespace vellamor::cli

@@ -126,7 +126,7 @@ int export_command(Arguments& args, std::ostream& out) {
         bytes = character_json_v2(play_values(record, *rules), JsonLayout::indented) + "\n";
     if (format == "text") bytes = sheet_text_utf8(record);
     if (format == "chr") bytes = saved_sheet_bytes(record);
-    if (format == "pdf") bytes = pdf_sheet(record);
+    if (format == "pdf") bytes = pdf_sheet(play_values(record, *rules));
     if (tabletop) bytes = tabletop_document(play_values(record, *rules), *tabletop);
     if (output.empty() || output == "-")
         write_out(out, bytes);

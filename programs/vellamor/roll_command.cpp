@@ -258,28 +258,32 @@ class RollOutput {
             if (is_reserved_save_name(stem))
                 throw Failure{"the name QELTEMP would make the record the programs' working file"};
         }
+        // The play values, made once a character when a document needs them;
+        // the choices are checked whatever the formats.
+        std::optional<PlayCharacter> made_play;
+        auto play_character = [&]() -> const PlayCharacter& {
+            if (!made_play) {
+                made_play = checked_play_character(record, rules(), choices);
+                if (advanced != nullptr) add_hit_point_rolls(*made_play, *advanced);
+            }
+            return *made_play;
+        };
+        if (r_.play.choices_given) play_character();
         if (r_.has(Format::dat)) {
             // The same set, written as one, as the save module writes it.
-            save_files(stem, record);
+            save_files(stem, record,
+                       r_.has(Format::pdf) ? pdf_sheet(play_character()) : std::string());
         }
         if (r_.has(Format::chr) && !r_.has(Format::dat))
             write_whole_file(path(stem + ".CHR"), saved_sheet_bytes(record));
         if (r_.has(Format::pdf) && !r_.has(Format::dat))
-            write_whole_file(path(stem + ".PDF"), pdf_sheet(record));
-        // The choices are checked whatever the formats; JSON and the tabletop files hold them.
-        if (r_.play.choices_given && !r_.has(Format::json))
-            checked_play_character(record, rules(), choices);
-        auto play_character = [&] {
-            PlayCharacter play = checked_play_character(record, rules(), choices);
-            if (advanced != nullptr) add_hit_point_rolls(play, *advanced);
-            return play;
-        };
+            write_whole_file(path(stem + ".PDF"), pdf_sheet(play_character()));
         for (const auto& [format, tabletop] : tabletop_outputs)
             if (r_.has(format))
                 write_whole_file(path(tabletop_file_name(stem, tabletop)),
                                  tabletop_document(play_character(), tabletop));
         if (r_.has(Format::json)) {
-            const PlayCharacter play = play_character();
+            const PlayCharacter& play = play_character();
             if (to_stdout(Format::json)) {
                 buffer_.clear();
                 if (r_.jsonl) {
@@ -334,12 +338,12 @@ class RollOutput {
     std::string path(const std::string& file) const {
         return (r_.out_dir.empty() ? std::string(".") : r_.out_dir) + "/" + file;
     }
-    void save_files(const std::string& stem, const CharacterRecord& record) {
+    void save_files(const std::string& stem, const CharacterRecord& record,
+                    const std::string& pdf) {
         DirectoryFiles files(r_.out_dir.empty() ? "." : r_.out_dir);
         // A batch can be made again from its seed: only a lone character is
         // synced to the disk against a power loss (a kill never splits a set).
         files.sync_to_disk = r_.count == 1;
-        const std::string pdf = r_.has(Format::pdf) ? pdf_sheet(record) : std::string();
         if (const int error = save_character_files(files, stem, record, nullptr, pdf); error != 0)
             throw Failure{path(files.failed_name().empty() ? stem + ".DAT" : files.failed_name()) +
                           ": cannot be saved: " + write_failure_reason(files, error)};

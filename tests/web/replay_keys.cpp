@@ -4,7 +4,8 @@
 // edition on the headless platform with the player's fixed seed, and leaves
 // in OUT_DIR what the desktop program shows and writes for the same keys:
 // frame.rgba (the shown 640 x 350 page as R, G, B, A bytes, as a canvas
-// holds it) and every file the run left.
+// holds it), texts.json (the shown texts, as the page is told of them) and
+// every file the run left.
 //
 //   vellamor_web_replay [--seed N] [--full-storage] KEY_EVENTS OUT_DIR
 //
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/web/screen_texts.h"
 #include "backends/web/web_keys.h"
 #include "graphics/shell/shell_screens.h"
 #include "platform/headless/headless_platform.h"
@@ -85,6 +87,8 @@ int main(int argc, char** argv) {
         for (int i = 0; i < codes.count; ++i) h.input.key(codes.codes[static_cast<std::size_t>(i)]);
     }
 
+    ScreenTexts texts{h.graphics};
+    h.graphics.watch_texts(&texts);
     FullStorage full(h.files);
     GraphicsPlatform& p = h.platform;
     GraphicsPlatform refusing{{.console = p.console,
@@ -114,6 +118,7 @@ int main(int argc, char** argv) {
         rgba += static_cast<char>(0xFF);
     }
     std::ofstream(out / "frame.rgba", std::ios::binary) << rgba;
+    std::ofstream(out / "texts.json", std::ios::binary) << shown_screen_json(texts.shown());
     for (const auto& entry : std::filesystem::directory_iterator(h.directory.path()))
         std::filesystem::copy_file(entry.path(), out / entry.path().filename(),
                                    std::filesystem::copy_options::overwrite_existing);

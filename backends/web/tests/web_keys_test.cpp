@@ -44,6 +44,17 @@ TEST(WebKeys, KeyEventsGiveThePcCodes) {
         {"ShiftLeft", "Shift", {}},
         {"Quote", "Dead", {}},
         {"CapsLock", "CapsLock", {}},
+        // Tab moves the focus, and the function keys but help are the browser's.
+        {"Tab", "Tab", {}},
+        {"F5", "F5", {}},
+        {"F11", "F11", {}},
+        {"F12", "F12", {}},
+        // Soft keyboards may give the key's name without a physical code.
+        {"", "Enter", {key::enter}},
+        {"", "Escape", {key::escape}},
+        {"", "Backspace", {key::backspace}},
+        {"", "a", {'a'}},
+        {"", "Unidentified", {}},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " / " + c.key);
