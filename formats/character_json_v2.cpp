@@ -56,7 +56,15 @@ class Out {
     void string(std::string_view cp437) {
         item();
         out_ += '"';
-        for (const char ch : cp437) {
+        // Plain ASCII, as the tables' names are, goes in whole.
+        std::size_t plain = 0;
+        while (plain < cp437.size()) {
+            const auto byte = static_cast<std::uint8_t>(cp437[plain]);
+            if (byte < 32 || byte >= 128 || byte == '"' || byte == '\\') break;
+            ++plain;
+        }
+        out_.append(cp437.substr(0, plain));
+        for (const char ch : cp437.substr(plain)) {
             const auto byte = static_cast<std::uint8_t>(ch);
             if (ch == '"' || ch == '\\') {
                 out_ += '\\';

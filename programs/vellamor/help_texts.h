@@ -93,12 +93,13 @@ out as 'roll' writes a character: --format, --out, --seed, --rules,
 --format dat writes NAME.DAT and NAME.CHR under the character's name.
 )";
 
-inline constexpr const char* show_help = R"(Usage: vellamor show FILE.DAT
+inline constexpr const char* show_help = R"(Usage: vellamor show FILE.DAT [--rules SET]
 
 Prints the whole character of a saved record in UTF-8: hit points, armour
 class, THAC0, movement, saves with the racial bonuses, languages, skills,
 turning and spells, with the proficiencies and equipment left to choose
-(`export --format text` gives the sheet as the printer gets it). A file that
+(`export --format text` gives the sheet as the printer gets it), by the
+rule set --rules names (classic or book; else VELLAMOR_RULES). A file that
 is not a sound record is refused with the line at fault.
 )";
 

@@ -57,8 +57,17 @@ void write_out(std::ostream& out, const std::string& bytes) {
 }  // namespace
 
 int show_command(Arguments& args, std::ostream& out) {
-    const std::string file = record_argument(args, [](const std::string&) { return false; });
-    write_out(out, play_sheet_text(play_values(read_record_file(file), variable_rules(args))));
+    std::optional<RuleSet> rules;
+    const std::string file = record_argument(args, [&](const std::string& o) {
+        if (o != "--rules") return false;
+        const std::string v = args.value();
+        rules = parse_rule_set(v);
+        if (!rules || v.empty()) args.usage("--rules: " + unknown_rule_set(v));
+        return true;
+    });
+    // The play values follow the rule set: --rules, else VELLAMOR_RULES.
+    if (!rules) rules = variable_rules(args);
+    write_out(out, play_sheet_text(play_values(read_record_file(file), *rules)));
     return status_ok;
 }
 

@@ -17,18 +17,27 @@ namespace vellamor::play {
 
 using namespace play_data;
 
+namespace {
+const auto& weapon_index() {
+    static const NameIndex index(weapons_table, &WeaponRow::name);
+    return index;
+}
+const auto& armour_index() {
+    static const NameIndex index(armour_table, &ArmourRow::name);
+    return index;
+}
+const auto& equipment_index() {
+    static const NameIndex index(equipment_table, &EquipmentRow::name);
+    return index;
+}
+}  // namespace
+
 const WeaponRow* find_weapon(std::string_view name) {
-    const NameMatch names(name, weapons_table, [](const WeaponRow& r) { return r.name; });
-    for (const WeaponRow& row : weapons_table)
-        if (names(row.name)) return &row;
-    return nullptr;
+    return weapon_index().first(name);
 }
 
 const ArmourRow* find_armour(std::string_view name) {
-    const NameMatch names(name, armour_table, [](const ArmourRow& r) { return r.name; });
-    for (const ArmourRow& row : armour_table)
-        if (names(row.name)) return &row;
-    return nullptr;
+    return armour_index().first(name);
 }
 
 namespace {
@@ -38,7 +47,7 @@ std::string_view rule_class(BaseClass base) {
     return class_group(base) == ClassGroup::wizard ? "mage" : base_class_key(base);
 }
 
-bool class_may_use(BaseClass base, const WeaponRow& weapon) {
+bool class_list_allows(BaseClass base, const WeaponRow& weapon) {
     bool listed = false;
     for (const ClassWeaponRow& row : class_weapons_table) {
         if (row.class_name != rule_class(base)) continue;
@@ -46,6 +55,20 @@ bool class_may_use(BaseClass base, const WeaponRow& weapon) {
         listed = true;
     }
     return !listed;
+}
+
+// The class weapons table read once into a table of every class and weapon.
+bool class_may_use(BaseClass base, const WeaponRow& weapon) {
+    using Allowed = std::array<std::array<bool, weapons_table.size()>, play_class_count>;
+    static const Allowed allowed = [] {
+        Allowed a{};
+        for (std::size_t c = 0; c < a.size(); ++c)
+            for (std::size_t w = 0; w < weapons_table.size(); ++w)
+                a[c][w] = class_list_allows(static_cast<BaseClass>(c), weapons_table[w]);
+        return a;
+    }();
+    const auto w = static_cast<std::size_t>(&weapon - weapons_table.data());
+    return allowed[static_cast<std::size_t>(base)][w];
 }
 
 // The class's restriction binds a multi-class character where it is a
@@ -276,31 +299,17 @@ struct Purchase {
     const ArmourRow* armour = nullptr;
 };
 
-// The row spelled exactly so, or none.
-template <typename Table>
-auto spelled(const Table& table, std::string_view name) -> decltype(&table[0]) {
-    for (const auto& row : table)
-        if (row.name == name) return &row;
-    return nullptr;
-}
-
-const EquipmentRow* find_equipment(std::string_view name) {
-    const NameMatch names(name, equipment_table, [](const EquipmentRow& r) { return r.name; });
-    for (const EquipmentRow& e : equipment_table)
-        if (names(e.name)) return &e;
-    return nullptr;
-}
-
 // An item of the tables by name, in the table's quantity (arrows by the
 // dozen): the tables' own spelling first, then as a user types it.
 std::optional<Purchase> find_item(std::string_view name) {
-    const ArmourRow* a = spelled(armour_table, name);
-    const WeaponRow* w = a != nullptr ? nullptr : spelled(weapons_table, name);
-    const EquipmentRow* e = a != nullptr || w != nullptr ? nullptr : spelled(equipment_table, name);
+    const ArmourRow* a = armour_index().spelled(name);
+    const WeaponRow* w = a != nullptr ? nullptr : weapon_index().spelled(name);
+    const EquipmentRow* e =
+        a != nullptr || w != nullptr ? nullptr : equipment_index().spelled(name);
     if (a == nullptr && w == nullptr && e == nullptr) {
         a = find_armour(name);
         if (a == nullptr) w = find_weapon(name);
-        if (a == nullptr && w == nullptr) e = find_equipment(name);
+        if (a == nullptr && w == nullptr) e = equipment_index().first(name);
     }
     if (a != nullptr) {
         if (!a->cost_cp) return std::nullopt;
@@ -511,7 +520,7 @@ void derive_armour_class_and_movement(Build& b) {
     ArmorClass& ac = b.pc.armor_class;
     ac.dexterity = modifier_in(b.record.DexDefensiveAdj);
     for (const Item& item : b.pc.equipment) {
-        const ArmourRow* a = spelled(armour_table, item.name);
+        const ArmourRow* a = armour_index().spelled(item.name);
         if (a == nullptr) continue;
         if (a->kind == "body" && a->armour_class && ac.armour_worn.empty()) {
             ac.armour_worn = item.name;

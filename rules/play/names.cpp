@@ -57,10 +57,6 @@ bool same_name(std::string_view table_name, std::string_view typed) {
     return table_name == typed || names_by_key(table_name, name_key(typed));
 }
 
-bool NameMatch::operator()(std::string_view table_name) const {
-    return exact_ ? table_name == typed_ : names_by_key(table_name, key_);
-}
-
 std::vector<std::string> split_list(std::string_view list, char separator) {
     if (separator == 0) separator = list.find(';') != std::string_view::npos ? ';' : ',';
     std::vector<std::string> items;

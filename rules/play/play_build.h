@@ -20,6 +20,7 @@ struct Build {
     const PlayChoices& choices;
     PlayCharacter pc;
     std::vector<BaseClass> bases;
+    std::vector<ClassGroup> groups;  // of the bases, each once
     std::optional<PlayRefusal> refusal;
 
     // Keeps the first refusal; the caller then falls back on the default.

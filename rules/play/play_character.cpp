@@ -18,8 +18,7 @@ bool Build::has(BaseClass base) const {
 }
 
 bool Build::has_group(ClassGroup group) const {
-    return std::any_of(bases.begin(), bases.end(),
-                       [group](BaseClass base) { return class_group(base) == group; });
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
 }
 
 int Build::level_of(BaseClass base) const {
@@ -87,6 +86,9 @@ using namespace play;
 
 void make_classes(Build& b) {
     b.bases = class_parts(b.record.ClassIndex);
+    for (const BaseClass base : b.bases)
+        if (std::find(b.groups.begin(), b.groups.end(), class_group(base)) == b.groups.end())
+            b.groups.push_back(class_group(base));
     const PlayChoices& ch = b.choices;
     bool bonus = !b.bases.empty();
     for (const BaseClass base : b.bases)
@@ -196,7 +198,7 @@ void derive_turning(Build& b) {
 }
 
 Build build(const CharacterRecord& record, RuleSet rules, const PlayChoices& choices) {
-    Build b{record, rules, choices, {}, {}, {}};
+    Build b{record, rules, choices, {}, {}, {}, {}};
     b.pc.record = record;
     b.pc.rules = rules;
     b.pc.choices_made = choices.make_choices;

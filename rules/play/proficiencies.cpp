@@ -23,10 +23,9 @@ int crossover_extra() {
 }
 
 bool own_group(const Build& b, std::string_view group) {
-    for (const BaseClass base : b.bases)
+    for (const ClassGroup own : b.groups)
         for (const NonweaponGroupRow& row : nonweapon_groups_table)
-            if (row.class_group == class_group_name(class_group(base)) &&
-                row.group_at_normal_cost == group)
+            if (row.group_at_normal_cost == group && row.class_group == class_group_name(own))
                 return true;
     return false;
 }
@@ -34,12 +33,10 @@ bool own_group(const Build& b, std::string_view group) {
 // The proficiency by name: its cost for this character and its check.
 std::optional<NonweaponProficiency> find_proficiency(const Build& b, std::string_view name) {
     std::optional<NonweaponProficiency> found;
-    const NameMatch names(name, nonweapon_proficiencies_table,
-                          [](const NonweaponRow& r) { return r.name; });
-    for (const NonweaponRow& row : nonweapon_proficiencies_table) {
-        if (!names(row.name)) continue;
+    static const NameIndex index(nonweapon_proficiencies_table, &NonweaponRow::name);
+    index.each(name, [&](const NonweaponRow& row) {
         const int cost = row.slots + (own_group(b, row.group) ? 0 : crossover_extra());
-        if (found && found->slots <= cost) continue;
+        if (found && found->slots <= cost) return;
         NonweaponProficiency p;
         p.name = std::string(row.name);
         p.slots = cost;
@@ -53,7 +50,7 @@ std::optional<NonweaponProficiency> find_proficiency(const Build& b, std::string
                 if (ability_name == row.ability) p.check = b.score(a) + *p.check_modifier;
         }
         found = p;
-    }
+    });
     return found;
 }
 

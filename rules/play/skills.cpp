@@ -1,6 +1,8 @@
 // Thief, bard and ranger skills: base, race, Dexterity and armour, and the
 // discretionary points spent on them.
 #include <algorithm>
+#include <array>
+#include <compare>
 
 #include "rules/play/names.h"
 #include "rules/play/play_build.h"
@@ -13,10 +15,27 @@ using namespace play_data;
 
 namespace {
 
+// The table's rows sorted by kind, key and skill, for a binary search.
+struct SkillKey {
+    std::string_view kind, key, skill;
+    auto operator<=>(const SkillKey&) const = default;
+};
+
 int modifier(std::string_view kind, std::string_view key, std::string_view skill) {
-    for (const ThiefSkillRow& row : thief_skills_table)
-        if (row.kind == kind && row.key == key && row.skill == skill) return row.modifier_pct;
-    return 0;
+    static const auto sorted = [] {
+        std::array<std::pair<SkillKey, int>, thief_skills_table.size()> rows{};
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const ThiefSkillRow& r = thief_skills_table[i];
+            rows[i] = {{r.kind, r.key, r.skill}, r.modifier_pct};
+        }
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }();
+    const SkillKey wanted{kind, key, skill};
+    const auto at =
+        std::lower_bound(sorted.begin(), sorted.end(), wanted,
+                         [](const auto& row, const SkillKey& k) { return row.first < k; });
+    return at != sorted.end() && at->first == wanted ? at->second : 0;
 }
 
 // The armour column for what is worn; armour heavier than the table's
@@ -78,8 +97,9 @@ void spend_default(Build& b, BaseClass base, int points, int per_skill) {
 bool spend_given(Build& b, int points, int per_skill) {
     int sum = 0;
     for (const auto& [key, value] : *b.choices.thief_skills) {
+        // Clang before 16 cannot capture a structured binding.
         auto s = std::find_if(b.pc.thief_skills.begin(), b.pc.thief_skills.end(),
-                              [&](const Skill& k) { return k.key == key; });
+                              [&name = key](const Skill& k) { return k.key == name; });
         if (s == b.pc.thief_skills.end()) {
             const bool known = std::find(std::begin(thief_skill_keys), std::end(thief_skill_keys),
                                          key) != std::end(thief_skill_keys);

@@ -57,11 +57,8 @@ bool of_own_school(const SpecialistSchoolRow* row, std::string_view spell) {
 }
 
 const WizardSpellRow* find_wizard_spell(std::string_view name) {
-    const NameMatch names(name, wizard_spells_1_table,
-                          [](const WizardSpellRow& r) { return r.spell; });
-    for (const WizardSpellRow& row : wizard_spells_1_table)
-        if (names(row.spell)) return &row;
-    return nullptr;
+    static const NameIndex index(wizard_spells_1_table, &WizardSpellRow::spell);
+    return index.first(name);
 }
 
 constexpr std::string_view read_magic = "Read Magic";

@@ -95,5 +95,11 @@ TEST(VellamorPlay, ChoicesAndScoresAreCheckedLikeTheRules) {
         EXPECT_NE(scored.out.find(part), std::string::npos) << part;
 }
 
+TEST(VellamorPlay, ShowTakesTheRuleSet) {
+    EXPECT_EQ(vellamor({"show", "--rules", "bok", "HERO.DAT"}).status, 2);
+    EXPECT_NE(vellamor({"show", "--rules", "bok", "HERO.DAT"}).err.find("unknown rule set"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace vellamor
