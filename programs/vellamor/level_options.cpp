@@ -2,7 +2,9 @@
 
 #include "platform/cp437.h"
 #include "rules/choice_names.h"
+#include "rules/classes.h"
 #include "rules/play/progression.h"
+#include "rules/races.h"
 
 namespace vellamor::cli {
 
@@ -45,6 +47,32 @@ std::vector<PartyMember> parse_party(const Arguments& a, const std::string& text
         start = comma + 1;
     }
     return party;
+}
+
+std::string unreachable_level(const CharacterChoices& choices, const LevelRequest& request) {
+    if (request.ignore_level_limits || (choices.race != 0 && choices.class_code != 0)) return {};
+    for (int race = 1; race <= race_count; ++race) {
+        if (choices.race != 0 && race != choices.race) continue;
+        for (int code = 1; code <= class_count; ++code) {
+            if (choices.class_code != 0 && code != choices.class_code) continue;
+            if (!race_may_take_class(code, race, choices.rules)) continue;
+            CharacterRecord record;
+            record.RaceIndex = static_cast<std::int16_t>(race);
+            record.ClassIndex = static_cast<std::int16_t>(code);
+            if (within_level_limits(record, request)) return {};
+        }
+    }
+    const std::string wanted =
+        request.level
+            ? "the " + ordinal(*request.level) + " level"
+            : "the levels of " + std::to_string(*request.experience) + " experience points";
+    const std::string why =
+        choices.race != 0 ? "no class " + with_article(race_name(choices.race, Edition::graphics)) +
+                                " may take reaches " + wanted
+                          : "no race that may be " +
+                                with_article(class_name(choices.class_code, Edition::graphics)) +
+                                " reaches " + wanted + " in every class";
+    return why + " (--ignore-level-limits lifts the limits)";
 }
 
 AdvancedCharacter checked_advance(const Arguments& a, const CharacterRecord& record,

@@ -11,6 +11,7 @@
 #include "programs/vellamor/cli_support.h"
 #include "rules/play/advancement.h"
 #include "rules/play/play_character.h"
+#include "rules/rolled_character.h"
 
 namespace vellamor::cli {
 
@@ -30,6 +31,11 @@ struct PartyMember {
 // "fighter:5,cleric:5,thief:4,Fighter/Mage:3": a class as --class takes it, a
 // colon and a level 1 to 20 (without one, the 1st).
 std::vector<PartyMember> parse_party(const Arguments& a, const std::string& text);
+
+// Why no character the choices leave open (a race or class rolled at
+// random) can reach the level asked for, or empty when some can; the
+// chosen race and class themselves are left to checked_advance.
+std::string unreachable_level(const CharacterChoices& choices, const LevelRequest& request);
 
 // The record advanced as asked; a usage error (status 2) with the reason,
 // the limit for a level the rules do not allow, naming the character.

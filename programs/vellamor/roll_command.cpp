@@ -374,7 +374,14 @@ int roll_command(Arguments& args, std::ostream& out) {
         choices.class_code = member.class_code;
         if (const std::string why = forbidden_choices(choices); !why.empty())
             args.usage("--party: " + why);
+        const LevelRequest request{member.level, std::nullopt,
+                                   r.levels.request.ignore_level_limits};
+        if (const std::string why = unreachable_level(choices, request); !why.empty())
+            args.usage("--party: " + why);
     }
+    if (r.levels.given())
+        if (const std::string why = unreachable_level(r.choices, r.levels.request); !why.empty())
+            args.usage(why);
     if (r.has(Format::pdf) && !pdf_available())
         throw Failure{"--format pdf: the PDF sheet is not part of this build of vellamor"};
     // A record holds no rule set: said once, where a later export would not find it.

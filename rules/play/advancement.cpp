@@ -18,20 +18,14 @@ int reachable_level(PlayClass play_class, int race, bool ignore_level_limits) {
     return ignore_level_limits ? max_level : level_limit(play_class, race);
 }
 
-std::string a_or_an(std::string_view word) {
-    const bool vowel =
-        !word.empty() && std::string_view("AEIOUaeiou").find(word[0]) != std::string_view::npos;
-    return std::string(vowel ? "an " : "a ") + std::string(word);
-}
-
 std::string limit_text(PlayClass play_class, int race) {
-    const std::string race_text = a_or_an(race_name(race, Edition::graphics));
+    const std::string race_text = with_article(race_name(race, Edition::graphics));
     const int limit = level_limit(play_class, race);
     if (limit == no_level)
         return race_text + " may not rise above the 1st level as " +
-               a_or_an(play_class_name(play_class));
+               with_article(play_class_name(play_class));
     return race_text + " reaches at most the " + ordinal(limit) + " level as " +
-           a_or_an(play_class_name(play_class));
+           with_article(play_class_name(play_class));
 }
 
 // The classes' levels for a share of experience.
@@ -91,6 +85,12 @@ struct LevelUp {
 
 }  // namespace
 
+std::string with_article(std::string_view word) {
+    const bool vowel =
+        !word.empty() && std::string_view("AEIOUaeiou").find(word[0]) != std::string_view::npos;
+    return std::string(vowel ? "an " : "a ") + std::string(word);
+}
+
 std::string ordinal(int number) {
     const int last_two = number % 100;
     const int last = number % 10;
@@ -129,7 +129,7 @@ std::string level_refusal(const CharacterRecord& record, const LevelRequest& req
             [](const ClassAdvance& a, const ClassAdvance& b) { return a.level < b.level; });
         if (slowest.level > *request.level)
             return "the character is already at the " + ordinal(slowest.level) + " level as " +
-                   a_or_an(play_class_name(slowest.play_class));
+                   with_article(play_class_name(slowest.play_class));
         if (!within_level_limits(record, request))
             for (const PlayClass play_class : components)
                 if (*request.level > level_limit(play_class, record.RaceIndex))

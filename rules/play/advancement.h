@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/random.h"
@@ -76,6 +77,8 @@ bool within_level_limits(const CharacterRecord& record, const LevelRequest& requ
 AdvancedCharacter advance_character(const CharacterRecord& record, const LevelRequest& request,
                                     Random& levels);
 
+// "an Elf", "a thief".
+std::string with_article(std::string_view word);
 // "1st", "2nd", "3rd", "11th", "12th", "20th".
 std::string ordinal(int number);
 

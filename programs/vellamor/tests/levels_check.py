@@ -114,6 +114,14 @@ for seed in range(12):
     check([a - b for a, b in zip(per_day["priest"], bonus)] == base,
           f"cleric 14 with Wisdom {wis}: {per_day}")
 
+# The book rule set advances by the same tables; its first level is its own.
+book_first = character("--rules", "book", "--class", "Fighter", "--seed", "b")
+book = character("--rules", "book", "--class", "Fighter", "--seed", "b", "--level", "5")
+check(book["rules"] == "book" and book["thac0"] == 16, f"book fighter 5: {book['thac0']}")
+check([r["die"] for r in book["hit_point_rolls"]] == [10] * 4, f"book: {book['hit_point_rolls']}")
+check(book["hit_points"] == book_first["hit_points"] +
+      sum(r["hit_points"] for r in book["hit_point_rolls"]), "book: hit points")
+
 # Refusals: status 2 and the reason.
 REFUSALS = [
     (["--class", "Fighter", "--race", "Dwarf", "--level", "16"],
@@ -122,6 +130,9 @@ REFUSALS = [
      "a Halfling reaches at most the 9th level as a fighter"),
     (["--class", "Cleric", "--race", "Gnome", "--experience", "1000000"],
      "a Gnome reaches at most the 9th level as a cleric"),
+    (["--class", "Fighter/Thief", "--level", "13"],
+     "no race that may be a Fighter/Thief reaches the 13th level in every class"),
+    (["--race", "Halfling", "--level", "16"], "no class a Halfling may take reaches the 16th level"),
     (["--level", "21"], "--level must be a whole number from 1 to 20"),
     (["--level", "3", "--experience", "9000"], "--level and --experience ask for the same thing"),
     (["--party", "fighter:5,warlock:3"], "--party: unknown class 'warlock'"),
@@ -168,7 +179,7 @@ with tempfile.TemporaryDirectory() as work:
           f"advance from the 6th: {on['hit_point_rolls']}")
     lower = run("advance", "up/TAM.DAT", "--level", "4", cwd=work)
     check(lower.returncode == 2 and "already at the 6th level" in lower.stderr, lower.stderr)
-    (work / "levels.json").write_text(json.dumps([on, *party, thief, lifted]))
+    (work / "levels.json").write_text(json.dumps([on, *party, thief, lifted, book]))
 
     try:
         import jsonschema
