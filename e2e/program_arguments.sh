@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The programs' arguments: --help and --version answer on standard output
+# The programs' arguments: --help (-h) and --version (-V) answer on standard output
 # with status 0 and open nothing; any other argument is a usage error on
 # standard error with status 2. Run without a display or terminal, as a
 # script or a package check would.
@@ -20,25 +20,29 @@ run() {
 for program in herogen herogen-text; do
     [ -x "$bin/$program" ] || continue
     ran=1
-    run "$bin/$program" --version
-    [ "$status" -eq 0 ] || fail "$program --version: status $status"
-    [ "$(cat "$work/out")" = "$program (Vellamor) $version" ] || fail "$program --version printed: $(cat "$work/out")"
-    [ -s "$work/err" ] && fail "$program --version wrote to standard error: $(cat "$work/err")"
+    for option in --version -V; do
+        run "$bin/$program" $option
+        [ "$status" -eq 0 ] || fail "$program $option: status $status"
+        [ "$(cat "$work/out")" = "$program (Vellamor) $version" ] || fail "$program $option printed: $(cat "$work/out")"
+        [ -s "$work/err" ] && fail "$program $option wrote to standard error: $(cat "$work/err")"
+    done
 
-    run "$bin/$program" --help
-    [ "$status" -eq 0 ] || fail "$program --help: status $status"
-    head -n 1 "$work/out" | grep -qx "Usage: $program \[--help | --version\]" || fail "$program --help: $(head -n 1 "$work/out")"
-    grep -q -- "--version" "$work/out" || fail "$program --help does not name --version"
-    [ -s "$work/err" ] && fail "$program --help wrote to standard error: $(cat "$work/err")"
+    for option in --help -h; do
+        run "$bin/$program" $option
+        [ "$status" -eq 0 ] || fail "$program $option: status $status"
+        head -n 1 "$work/out" | grep -qx "Usage: $program \[-h | --help | -V | --version\]" || fail "$program $option: $(head -n 1 "$work/out")"
+        grep -q -- "-V, --version" "$work/out" || fail "$program $option does not name -V, --version"
+        [ -s "$work/err" ] && fail "$program $option wrote to standard error: $(cat "$work/err")"
+    done
 
     # A usage error names the culprit, whichever place it stands in.
-    for args in "-x" "--helpme" "--help extra" "--version --help" "save.dat"; do
+    for args in "-x" "--helpme" "--help extra" "-h extra" "-V -h" "--version --help" "save.dat"; do
         read -ra words <<<"$args"
         run "$bin/$program" "${words[@]}"
         [ "$status" -eq 2 ] || fail "$program $args: status $status, not 2"
         [ -s "$work/out" ] && fail "$program $args wrote to standard output: $(cat "$work/out")"
         culprit=${words[0]}
-        case $culprit in --help | --version) culprit=${words[1]} ;; esac
+        case $culprit in --help | --version | -h | -V) culprit=${words[1]} ;; esac
         grep -qF "$program: unexpected argument '$culprit'" "$work/err" || fail "$program $args: $(cat "$work/err")"
         grep -qF "Try '$program --help'" "$work/err" || fail "$program $args: no pointer to --help"
     done

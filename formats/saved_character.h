@@ -1,6 +1,6 @@
 #pragma once
-// Saving a character as both editions do it: NAME.DAT and NAME.CHR, then
-// NAME.PDF, the sheet to share and print.
+// Saving a character as both editions do it: NAME.DAT, NAME.CHR and
+// NAME.PDF, the sheet to share and print, as one set.
 
 #include <string_view>
 
@@ -10,9 +10,9 @@
 
 namespace vellamor {
 
-// Writes the pair (save_character_files), then NAME.PDF. Returns 0 or the
-// io_error code of the first file that failed, which `failed_at` names; a
-// failed PDF leaves the pair saved.
+// Writes the three (save_character_files). Returns 0 or the io_error code
+// of the first file that failed, which `failed_at` names; any failure, the
+// PDF's included, leaves every earlier file as it was.
 int save_character_documents(Files& files, std::string_view name_cp437,
                              const CharacterRecord& record, SavedFile& failed_at);
 

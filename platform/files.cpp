@@ -32,8 +32,9 @@ int from_errno(int e) {
         case ENOSPC:
         case EDQUOT:
         case EFBIG:
-        case EIO:
             return disk_write_error;
+        case EIO:
+            return disk_fault;
         case EROFS:
             return write_protected;
         default:

@@ -7,6 +7,7 @@
 // is refused, never opened for a read that could block).
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <map>
 #include <span>
@@ -43,6 +44,12 @@ class Files {
     // The base writes them in turn with write_file.
     virtual int write_files_together(std::span<const FileToWrite> files);
 
+    // The file whose failure the last write returned, and the system's
+    // error number for it (0 where the refusal was the program's own and no
+    // system error stands behind it). Cleared by every write that succeeds.
+    const std::string& failed_name() const { return failed_name_; }
+    int failed_errno() const { return failed_errno_; }
+
     // Working files: the files the program writes for itself and reads back
     // later in the same run (the interchange files). What was written is kept
     // in memory as well, so that a run never depends on the disk: a working
@@ -64,7 +71,15 @@ class Files {
     // Every way out of the programs calls it.
     void remove_working_files();
 
+  protected:
+    void note_failure(std::string name, int system_error) {
+        failed_name_ = std::move(name);
+        failed_errno_ = system_error;
+    }
+
   private:
+    std::string failed_name_;
+    int failed_errno_ = 0;
     void remove_if_still_written(const std::string& name, const std::string& written);
     std::map<std::string, std::string> working_;
 };
@@ -82,12 +97,46 @@ class DirectoryFiles : public Files {
     // renames them into place; an earlier file replaced before a later rename
     // failed is put back. An existing file keeps its permission bits, and a
     // temporary file left by a save that was killed is replaced.
+    //
+    // A set of two or more files survives a kill or a power loss at any
+    // moment: an intent record in the folder (".vellamor-save") names the
+    // set and its state, and is synced before each step that depends on
+    // it, so that recover_interrupted_save() puts back every earlier file
+    // (the renames had not all been made) or clears away what a finished
+    // set left over. Each save first recovers what an earlier one left.
+    // Saves in one folder take turns (a lock on the folder).
     int write_files_together(std::span<const FileToWrite> files) override;
+
+    // Completes or rolls back a set whose save was interrupted, so that the
+    // folder holds every earlier file of the set or every new one, and
+    // nothing of the save besides. Every program calls it as it starts.
+    // Returns 0 or the io_error code of the step that could not be made
+    // (the record stays for the next try).
+    int recover_interrupted_save();
+
+    // Whether the files and the folder are synced to the disk, so that a
+    // power loss keeps the set whole too. Bulk output that can be made again
+    // turns this off: a kill still never leaves half a set.
+    bool sync_to_disk = true;
+
+    // Whether the earlier files get their second name as a hard link; off,
+    // they are copied, as on a file system that refuses links (which is
+    // found out and handled the same way by itself).
+    bool hard_links = true;
+
+    // Called with the name of each step of a save before it is taken (e.g.
+    // "rename HERO.CHR"); tests stop a save there.
+    std::function<void(const std::string& step)> save_step;
 
     const std::string& directory() const { return directory_; }
 
   private:
     std::string path(const std::string& name) const;
+    int write_single_file(const FileToWrite& file);
+    int recover_set();
+    void step(const std::string& name) const {
+        if (save_step) save_step(name);
+    }
     std::string directory_;
 };
 

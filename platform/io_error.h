@@ -22,6 +22,9 @@ constexpr int folder_read_only = 170;   // no new file may be made in the folder
 constexpr int folder_in_the_way = 171;  // a folder stands under the file's name
 constexpr int name_refused = 172;       // the file system takes no such name
 constexpr int printer_gone = 173;       // the printer's pipe lost its reader
+constexpr int interrupted = 174;        // a stop signal or the window's close cut it short
+constexpr int disk_fault = 175;         // the disk reported a fault of its own (EIO)
+constexpr int folder_busy = 176;        // another save into the folder did not end
 
 // Maps a system error number (errno) onto the codes above.
 int from_errno(int error_number);

@@ -35,7 +35,9 @@ class Printer {
 // pipe without a reader is "not ready", a printer that takes no bytes for a
 // while fails the print, and a pipe whose reader went away is a failed print
 // (printer_gone). A printer that could not be opened, or whose pipe was
-// left, is opened again at the next print.
+// left, is opened again at the next print. A stop (stop_request.h) ends a
+// write at once as interrupted. A printer that is a plain file fails as a
+// disk does ("Disk full: no print"), not as paper would.
 class DevicePrinter : public Printer {
   public:
     static constexpr const char* parallel_port = "/dev/lp0";
@@ -44,12 +46,16 @@ class DevicePrinter : public Printer {
     DevicePrinter(const DevicePrinter&) = delete;
     DevicePrinter& operator=(const DevicePrinter&) = delete;
     int write_line(std::string_view line) override;
+    std::string failure_reason() const override { return reason_; }
 
   private:
     void open_device();
     int write_bytes(std::string_view bytes);
+    int failed(int system_error);
 
     std::string path_;
+    std::string reason_;
+    bool is_file_ = false;
     bool may_create_ = false;
     int fd_ = -1;
     int open_error_ = 0;

@@ -34,6 +34,20 @@ const char* io_error_reason(int code) {
             return "Device read fault";
         case io_error::hardware_failure:
             return "Hardware failure";
+        case io_error::folder_read_only:
+            return "Folder is read-only";
+        case io_error::folder_in_the_way:
+            return "A folder is in the way";
+        case io_error::name_refused:
+            return "Name not allowed by the file system";
+        case io_error::printer_gone:
+            return "Printer went away";
+        case io_error::interrupted:
+            return "Interrupted";
+        case io_error::disk_fault:
+            return "Disk fault";
+        case io_error::folder_busy:
+            return "Another save into the folder is under way";
         default:
             return "Input/output error";
     }

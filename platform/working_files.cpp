@@ -16,8 +16,13 @@ int Files::read_file_at_most(const std::string& name, std::string& bytes, std::s
 }
 
 int Files::write_files_together(std::span<const FileToWrite> files) {
-    for (const FileToWrite& f : files)
-        if (const int error = write_file(f.name, f.bytes); error != io_error::ok) return error;
+    note_failure({}, 0);
+    for (const FileToWrite& f : files) {
+        if (const int error = write_file(f.name, f.bytes); error != io_error::ok) {
+            if (failed_name().empty()) note_failure(f.name, 0);
+            return error;
+        }
+    }
     return io_error::ok;
 }
 

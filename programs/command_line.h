@@ -1,8 +1,10 @@
 #pragma once
-// What both programs do with their arguments. With none the program starts
-// as usual; --help and --version answer on standard output and end the run;
-// anything else is a usage error. The answers come before any window or
-// terminal is opened, so they work from scripts and package checks.
+// What the programs do with their arguments. With none the program starts
+// as usual; --help (-h) and --version (-V) alone answer on standard output
+// and end the run; anything else, an argument after them included, is a
+// usage error. The answers come before any window or terminal is opened,
+// so they work from scripts and package checks. vellamor reads its first
+// argument with asked_answer too.
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -14,14 +16,24 @@ struct ProgramUsage {
     const char* help;     // the --help text, ending in a line end
 };
 
+enum class Answer { none, help, version };
+
+// Whether `argument` asks for the help or the version.
+inline Answer asked_answer(std::string_view argument) {
+    if (argument == "--help" || argument == "-h") return Answer::help;
+    if (argument == "--version" || argument == "-V") return Answer::version;
+    return Answer::none;
+}
+
 // The exit status when the arguments end the run before it starts, or
 // nothing when the program should go on and start.
 inline std::optional<int> answer_arguments(int argc, char** argv, const ProgramUsage& usage) {
     if (argc <= 1) return std::nullopt;
     const std::string_view argument = argv[1];
-    const bool answer = argument == "--help" || argument == "--version";
+    const Answer asked = asked_answer(argument);
+    const bool answer = asked != Answer::none;
     if (answer && argc == 2) {
-        if (argument == "--help")
+        if (asked == Answer::help)
             std::fputs(usage.help, stdout);
         else
             std::printf("%s (Vellamor) %s\n", usage.program, VELLAMOR_PACKAGE_VERSION);

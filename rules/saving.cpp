@@ -40,14 +40,21 @@ std::string save_file_stem(std::string_view name_cp437) {
 }
 
 int save_character_files(Files& files, std::string_view name_cp437, const CharacterRecord& record,
-                         SavedFile* failed_at) {
+                         SavedFile* failed_at, std::string_view pdf) {
     const std::string stem = save_file_stem(name_cp437);
     const std::string record_bytes = format_character_record(record);
     const std::string sheet = sheet_bytes(saved_sheet_lines(record));
-    // The pair describes one character: both files are replaced, or neither.
-    const std::array<FileToWrite, 2> pair{{{stem + ".DAT", record_bytes}, {stem + ".CHR", sheet}}};
-    const int error = files.write_files_together(pair);
-    if (error != io_error::ok && failed_at != nullptr) *failed_at = SavedFile::record;
+    // The set describes one character: every file is replaced, or none, so
+    // that no sheet of another character is left beside a new record.
+    const std::array<FileToWrite, 3> set{
+        {{stem + ".DAT", record_bytes}, {stem + ".CHR", sheet}, {stem + ".PDF", pdf}}};
+    const int error = files.write_files_together(std::span(set.data(), pdf.empty() ? 2 : 3));
+    if (error != io_error::ok && failed_at != nullptr) {
+        const std::string& failed = files.failed_name();
+        *failed_at = failed == set[2].name   ? SavedFile::pdf
+                     : failed == set[1].name ? SavedFile::sheet
+                                             : SavedFile::record;
+    }
     return error;
 }
 
@@ -72,6 +79,12 @@ std::string save_failure_text(int code) {
             return {};
         case io_error::disk_write_error:
             return "Disk full: not saved";
+        case io_error::disk_fault:
+            return "Disk error: not saved";
+        case io_error::interrupted:
+            return "Save interrupted";
+        case io_error::folder_busy:
+            return "Folder busy: retry";
         case io_error::access_denied:
             return "File is read-only";
         case io_error::folder_read_only:
@@ -94,16 +107,16 @@ std::string save_failure_text(int code) {
 
 std::string save_failure_text(int code, SavedFile failed_at) {
     if (failed_at != SavedFile::pdf || code == io_error::ok) return save_failure_text(code);
+    // The PDF is part of the set: its failure leaves all three earlier files.
     switch (code) {
-        case io_error::disk_write_error:
-            return "Disk full: no PDF";
         case io_error::access_denied:
-        case io_error::folder_read_only:
-            return "Read-only: no PDF";
+            return "PDF is read-only";
         case io_error::folder_in_the_way:
             return "PDF name is a folder";
+        case io_error::device_write_fault:
+            return "No PDF: not saved";
         default:
-            return "No PDF: error " + std::to_string(code).substr(0, 3);
+            return save_failure_text(code);
     }
 }
 
@@ -122,6 +135,8 @@ std::string print_failure_text(int code) {
             return "Printer went away";
         case io_error::out_of_paper:
             return "Out of paper";
+        case io_error::interrupted:
+            return "Print interrupted";
         case io_error::access_denied:
             return "No printer access";
         case io_error::device_write_fault:

@@ -10,7 +10,7 @@ package_packages=(debhelper dpkg-dev fakeroot lintian)
 build_packages+=(libx11-dev)
 # Packages the tests need beyond the build: the end-to-end tools and the install checks.
 test_packages=(xvfb xdotool imagemagick x11-utils libxtst-dev tmux man-db groff-base desktop-file-utils
-               locales python3-jsonschema cups-daemon cups-client poppler-utils
+               locales python3-jsonschema cups-daemon cups-client poppler-utils libxml2-utils
                appstream xdg-user-dirs "${package_packages[@]}")
 # The record readers' fuzzer is built with clang and its fuzzer runtime.
 test_packages+=(clang libclang-rt-14-dev)

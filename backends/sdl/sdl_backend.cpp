@@ -14,6 +14,7 @@
 #include "backends/sdl/x11_key_releases.h"
 #include "platform/cp437.h"
 #include "platform/program_end.h"
+#include "platform/stop_request.h"
 
 namespace vellamor {
 
@@ -68,13 +69,30 @@ void for_each_code_point(const char* text, Sink sink) {
     }
 }
 
+// The backend whose window a long wait (a stalled printer) looks at.
+SdlBackend* waiting_backend = nullptr;
+
 }  // namespace
+
+bool SdlBackend::closed_while_waiting() {
+    SdlBackend* self = waiting_backend;
+    if (self == nullptr || self->window_ == nullptr) return false;
+    // The events stay queued for the key wait that ends the run; the
+    // window keeps its picture meanwhile.
+    SDL_PumpEvents();
+    self->present_if_changed();
+    return self->close_requested_;
+}
 
 SdlBackend::~SdlBackend() {
     shut_down();
 }
 
 void SdlBackend::shut_down() {
+    if (waiting_backend == this) {
+        stop_request::set_event_check(nullptr);
+        waiting_backend = nullptr;
+    }
     forget_stop_event();
     if (paint_surface_ != nullptr) SDL_FreeSurface(paint_surface_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -140,6 +158,8 @@ bool SdlBackend::make_window() {
     set_window_icon();
     SDL_StartTextInput();
     stop_key_releases(window_);
+    waiting_backend = this;
+    stop_request::set_event_check(&SdlBackend::closed_while_waiting);
     needs_whole_ = true;
     return true;
 }

@@ -70,6 +70,9 @@ class SdlBackend : public Display, public Keyboard, public Clock, public Console
     void drain_events_now_and_then();
     void end_if_stopped();
     void present_if_changed();
+    // The window's events read while something else waits (stop_request.h):
+    // whether the window was closed.
+    static bool closed_while_waiting();
     // The window's pixels (and whether painting goes through a buffer of our own).
     bool fetch_surface();
     void update_window(const std::vector<PixelRect>& rects);

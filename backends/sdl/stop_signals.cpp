@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/stop_request.h"
+
 namespace vellamor {
 namespace {
 
@@ -20,6 +22,7 @@ sigset_t stop_set() {
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGQUIT);
     sigaddset(&set, SIGTERM);
     sigaddset(&set, SIGHUP);
     return set;
@@ -37,6 +40,8 @@ void watch_stop_signals() {
             if (::sigwait(&set, &signal_number) != 0) continue;
             int none = 0;
             received.compare_exchange_strong(none, signal_number);
+            // Wakes a printer's wait, which then ends the print as interrupted.
+            stop_request::note(signal_number);
             const std::lock_guard<std::mutex> lock(waking);
             if (const unsigned type = wake_type.load(); type != 0) {
                 SDL_Event event{};

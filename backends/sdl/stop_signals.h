@@ -1,5 +1,5 @@
 #pragma once
-// SIGINT, SIGTERM and SIGHUP ask the graphics edition to stop. They are
+// SIGINT, SIGQUIT, SIGTERM and SIGHUP ask the graphics edition to stop. They are
 // blocked in every thread and taken by one watcher thread, which records
 // the signal and wakes the event wait, so that the run ends through the
 // program's normal end path (status 128 + the signal's number) within a

@@ -9,6 +9,8 @@
 #include <csignal>
 #include <ctime>
 
+#include "platform/stop_request.h"
+
 namespace vellamor::ending_signals {
 namespace {
 
@@ -33,6 +35,8 @@ Saved saved;
 extern "C" void note_ending(int signal_number) {
     if (noted_signal == 0) {
         noted_signal = signal_number;
+        // Wakes a printer's wait, which then ends the print as interrupted.
+        stop_request::note(signal_number);
         return;
     }
     // The first one has not ended the run yet: the program is stuck outside

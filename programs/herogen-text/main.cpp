@@ -21,13 +21,13 @@ namespace {
 
 constexpr vellamor::ProgramUsage usage{
     "herogen-text",
-    "Usage: herogen-text [--help | --version]\n"
+    "Usage: herogen-text [-h | --help | -V | --version]\n"
     "Creates first-level characters for the AD&D 2nd Edition rules, in the\n"
     "terminal (80 x 25 cells at least). Without arguments it starts; saved\n"
     "characters and the working files go into the current directory.\n"
     "\n"
-    "  --help     show this text and end\n"
-    "  --version  show the version and end\n"
+    "  -h, --help     show this text and end\n"
+    "  -V, --version  show the version and end\n"
     "\n"
     "The keys are in herogen-text(6).\n"};
 
@@ -39,6 +39,9 @@ int main(int argc, char** argv) {
     // A printer pipe whose reader has gone makes a write fail with its
     // reason instead of ending the run; the character stays on the screen.
     std::signal(SIGPIPE, SIG_IGN);
+    // A save that a kill or a power loss cut short is made whole first.
+    DirectoryFiles files(".");
+    files.recover_interrupted_save();
     // Settled before the terminal is taken over, so that a refusal leaves it as it was.
     const char* chosen = std::getenv(rule_set_variable);
     const std::optional<RuleSet> rule_set = parse_rule_set(chosen ? chosen : "");
@@ -61,7 +64,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     SystemPrinter printer{SystemPrinter::chosen_in_environment()};
-    DirectoryFiles files(".");
     Random random;
     if (seed.seed) random.fix_seed(*seed.seed);
     Random flashing{7};

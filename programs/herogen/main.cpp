@@ -16,13 +16,13 @@ namespace {
 
 constexpr vellamor::ProgramUsage usage{
     "herogen",
-    "Usage: herogen [--help | --version]\n"
+    "Usage: herogen [-h | --help | -V | --version]\n"
     "Creates first-level characters for the AD&D 2nd Edition rules, in a window.\n"
     "Without arguments it opens the window; saved characters and the working\n"
     "files go into the current directory.\n"
     "\n"
-    "  --help     show this text and end\n"
-    "  --version  show the version and end\n"
+    "  -h, --help     show this text and end\n"
+    "  -V, --version  show the version and end\n"
     "\n"
     "Without a display it ends with status 1. The keys are in herogen(6).\n"};
 
@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
     using namespace vellamor;
     if (const auto status = answer_arguments(argc, argv, usage)) return *status;
     watch_stop_signals();
+    // A save that a kill or a power loss cut short is made whole first.
+    DirectoryFiles files{"."};
+    files.recover_interrupted_save();
     // The rule set is settled before the window opens, so that a refusal
     // leaves nothing behind.
     const char* chosen = std::getenv(rule_set_variable);
@@ -54,7 +57,6 @@ int main(int argc, char** argv) {
     Console console;
     console.set_sink(&backend);
     SystemPrinter printer{SystemPrinter::chosen_in_environment()};
-    DirectoryFiles files{"."};
     // The rules' numbers start from their fixed state until the creation
     // chain seeds them (or keep to the player's seed); only the cosmetic
     // flashing differs from run to run.

@@ -78,11 +78,19 @@ std::optional<std::string> first_file_in_the_way(const std::string& folder, cons
     long long first_order = 0;
     for (const auto& entry : entries) {
         const std::string file = entry.path().filename().string();
-        const std::size_t dot = file.rfind('.');
-        if (dot == std::string::npos || file.compare(0, stem.size(), stem) != 0) continue;
-        std::size_t ending = extensions.size();
-        for (std::size_t i = 0; i < extensions.size(); ++i)
-            if (file.compare(dot, std::string::npos, extensions[i]) == 0) ending = i;
+        if (file.compare(0, stem.size(), stem) != 0) continue;
+        // Endings may hold dots of their own (NAME.roll20.json): the longest that fits.
+        std::size_t ending = extensions.size(), dot = std::string::npos;
+        for (std::size_t i = 0; i < extensions.size(); ++i) {
+            const std::string& e = extensions[i];
+            if (file.size() < stem.size() + e.size() ||
+                file.compare(file.size() - e.size(), e.size(), e) != 0)
+                continue;
+            if (dot == std::string::npos || file.size() - e.size() < dot) {
+                dot = file.size() - e.size();
+                ending = i;
+            }
+        }
         if (ending == extensions.size()) continue;
         const std::string rest = file.substr(stem.size(), dot - stem.size());
         long long n = 1;

@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "platform/files.h"
+#include "platform/stop_request.h"
+#include "programs/command_line.h"
 #include "programs/vellamor/commands.h"
 #include "programs/vellamor/help_texts.h"
 #include "rules/version.h"
@@ -41,7 +44,7 @@ int help(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         out << c->help;
         return status_ok;
     }
-    err << "vellamor: no help for '" << args[1]
+    err << "vellamor: no help for '" << escaped(args[1])
         << "'; the commands are roll, advance, show, export, print\n";
     return status_usage;
 }
@@ -55,18 +58,22 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return status_usage;
     }
     const std::string& first = args[0];
-    if (asks_help(first)) {
-        out << general_help;
-        return status_ok;
-    }
-    if (first == "-V" || first == "--version") {
-        out << "vellamor " << graphics_version << "\n";
+    if (const Answer asked = asked_answer(first); asked != Answer::none) {
+        if (args.size() > 1) {
+            err << "vellamor: unexpected argument '" << escaped(args[1]) << "' after " << first
+                << "\nTry 'vellamor --help'.\n";
+            return status_usage;
+        }
+        if (asked == Answer::help)
+            out << general_help;
+        else
+            out << "vellamor " << graphics_version << "\n";
         return status_ok;
     }
     if (first == "help") return help(args, out, err);
     const Command* command = find_command(first);
     if (command == nullptr) {
-        err << "vellamor: unknown command '" << first << "'\n"
+        err << "vellamor: unknown command '" << escaped(first) << "'\n"
             << "Try 'vellamor --help'.\n";
         return status_usage;
     }
@@ -78,18 +85,23 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             return status_ok;
         }
     }
+    // A save that a kill or a power loss cut short is made whole first.
+    DirectoryFiles(".").recover_interrupted_save();
     Arguments arguments(first, std::move(rest));
     arguments.rules_variable = rules_variable;
     try {
         return command->run(arguments, out);
     } catch (const UsageError& e) {
         out.flush();
-        err << "vellamor " << first << ": " << e.message << "\n"
+        err << "vellamor " << first << ": " << escaped(e.message) << "\n"
             << "Try 'vellamor help " << first << "'.\n";
         return status_usage;
     } catch (const Failure& e) {
         out.flush();
-        err << "vellamor " << first << ": " << e.message << "\n";
+        err << "vellamor " << first << ": " << escaped(e.message) << "\n";
+        // A stop signal ends the run as the signal asks (main raises it again).
+        if (const int signal_number = stop_request::noted(); signal_number != 0)
+            return 128 + signal_number;
         return status_failed;
     }
 }

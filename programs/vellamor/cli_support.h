@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
 #include "rules/play/play_character.h"
 #include "rules/records.h"
 
@@ -60,6 +61,11 @@ class Arguments {
     bool options_ended_ = false;
 };
 
+// `text` as a terminal may show it: control bytes (C0, DEL and C1) and
+// bytes that are no UTF-8 as \xHH, so that a name in a message cannot
+// move the cursor, change colours or set the window's title.
+std::string escaped(std::string_view text);
+
 // A decimal whole number from `first` to `last`, else a usage error naming `what`.
 long long whole_number(const Arguments& a, const std::string& text, long long first, long long last,
                        const std::string& what);
@@ -68,9 +74,17 @@ long long whole_number(const Arguments& a, const std::string& text, long long fi
 // code page 437 form or for control codes.
 std::string to_cp437(const Arguments& a, std::string_view utf8, const std::string& what);
 
+// At most `limit` + 1 bytes of the plain file at `path`; anything else (a
+// FIFO, a device, a folder) is refused without waiting, and a failure is a
+// Failure with the system's reason.
+std::string read_regular_file(const std::string& path, std::size_t limit);
+
 // A record file read and checked: a missing, unreadable, oversized or
 // garbled file is a Failure whose message names the file (and the line).
 CharacterRecord read_record_file(const std::string& path);
+
+// The true reason a write through `files` failed with `code`.
+std::string write_failure_reason(const Files& files, int code);
 
 // Writes `bytes` to `path` through a temporary file renamed into place, so
 // that a failure never leaves part of a file. Throws Failure.

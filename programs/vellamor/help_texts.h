@@ -12,8 +12,9 @@ Commands:
   roll      make characters (text, JSON, .DAT/.CHR files or PDF sheets)
   advance   take a saved record to a higher level
   show      print the sheet of a saved record (FILE.DAT)
-  export    turn a saved record into JSON, PDF, text or a .CHR sheet
-  print     send the sheet of a saved record to the printer (see 'help print')
+  export    turn a saved record into JSON, PDF, text, a .CHR sheet or a
+            file for Roll20, Fantasy Grounds or Foundry VTT
+  print     send the sheet of a saved record to the printer
   help      show the help of a command
 
 Options:
@@ -43,18 +44,24 @@ allow the chosen race or class are rolled again.
       --seed S         the same seed and options give the same characters
                          on every run and machine (default: from the clock)
   -f, --format F[,F]   text (default), json, dat (NAME.DAT and NAME.CHR as
-                         the programs save them), chr, pdf
+                         the programs save them), chr, pdf, and the virtual
+                         tabletops: roll20 (NAME.roll20.json, Roll20's AD&D
+                         2E Revised sheet through the VTT Enhancement Suite),
+                         fantasygrounds (NAME.xml, Fantasy Grounds' AD&D
+                         Core ruleset), foundry (NAME.foundry.json, an actor
+                         of Foundry VTT's adnd2e system)
       --jsonl          JSON with one object per line instead of an array
       --rules SET      classic (the default) or book, the 2nd Edition
                          Player's Handbook's rules, in any case; overrides
                          VELLAMOR_RULES
   -o, --out DIR        write one file per character and format into DIR;
                          json and text then go to NAME.json and NAME.txt.
-                         dat, chr and pdf go to the current folder without it
+                         dat, chr, pdf and the tabletop files go to the
+                         current folder without it
       --scores S,I,W,D,C,Ch  scores rolled at the table, before the racial
                          adjustment (e.g. 15,12,9,14,8,17), checked as rolled
 
-Play choices (JSON). Each list is separated by commas, or by semicolons
+Play choices (JSON and the tabletop files). Each list is separated by commas, or by semicolons
 when a name holds a comma; without the option the class's default is taken:
       --weapons LIST   weapon proficiencies, e.g. "long sword,short bow"
       --specialize W   a single-class fighter's specialization
@@ -106,7 +113,12 @@ is not a sound record is refused with the line at fault.
 inline constexpr const char* export_help =
     R"(Usage: vellamor export FILE.DAT --format FORMAT [--rules SET] [-o FILE]
 
-  -f, --format FORMAT  json, pdf, text or chr
+  -f, --format FORMAT  json, pdf, text or chr; or a file for a virtual
+                         tabletop: roll20 (Roll20's AD&D 2E Revised sheet,
+                         imported with the VTT Enhancement Suite),
+                         fantasygrounds (a Fantasy Grounds character for the
+                         AD&D Core ruleset, ISO-8859-1 XML) or foundry (an
+                         actor for Foundry VTT's adnd2e system, Import Data)
       --rules SET      the rule set the character was made by: classic (the
                          default) or book; overrides VELLAMOR_RULES. A record
                          does not hold its rule set, so a book character is
@@ -114,6 +126,8 @@ inline constexpr const char* export_help =
                          "rules": "book"); a record the set could not have
                          made is refused with the reason
   -o, --output FILE    write FILE (whole or not at all) instead of standard output
+
+The README tells how each tabletop takes its file in.
 )";
 
 inline constexpr const char* print_help = R"(Usage: vellamor print FILE.DAT

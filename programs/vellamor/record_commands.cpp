@@ -6,8 +6,10 @@
 #include <optional>
 
 #include "backends/cups/system_printer.h"
+#include "formats/character_json.h"
 #include "formats/character_json_v2.h"
 #include "formats/play_sheet_text.h"
+#include "formats/tabletop/tabletop.h"
 #include "platform/printer.h"
 #include "programs/vellamor/commands.h"
 #include "programs/vellamor/record_rule_set.h"
@@ -96,9 +98,11 @@ int export_command(Arguments& args, std::ostream& out) {
             args.usage(std::string(rule_set_variable) + ": " +
                        unknown_rule_set(args.rules_variable));
     }
-    if (format.empty()) args.usage("'export' needs --format json, pdf, text or chr");
-    if (format != "json" && format != "pdf" && format != "text" && format != "chr")
-        args.usage("unknown format '" + format + "' for export (json, pdf, text or chr)");
+    const std::optional<TabletopFormat> tabletop = parse_tabletop_format(format);
+    constexpr const char* format_list = "json, pdf, text, chr, roll20, fantasygrounds or foundry";
+    if (format.empty()) args.usage(std::string("'export' needs --format ") + format_list);
+    if (format != "json" && format != "pdf" && format != "text" && format != "chr" && !tabletop)
+        args.usage("unknown format '" + format + "' for export (" + format_list + ")");
     if (format == "pdf" && !pdf_available())
         throw Failure{"--format pdf: the PDF sheet is not part of this build of vellamor"};
     // PDF and code page 437 bytes would only garble a terminal.
@@ -122,6 +126,7 @@ int export_command(Arguments& args, std::ostream& out) {
     if (format == "text") bytes = sheet_text_utf8(record);
     if (format == "chr") bytes = saved_sheet_bytes(record);
     if (format == "pdf") bytes = pdf_sheet(record);
+    if (tabletop) bytes = tabletop_document(play_values(record, *rules), *tabletop);
     if (output.empty() || output == "-")
         write_out(out, bytes);
     else

@@ -12,7 +12,9 @@
 
 #include "formats/character_json.h"
 #include "formats/character_json_v2.h"
+#include "formats/tabletop/tabletop.h"
 #include "platform/cp437.h"
+#include "platform/stop_request.h"
 #include "programs/vellamor/batch_names.h"
 #include "programs/vellamor/commands.h"
 #include "programs/vellamor/level_options.h"
@@ -27,7 +29,8 @@ namespace vellamor::cli {
 
 namespace {
 
-enum class Format { dat, chr, json, text, pdf };
+enum class Format { dat, chr, json, text, pdf, roll20, fantasygrounds, foundry };
+constexpr int format_count = 8;
 
 struct FormatName {
     const char* name;
@@ -37,7 +40,16 @@ constexpr FormatName format_names[] = {{"dat", Format::dat},
                                        {"chr", Format::chr},
                                        {"json", Format::json},
                                        {"text", Format::text},
-                                       {"pdf", Format::pdf}};
+                                       {"pdf", Format::pdf},
+                                       {"roll20", Format::roll20},
+                                       {"fantasygrounds", Format::fantasygrounds},
+                                       {"foundry", Format::foundry}};
+
+// The tabletop formats, each written to its own file per character.
+constexpr std::pair<Format, TabletopFormat> tabletop_outputs[] = {
+    {Format::roll20, TabletopFormat::roll20},
+    {Format::fantasygrounds, TabletopFormat::fantasygrounds},
+    {Format::foundry, TabletopFormat::foundry}};
 
 struct RollRequest {
     CharacterChoices choices;
@@ -46,7 +58,7 @@ struct RollRequest {
     std::uint64_t seed = 0;
     bool seeded = false;
     std::string out_dir;
-    bool formats[5] = {};
+    bool formats[format_count] = {};
     bool jsonl = false;
     PlayOptions play;
     LevelOptions levels;
@@ -89,7 +101,9 @@ void read_formats(Arguments& a, const std::string& list, RollRequest& r) {
                 known = true;
             }
         }
-        if (!known) a.usage("unknown format '" + name + "' (dat, chr, json, text or pdf)");
+        if (!known)
+            a.usage("unknown format '" + name +
+                    "' (dat, chr, json, text, pdf, roll20, fantasygrounds or foundry)");
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
@@ -244,23 +258,30 @@ class RollOutput {
             if (is_reserved_save_name(stem))
                 throw Failure{"the name QELTEMP would make the record the programs' working file"};
         }
+        auto play_character = [&] {
+            PlayCharacter play = checked_play_character(record, rules(), choices);
+            if (advanced != nullptr) add_hit_point_rolls(play, *advanced);
+            return play;
+        };
+        // The sheet of a rolled character holds its choices.
+        const std::string pdf = r_.has(Format::pdf) ? pdf_sheet(play_character()) : std::string();
         if (r_.has(Format::dat)) {
-            // The same two files, in the same order, as the save module writes.
-            save_files(stem, record);
+            // The same set, written as one, as the save module writes it.
+            save_files(stem, record, pdf);
         }
         if (r_.has(Format::chr) && !r_.has(Format::dat))
             write_whole_file(path(stem + ".CHR"), saved_sheet_bytes(record));
-        if (r_.has(Format::pdf)) {
-            PlayCharacter play = checked_play_character(record, rules(), choices);
-            if (advanced != nullptr) add_hit_point_rolls(play, *advanced);
-            write_whole_file(path(stem + ".PDF"), pdf_sheet(play));
-        }
-        // The choices are checked whatever the formats; JSON holds them.
+        if (r_.has(Format::pdf) && !r_.has(Format::dat)) write_whole_file(path(stem + ".PDF"), pdf);
+        // The choices are checked whatever the formats; JSON, the PDF and the tabletop files hold
+        // them.
         if (r_.play.choices_given && !r_.has(Format::json) && !r_.has(Format::pdf))
             checked_play_character(record, rules(), choices);
+        for (const auto& [format, tabletop] : tabletop_outputs)
+            if (r_.has(format))
+                write_whole_file(path(tabletop_file_name(stem, tabletop)),
+                                 tabletop_document(play_character(), tabletop));
         if (r_.has(Format::json)) {
-            PlayCharacter play = checked_play_character(record, rules(), choices);
-            if (advanced != nullptr) add_hit_point_rolls(play, *advanced);
+            const PlayCharacter play = play_character();
             if (to_stdout(Format::json)) {
                 buffer_.clear();
                 if (r_.jsonl) {
@@ -294,8 +315,10 @@ class RollOutput {
   private:
     RuleSet rules() const { return r_.choices.rules; }
     bool writes_files() const {
-        return r_.has(Format::dat) || r_.has(Format::chr) || r_.has(Format::pdf) ||
-               !r_.out_dir.empty();
+        bool files = r_.has(Format::dat) || r_.has(Format::chr) || r_.has(Format::pdf) ||
+                     !r_.out_dir.empty();
+        for (const auto& [format, tabletop] : tabletop_outputs) files = files || r_.has(format);
+        return files;
     }
     // The files each character gets, by their endings.
     std::vector<std::string> extensions() const {
@@ -305,16 +328,24 @@ class RollOutput {
         if (r_.has(Format::pdf)) e.push_back(".PDF");
         if (r_.has(Format::json) && !r_.out_dir.empty()) e.push_back(".json");
         if (r_.has(Format::text) && !r_.out_dir.empty()) e.push_back(".txt");
+        for (const auto& [format, tabletop] : tabletop_outputs)
+            if (r_.has(format)) e.push_back(tabletop_file_name("", tabletop));
         return e;
     }
     bool to_stdout(Format f) const { return r_.has(f) && r_.out_dir.empty(); }
     std::string path(const std::string& file) const {
         return (r_.out_dir.empty() ? std::string(".") : r_.out_dir) + "/" + file;
     }
-    void save_files(const std::string& stem, const CharacterRecord& record) {
+    // `pdf`: the sheet to save with the pair, or empty for none.
+    void save_files(const std::string& stem, const CharacterRecord& record,
+                    const std::string& pdf) {
         DirectoryFiles files(r_.out_dir.empty() ? "." : r_.out_dir);
-        if (const int error = save_character_files(files, stem, record); error != 0)
-            throw Failure{path(stem + ".DAT") + ": cannot be saved: " + save_failure_text(error)};
+        // A batch can be made again from its seed: only a lone character is
+        // synced to the disk against a power loss (a kill never splits a set).
+        files.sync_to_disk = r_.count == 1;
+        if (const int error = save_character_files(files, stem, record, nullptr, pdf); error != 0)
+            throw Failure{path(files.failed_name().empty() ? stem + ".DAT" : files.failed_name()) +
+                          ": cannot be saved: " + write_failure_reason(files, error)};
     }
     const RollRequest& r_;
     const BatchNames& names_;
@@ -408,6 +439,12 @@ int roll_command(Arguments& args, std::ostream& out) {
                       });
     CharacterChoices choices = r.choices;
     for (long long i = 0; i < r.count; ++i) {
+        // A stop signal ends the batch between two characters: each one
+        // written is whole, and none is begun.
+        if (const int signal_number = stop_request::noted(); signal_number != 0) {
+            out.flush();
+            return 128 + signal_number;
+        }
         choices.name = names.name(i);
         LevelRequest request = r.levels.request;
         if (!r.party.empty()) {

@@ -37,7 +37,9 @@ class MeddledFiles : public Files {
     }
     int write_files_together(std::span<const FileToWrite> files) override {
         if (refusing) return refuse_with_;
-        return inner_.write_files_together(files);
+        const int error = inner_.write_files_together(files);
+        note_failure(inner_.failed_name(), inner_.failed_errno());
+        return error;
     }
     int remove_file(const std::string& n) override { return inner_.remove_file(n); }
     bool exists(const std::string& n) override { return inner_.exists(n); }

@@ -74,6 +74,24 @@ const std::vector<Fault>& faults() {
              fs::permissions(d + "/HERO.CHR", fs::perms::owner_read);
          },
          0, "File is read-only", [](const std::string& d) { fs::remove(d + "/HERO.CHR"); }},
+        // The PDF is part of the set: its failure saves nothing at all.
+        {"a read-only HERO.PDF",
+         [](const std::string& d) {
+             std::ofstream(d + "/HERO.PDF") << "old sheet";
+             fs::permissions(d + "/HERO.PDF", fs::perms::owner_read);
+         },
+         0, "PDF is read-only",
+         [](const std::string& d) {
+             EXPECT_FALSE(fs::exists(d + "/HERO.DAT"));
+             fs::remove(d + "/HERO.PDF");
+         }},
+        {"a folder named HERO.PDF",
+         [](const std::string& d) { fs::create_directory(d + "/HERO.PDF"); }, 0,
+         "PDF name is a folder",
+         [](const std::string& d) {
+             EXPECT_FALSE(fs::exists(d + "/HERO.DAT"));
+             fs::remove(d + "/HERO.PDF");
+         }},
     };
     return table;
 }

@@ -9,13 +9,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "fault_support.h"
 #include "platform/io_error.h"
 #include "platform/printer.h"
+#include "platform/stop_request.h"
 #include "rules/saving.h"
 #include "tests/support/text_create_support.h"
 
@@ -100,6 +104,38 @@ TEST(RealFaults, ASmallDiskFullOrReadOnlyCostsNoCharacter) {
     }
 }
 
+// A disk with room for a new record and sheet but not for the PDF: the save
+// fails whole, with its true reason, and the earlier set stays.
+TEST(RealFaults, ADiskFullAtThePdfKeepsTheEarlierSet) {
+    SmallDisk disk;
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    DirectoryFiles files(disk.folder.path());
+    const CharacterRecord record = testing::dwarf_fighter_record();
+    ASSERT_EQ(save_character_files(files, "HERO", record, nullptr, "old pdf"), 0);
+    std::string before;
+    ASSERT_EQ(files.read_file("HERO.DAT", before), 0);
+    disk.fill();
+    // Room for a few small files again, not for a PDF of 64 KiB.
+    ASSERT_EQ(::truncate(disk.folder.file("FILLER").c_str(),
+                         static_cast<off_t>(fs::file_size(disk.folder.file("FILLER"))) - 16384),
+              0);
+    CharacterRecord renamed = record;
+    renamed.CharacterName = "Other";
+    SavedFile failed_at = SavedFile::record;
+    const int error =
+        save_character_files(files, "HERO", renamed, &failed_at, std::string(65536, 'p'));
+    EXPECT_EQ(error, io_error::disk_write_error);
+    EXPECT_EQ(failed_at, SavedFile::pdf);
+    EXPECT_EQ(save_failure_text(error, failed_at), "Disk full: not saved");
+    std::string after, pdf;
+    EXPECT_EQ(files.read_file("HERO.DAT", after), 0);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(files.read_file("HERO.PDF", pdf), 0);
+    EXPECT_EQ(pdf, "old pdf");
+    for (const auto& entry : fs::directory_iterator(disk.folder.path()))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+}
+
 // Runs `body` as the user nobody when the tests run as root (root writes
 // everywhere), else as it is; false when the body failed or could not run.
 bool as_unprivileged_user(const std::function<void()>& body) {
@@ -163,6 +199,69 @@ TEST(RealFaults, APrinterPipeWithoutReaderOrWhoseReaderLeaves) {
     EXPECT_EQ(print_failure_text(io_error::printer_gone), "Printer went away");
     EXPECT_EQ(printer.write_line("four"), io_error::not_ready);
     std::signal(SIGPIPE, old);
+}
+
+// A printer pipe whose reader stopped reading: the print waits, and a stop
+// signal or the window's close ends it as interrupted (not, ten seconds
+// later, as a printer not ready).
+TEST(RealFaults, AStalledPrinterPipeEndsTheWriteOnAStopOrAWindowClose) {
+    const auto old = std::signal(SIGPIPE, SIG_IGN);
+    std::atomic<bool> closed{false};
+    static std::atomic<bool>* window_closed = nullptr;
+    window_closed = &closed;
+    const std::vector<std::pair<const char*, std::function<void()>>> stops{
+        {"a signal", [] { stop_request::note(SIGTERM); }},
+        {"the window's close", [&] { closed = true; }},
+    };
+    for (const auto& [what, stop] : stops) {
+        SCOPED_TRACE(what);
+        TemporaryDirectory dir;
+        const std::string pipe = dir.file("spooler");
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader, 0);
+        DevicePrinter printer(pipe);
+        // The spooler has stopped reading: its pipe is full.
+        const int filler = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        ASSERT_GE(filler, 0);
+        const std::string line(4000, 'x');
+        while (::write(filler, line.data(), line.size()) > 0) {
+        }
+        closed = false;
+        stop_request::set_event_check([] { return window_closed->load(); });
+        std::thread stopper([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            stop();
+        });
+        const int result = printer.write_line(line);
+        stopper.join();
+        EXPECT_EQ(result, io_error::interrupted);
+        EXPECT_EQ(print_failure_text(printer, result), "Print interrupted");
+        // Once stopped, no print starts.
+        EXPECT_EQ(printer.write_line("more"), io_error::interrupted);
+        stop_request::set_event_check(nullptr);
+        stop_request::clear();
+        ::close(filler);
+        ::close(reader);
+    }
+    std::signal(SIGPIPE, old);
+}
+
+// A printer that is a plain file on a full disk is a full disk, not a
+// printer out of paper.
+TEST(RealFaults, AFilePrinterOnAFullDiskSaysTheDiskIsFull) {
+    if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    DevicePrinter device("/dev/full");  // a device: its ENOSPC is the printer's
+    EXPECT_EQ(device.write_line("x"), io_error::out_of_paper);
+    SmallDisk disk;
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    DevicePrinter printer(disk.folder.file("printout.txt"));
+    disk.fill();
+    int result = 0;
+    const std::string line(4096, 'x');
+    for (int i = 0; i < 100 && result == 0; ++i) result = printer.write_line(line);
+    EXPECT_EQ(result, io_error::disk_write_error);
+    EXPECT_EQ(print_failure_text(printer, result), "Disk full: no print");
 }
 
 TEST(RealFaults, TheTextChainWithAPrinterPipeWithoutReader) {

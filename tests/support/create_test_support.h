@@ -91,9 +91,15 @@ class FailingWrites : public Files {
         return inner_.read_file_at_most(n, b, limit);
     }
     int write_files_together(std::span<const FileToWrite> files) override {
-        for (const FileToWrite& f : files)
-            if (refused_(f.name)) return error_;
-        return inner_.write_files_together(files);
+        for (const FileToWrite& f : files) {
+            if (refused_(f.name)) {
+                note_failure(f.name, 0);
+                return error_;
+            }
+        }
+        const int error = inner_.write_files_together(files);
+        note_failure(inner_.failed_name(), inner_.failed_errno());
+        return error;
     }
 
   private:

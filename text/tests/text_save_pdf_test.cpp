@@ -1,5 +1,5 @@
 // The text edition saves the same NAME.PDF as the graphics edition, and
-// says so when only the PDF could not be written.
+// a PDF that cannot be written fails the whole save.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 
 using testing::as_integer_loyalty;
 
-TEST(TextSavePdf, WritesTheSamePdfAndReportsALostOne) {
+TEST(TextSavePdf, WritesTheSamePdfAndALostOneSavesNothing) {
     HeadlessPlatform h(false);
     const CharacterRecord r = testing::dwarf_fighter_record();
     write_character_record(h.files, r);
@@ -42,8 +42,10 @@ TEST(TextSavePdf, WritesTheSamePdfAndReportsALostOne) {
     write_character_record(full, r);
     full_disk.input.type("hero").key(key::enter);
     EXPECT_EQ(text::save_character(p), io_error::disk_write_error);
-    EXPECT_EQ(testing::row_text(full_disk.console, 23, 57, 78), " Disk full: no PDF");
-    EXPECT_TRUE(full_disk.file_exists("HERO.CHR"));
+    EXPECT_EQ(testing::row_text(full_disk.console, 23, 57, 78), " Disk full: not saved");
+    // The PDF is part of the set: nothing of it is saved.
+    EXPECT_FALSE(full_disk.file_exists("HERO.DAT"));
+    EXPECT_FALSE(full_disk.file_exists("HERO.CHR"));
 }
 
 }  // namespace

@@ -91,9 +91,9 @@ class ProgramRun {
         int status = -1;      // exit status, or the signal that killed it
         tcflag_t modes = 0;   // the terminal's local modes afterwards
     };
-    End finish() {
+    End finish(std::chrono::milliseconds limit = std::chrono::seconds(10)) {
         End end;
-        const auto deadline = Clock::now() + std::chrono::seconds(10);
+        const auto deadline = Clock::now() + limit;
         int wait_status = 0;
         while (Clock::now() < deadline) {
             pump(20);
@@ -327,18 +327,8 @@ TEST(HerogenTextPty, APrinterPipeWithoutReaderDoesNotHoldOffSignals) {
     EXPECT_TRUE(terminal_given_back(end));
 }
 
-TEST(HerogenTextPty, APrinterPipeWhoseReaderWentAwayIsNoEnd) {
-    TestFolder folder;
-    const fs::path fifo = folder.path / "spooler";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    // A reader there while the program opens the pipe, gone before it prints.
-    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
-    ProgramRun run(ProgramRun::Environment{{"HEROGEN_PRINTER", fifo.string()}});
-    ASSERT_TRUE(run.wait_for("Character Generator"));
-    close(reader);
-    run.send(" ");
-    ASSERT_TRUE(run.wait_for("Press ESC to Exit"));
+// From the main menu to the character menu of a Gnome Transmuter named Tom.
+void go_to_character_menu(ProgramRun& run) {
     run.send("\033[B\r");
     ASSERT_TRUE(run.wait_for("Use which method"));
     for (const auto& [keys, shows] :
@@ -353,6 +343,57 @@ TEST(HerogenTextPty, APrinterPipeWhoseReaderWentAwayIsNoEnd) {
         ASSERT_TRUE(run.wait_for(shows)) << shows;
     }
     run.settle(200);
+}
+
+TEST(HerogenTextPty, AStalledPrinterPipeEndsThePrintAtOnceOnASignal) {
+    const auto old = signal(SIGPIPE, SIG_IGN);
+    for (const int signal_number : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal_number);
+        TestFolder folder;
+        const fs::path fifo = folder.path / "spooler";
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        // A spooler that has stopped reading: its pipe is full.
+        const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        const int filler = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        ASSERT_GE(reader, 0);
+        ASSERT_GE(filler, 0);
+        const std::string block(4096, 'x');
+        while (write(filler, block.data(), block.size()) > 0) {
+        }
+        ProgramRun run(ProgramRun::Environment{{"HEROGEN_PRINTER", fifo.string()}});
+        ASSERT_TRUE(run.wait_for("Character Generator"));
+        run.send(" ");
+        ASSERT_TRUE(run.wait_for("Press ESC to Exit"));
+        ASSERT_NO_FATAL_FAILURE(go_to_character_menu(run));
+        run.send("p");
+        run.settle(300);  // the print now waits for the pipe
+        kill(run.pid(), signal_number);
+        // The stalled printer would hold the stop off for ten seconds.
+        const ProgramRun::End end = run.finish(std::chrono::seconds(2));
+        ASSERT_TRUE(end.ended) << "still printing after the signal";
+        EXPECT_FALSE(end.killed);
+        EXPECT_EQ(end.status, 128 + signal_number);
+        EXPECT_TRUE(terminal_given_back(end));
+        EXPECT_FALSE(fs::exists(run.folder() / "QELTEMP.DAT"));
+        close(filler);
+        close(reader);
+    }
+    signal(SIGPIPE, old);
+}
+
+TEST(HerogenTextPty, APrinterPipeWhoseReaderWentAwayIsNoEnd) {
+    TestFolder folder;
+    const fs::path fifo = folder.path / "spooler";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // A reader there while the program opens the pipe, gone before it prints.
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ProgramRun run(ProgramRun::Environment{{"HEROGEN_PRINTER", fifo.string()}});
+    ASSERT_TRUE(run.wait_for("Character Generator"));
+    close(reader);
+    run.send(" ");
+    ASSERT_TRUE(run.wait_for("Press ESC to Exit"));
+    ASSERT_NO_FATAL_FAILURE(go_to_character_menu(run));
     run.send("p");
     run.settle(1500);
     ASSERT_EQ(kill(run.pid(), 0), 0) << "the program ended at the print";

@@ -1,5 +1,5 @@
 // Saving leaves NAME.PDF beside NAME.DAT and NAME.CHR; a PDF that cannot be
-// written says so, keeps the other two and the menu.
+// written fails the whole save, says so and keeps the menu.
 
 #include <gtest/gtest.h>
 
@@ -46,17 +46,17 @@ TEST(SavePdf, SavingWritesThePdfBesideTheRecordAndTheSheet) {
     EXPECT_EQ(pdf.size(), character_sheet_pdf(saved).size());
 }
 
-TEST(SavePdf, AFullDiskForThePdfIsReportedAndAnotherNameCanBeTried) {
+TEST(SavePdf, AFailedPdfSavesNothingAndAnotherNameCanBeTried) {
     HeadlessPlatform h;
     testing::FailingWrites full(h.files, io_error::disk_write_error, [](const std::string& n) {
         return n.ends_with(".PDF") && n != "OTHER.PDF";
     });
     EXPECT_FALSE(run_menu(h, full, "shero"));
-    EXPECT_EQ(
-        testing::differences(h.graphics, {471, 316, 619, 339}, {475, 320}, "Disk full: no PDF", 5),
-        0);
-    EXPECT_TRUE(h.file_exists("HERO.DAT"));
-    EXPECT_TRUE(h.file_exists("HERO.CHR"));
+    EXPECT_EQ(testing::differences(h.graphics, {471, 316, 619, 339}, {475, 320},
+                                   "Disk full: not saved", 5),
+              0);
+    EXPECT_FALSE(h.file_exists("HERO.DAT"));
+    EXPECT_FALSE(h.file_exists("HERO.CHR"));
     EXPECT_FALSE(h.file_exists("HERO.PDF"));
 
     HeadlessPlatform again;
@@ -67,12 +67,16 @@ TEST(SavePdf, AFullDiskForThePdfIsReportedAndAnotherNameCanBeTried) {
     EXPECT_TRUE(again.file_exists("OTHER.PDF"));
 }
 
-TEST(SavePdf, FailureTextsSayWhichFileWasLost) {
+TEST(SavePdf, FailureTextsNameThePdfWhereItWasTheCause) {
     EXPECT_EQ(save_failure_text(io_error::disk_write_error, SavedFile::record),
               "Disk full: not saved");
-    EXPECT_EQ(save_failure_text(io_error::disk_write_error, SavedFile::pdf), "Disk full: no PDF");
-    EXPECT_EQ(save_failure_text(io_error::access_denied, SavedFile::pdf), "Read-only: no PDF");
-    EXPECT_EQ(save_failure_text(io_error::device_write_fault, SavedFile::pdf), "No PDF: error 160");
+    EXPECT_EQ(save_failure_text(io_error::disk_write_error, SavedFile::pdf),
+              "Disk full: not saved");
+    EXPECT_EQ(save_failure_text(io_error::disk_fault, SavedFile::record), "Disk error: not saved");
+    EXPECT_EQ(save_failure_text(io_error::access_denied, SavedFile::pdf), "PDF is read-only");
+    EXPECT_EQ(save_failure_text(io_error::folder_in_the_way, SavedFile::pdf),
+              "PDF name is a folder");
+    EXPECT_EQ(save_failure_text(io_error::device_write_fault, SavedFile::pdf), "No PDF: not saved");
 }
 
 }  // namespace

@@ -37,14 +37,17 @@ std::string bytes_of(const std::string& path) {
     return s.str();
 }
 
-// The "name" values of JSON lines, in order.
+// The characters' names of JSON lines, in order: the first "name" of each
+// line is the character's, the later ones its classes', spells' and gear's.
 std::vector<std::string> names_in(const std::string& jsonl) {
     std::vector<std::string> names;
-    // The character's name follows the rule set; other objects have names too.
-    const std::string key = "\",\"name\":\"";
-    for (std::size_t at = jsonl.find(key); at != std::string::npos; at = jsonl.find(key, at)) {
-        at += key.size();
-        names.push_back(jsonl.substr(at, jsonl.find('"', at) - at));
+    const std::string key = "\"name\":\"";
+    std::istringstream lines(jsonl);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at = line.find(key);
+        if (at == std::string::npos) continue;
+        const std::size_t from = at + key.size();
+        names.push_back(line.substr(from, line.find('"', from) - from));
     }
     return names;
 }

@@ -189,7 +189,7 @@ TEST(VellamorCli, BadRecordsAreRefusedByNameAndLineWithoutAnOutputFile) {
         {put("HUGE.DAT", std::string(1 << 20, '7')), ": too large for a character record"},
         {put("TEXT.DAT", "Dear diary,\r\n"), ": line 1: expected a whole number"},
         {dir.path(), ": is a directory, not a character record"},
-        {dir.file("MISSING.DAT"), ": no such file"},
+        {dir.file("MISSING.DAT"), ": cannot be read: No such file or directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -78,8 +78,8 @@ def value(cell, t):
 structs_done = set()
 test_cases = []
 (play / "tables").mkdir(exist_ok=True)
-for name, (struct, spec) in tables.items():
-    types = spec.split()
+for name, (struct, columns) in tables.items():
+    types = columns.split()
     rows = list(csv.reader(open(here / f"{name}.csv", encoding="utf-8")))
     header, body = rows[0], rows[1:]
     assert len(header) == len(types), name
