@@ -173,8 +173,7 @@ for n in $(seq 10); do items+=("$n" "Entry number $n"); done
 "$bin/pty_probe" "$(command -v dialog)" --menu "Choose one" 20 50 10 "${items[@]}" -- \
     wait 'Entry number 10' time dialog-start-to-menu quiet 300 mark start \
     send "$down" quiet 300 mark dialog-menu-move-bytes \
-    send "$down" quiet 300 mark dialog-menu-move-bytes \
-    send '\r' end >"$work/dialog.out" 2>&1 ||
+    send "$down" quiet 300 mark dialog-menu-move-bytes >"$work/dialog.out" 2>&1 ||
     { cat "$work/dialog.out" >&2; fail "dialog run"; }
 largest() { awk -F': ' -v n="$1" '$1 == n { split($2, v, " "); if (v[1] + 0 > m) m = v[1] + 0 } END { print m }' "$2"; }
 dialog_move=$(largest dialog-menu-move-bytes "$work/dialog.out")
@@ -185,7 +184,6 @@ dialog_start=$(largest dialog-start-to-menu "$work/dialog.out")
 text_start=$(largest text-start-to-title "$work/text.out")
 figure dialog-start-to-menu "$dialog_start" ms
 figure text-start-to-title-to-dialog "$(awk -v a="$text_start" -v b="$dialog_start" 'BEGIN { printf "%.2f", a / b }')" x
-figure dialog-peak-memory "$(largest peak-memory "$work/dialog.out")" MiB
 
 # --- herogen under Xvfb --------------------------------------------------
 source "$repo/e2e/lib/xvfb.sh"

@@ -64,7 +64,7 @@ if command -v readelf >/dev/null; then
         [ -x "$bin/$program" ] || continue
         for lib in $(readelf -d "$bin/$program" | sed -n 's/.*Shared library: \[\(lib[^.]*\)\..*/\1/p'); do
             case $lib in
-                libcairo) name=cairo ;;
+                libz) name=zlib ;;
                 libcups) name=libcups ;;
                 libX11) name=libX11 ;;
                 libSDL2*) name=SDL2 ;;

@@ -69,7 +69,7 @@ Block combat(const PlayCharacter& p) {
         {"Strength Damage Adj", signed_number(a.strength_damage)},
         {"Missile Adj (Dexterity)", signed_number(a.dexterity_missile)},
         {"Armour Class", number(ac.value)},
-        {"Unarmoured and Dexterity", number(ac.base) + " " + signed_number(ac.dexterity)},
+        {"Unarmoured, Dexterity Adj", number(ac.base) + ", " + signed_number(ac.dexterity)},
         {"Armour", worn(ac.armour_worn, ac.armour)},
         {"Shield", worn(ac.shield_worn, ac.shield)},
         {"Base Movement", number(p.movement.base)},

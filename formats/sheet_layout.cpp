@@ -203,9 +203,12 @@ class Flow {
         y = top + 40;
     }
 
-    // Makes room for `height` points, on a new page when this one is full.
-    void need(double height) {
-        if (layout_.pages.size() < 2 || y + height > foot) start_page();
+    // Makes room for `height` points, on a new page when this one is full;
+    // whether it started one.
+    bool need(double height) {
+        if (layout_.pages.size() >= 2 && y + height <= foot) return false;
+        start_page();
+        return true;
     }
 
     static constexpr double foot = 750;
@@ -262,13 +265,17 @@ void table_block(Flow& f, const pdf_sheet::Block& b) {
         return left + (c == 0 ? 0 : first + other * static_cast<double>(c - 1));
     };
     const auto column_w = [&](std::size_t c) { return c == 0 ? first : other; };
+    const auto header = [&] {
+        for (std::size_t c = 0; c < b.columns.size(); ++c)
+            f.page().stroked(FontRole::caption, column_x(c) + 4, f.y + 4, b.columns[c], 6.2,
+                             column_w(c) - 8);
+        f.y += header_height;
+    };
     f.need(header_height + row_height);
-    for (std::size_t c = 0; c < b.columns.size(); ++c)
-        f.page().stroked(FontRole::caption, column_x(c) + 4, f.y + 4, b.columns[c], 6.2,
-                         column_w(c) - 8);
-    f.y += header_height;
+    header();
     for (const auto& row : b.rows) {
-        f.need(row_height);
+        // A table that goes on over a page shows its column captions again.
+        if (f.need(row_height)) header();
         for (std::size_t c = 0; c < row.size() && c < b.columns.size(); ++c)
             f.page().value(column_x(c) + 4, f.y + 12, row[c], 10, column_w(c) - 8, c == 0);
         f.page().rule(left, f.y + row_height, right, 0.4);
@@ -282,11 +289,16 @@ void lines_block(Flow& f, const pdf_sheet::Block& b) {
     const double room = content_width - caption_width - 8;
     for (const pdf_sheet::Field& field : b.fields) {
         const std::vector<std::string> lines = wrapped(field.value, size, room);
-        const double height = pitch * static_cast<double>(lines.size()) + 6;
+        // A caption too long for its column has a line of its own above the value.
+        const bool own_line =
+            stroked_width(FontRole::caption, field.caption, 7) > caption_width - 8;
+        const double drop = own_line ? pitch - 2 : 0;
+        const double height = pitch * static_cast<double>(lines.size()) + 6 + drop;
         f.need(height);
-        f.page().stroked(FontRole::caption, left + 4, f.y + 5, field.caption, 7, caption_width - 8);
+        f.page().stroked(FontRole::caption, left + 4, f.y + 5, field.caption, 7,
+                         own_line ? content_width - 8 : caption_width - 8);
         for (std::size_t i = 0; i < lines.size(); ++i)
-            f.page().value(left + caption_width, f.y + 13 + pitch * static_cast<double>(i),
+            f.page().value(left + caption_width, f.y + 13 + drop + pitch * static_cast<double>(i),
                            lines[i], size, room);
         f.page().rule(left, f.y + height, right, 0.4);
         f.y += height;

@@ -338,6 +338,7 @@ class RollOutput {
     std::string path(const std::string& file) const {
         return (r_.out_dir.empty() ? std::string(".") : r_.out_dir) + "/" + file;
     }
+    // `pdf`: the sheet to save with the pair, or empty for none.
     void save_files(const std::string& stem, const CharacterRecord& record,
                     const std::string& pdf) {
         DirectoryFiles files(r_.out_dir.empty() ? "." : r_.out_dir);
