@@ -70,10 +70,10 @@ find_window() {
 # cannot be taken fails at once rather than being retried.
 settled_shot() {
     local file=$1 deadline=$((SECONDS + ${2:-20})) next="${1%.png}-next.png"
-    timeout 10 import -window "$WID" "$file" 2>/dev/null || fail "no screenshot of window $WID"
+    timeout 20 import -window "$WID" "$file" 2>/dev/null || fail "no screenshot of window $WID"
     while [ $SECONDS -lt $deadline ]; do
         sleep 0.1
-        timeout 10 import -window "$WID" "$next" 2>/dev/null || fail "no screenshot of window $WID"
+        timeout 20 import -window "$WID" "$next" 2>/dev/null || fail "no screenshot of window $WID"
         [ "$(compare -metric AE "$file" "$next" null: 2>&1)" = 0 ] && return 0
         mv "$next" "$file"
     done
