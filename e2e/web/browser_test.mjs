@@ -153,6 +153,40 @@ try {
   }
   const offered = await page.$$eval('#saved a[download]', (a) => a.map((e) => e.download));
   check(offered.includes('HERO.DAT') && offered.includes('HERO.CHR'), 'the saved files are offered as downloads');
+  // The tabletop files, as their download links give them: the JSON ones
+  // parse, the XML (ISO-8859-1) is well-formed, and each holds the character.
+  const tabletops = await page.evaluate(async () => {
+    const found = {};
+    for (const name of ['HERO.roll20.json', 'HERO.xml', 'HERO.foundry.json']) {
+      const a = document.querySelector(`#saved li[data-stem="HERO"] a[download="${name}"]`);
+      if (!a) continue;
+      const bytes = await (await fetch(a.href)).arrayBuffer();
+      const text = new TextDecoder(name.endsWith('.xml') ? 'iso-8859-1' : 'utf-8').decode(bytes);
+      const file = { text, base64: btoa(String.fromCharCode(...new Uint8Array(bytes))) };
+      try {
+        if (name.endsWith('.xml')) {
+          const xml = new DOMParser().parseFromString(text, 'application/xml');
+          file.parsed = xml.getElementsByTagName('parsererror').length === 0;
+          file.name = xml.querySelector('character > name')?.textContent;
+        } else {
+          JSON.parse(text);
+          file.parsed = true;
+        }
+      } catch (e) {
+        file.parsed = false;
+      }
+      found[name] = file;
+    }
+    return found;
+  });
+  for (const name of ['HERO.roll20.json', 'HERO.xml', 'HERO.foundry.json']) {
+    const file = tabletops[name];
+    check(file !== undefined, `${name} is offered as a download after the save`);
+    check(file?.parsed === true, `${name} parses`);
+    check(file?.text.includes('Tom'), `${name} holds the character's name`);
+    check(file !== undefined && files[name] === file.base64, `${name} is the file kept in the browser's storage`);
+  }
+  check(tabletops['HERO.xml']?.name === 'Tom', 'the Fantasy Grounds character is named Tom');
 
   // --- A glossary page, and Escape back to the menu.
   await press('ArrowDown', 'ArrowDown', 'Enter', 'PageDown');

@@ -2,7 +2,7 @@
 // discretionary points spent on them.
 #include <algorithm>
 #include <array>
-#include <compare>
+#include <tuple>
 
 #include "rules/play/names.h"
 #include "rules/play/play_build.h"
@@ -18,7 +18,11 @@ namespace {
 // The table's rows sorted by kind, key and skill, for a binary search.
 struct SkillKey {
     std::string_view kind, key, skill;
-    auto operator<=>(const SkillKey&) const = default;
+    // Spelt out: the web build's standard library has no <=> for string_view.
+    friend bool operator<(const SkillKey& a, const SkillKey& b) {
+        return std::tie(a.kind, a.key, a.skill) < std::tie(b.kind, b.key, b.skill);
+    }
+    friend bool operator==(const SkillKey& a, const SkillKey& b) = default;
 };
 
 int modifier(std::string_view kind, std::string_view key, std::string_view skill) {
