@@ -66,14 +66,20 @@ find_window() {
     WID=$(xdotool search --onlyvisible --name '^Vellamor$' 2>/dev/null | head -1) && [ -n "$WID" ]
 }
 
+# A screenshot of window WID into FILE; a failure says why.
+screenshot() {
+    local why
+    why=$(timeout 20 import -window "$WID" "$1" 2>&1) || fail "no screenshot of window $WID: ${why:-timed out}"
+}
+
 # One deadline for the whole wait (20 s unless given); a screenshot that
 # cannot be taken fails at once rather than being retried.
 settled_shot() {
     local file=$1 deadline=$((SECONDS + ${2:-20})) next="${1%.png}-next.png"
-    timeout 20 import -window "$WID" "$file" 2>/dev/null || fail "no screenshot of window $WID"
+    screenshot "$file"
     while [ $SECONDS -lt $deadline ]; do
         sleep 0.1
-        timeout 20 import -window "$WID" "$next" 2>/dev/null || fail "no screenshot of window $WID"
+        screenshot "$next"
         [ "$(compare -metric AE "$file" "$next" null: 2>&1)" = 0 ] && return 0
         mv "$next" "$file"
     done
