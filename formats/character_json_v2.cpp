@@ -21,7 +21,14 @@ class Out {
         item();
         out_ += '"';
         out_ += k;
-        out_ += indented_ ? "\": " : "\":";
+        out_.append(indented_ ? "\": " : "\":", indented_ ? 3 : 2);
+        pending_ = true;
+    }
+    // Carries on after text written whole (a top-level field's key and the
+    // groups around it): the value that follows belongs to that key.
+    void resume_after_key(int depth) {
+        depth_ = depth;
+        first_ = false;
         pending_ = true;
     }
     void begin_object() { open('{'); }
@@ -34,9 +41,13 @@ class Out {
         const auto result = std::to_chars(digits, digits + sizeof digits, value);
         out_.append(digits, result.ptr);
     }
-    void raw_number(std::string_view text) {  // a decimal already written ("3.5")
+    void gp(int cp) {  // "12", "3.5", "0.07"
         item();
-        out_ += text;
+        append_gp(out_, cp);
+    }
+    void lb(int tenths_lb) {  // "5", "0.1"
+        item();
+        append_lb(out_, tenths_lb);
     }
     void boolean(bool value) {
         item();
@@ -130,8 +141,12 @@ class Out {
     }
     void newline() {
         if (!indented_) return;
-        out_ += '\n';
-        out_.append(static_cast<std::size_t>(depth_) * 2, ' ');
+        static constexpr std::string_view spaces = "\n                                ";
+        const auto width = static_cast<std::size_t>(depth_) * 2 + 1;
+        if (width <= spaces.size())
+            out_.append(spaces.data(), width);
+        else
+            out_.append(1, '\n').append(width - 1, ' ');
     }
     std::string& out_;
     bool indented_;
@@ -356,7 +371,7 @@ const std::array fields{
     Field{ac, "armour_worn", [](Out& o, const P& p) { o.text_or_null(p.armor_class.armour_worn); }},
     Field{ac, "shield_worn", [](Out& o, const P& p) { o.text_or_null(p.armor_class.shield_worn); }},
     Field{move, "base", [](Out& o, const P& p) { o.number(p.movement.base); }},
-    Field{move, "carried_lb", [](Out& o, const P& p) { o.raw_number(format_lb(p.movement.carried_tenths_lb)); }},
+    Field{move, "carried_lb", [](Out& o, const P& p) { o.lb(p.movement.carried_tenths_lb); }},
     Field{move, "encumbrance", [](Out& o, const P& p) { o.string(p.movement.encumbrance); }},
     Field{move, "rate", [](Out& o, const P& p) { o.number(p.movement.rate); }},
     Field{"", "infravision_ft", [](Out& o, const P& p) { o.maybe(p.infravision_ft); }},
@@ -464,9 +479,9 @@ const std::array fields{
                 o.begin_object();
                 o.key("name"), o.string(i.name);
                 o.key("quantity"), o.number(i.quantity);
-                o.key("cost"), o.raw_number(format_gp(i.cost_cp));
+                o.key("cost"), o.gp(i.cost_cp);
                 o.key("weight");
-                if (i.weight_tenths_lb) o.raw_number(format_lb(*i.weight_tenths_lb));
+                if (i.weight_tenths_lb) o.lb(*i.weight_tenths_lb);
                 else o.null();
                 o.end_object();
             }
@@ -474,7 +489,7 @@ const std::array fields{
         });
     }},
     Field{"", "money_left", [](Out& o, const P& p) {
-        if (p.money_left_cp) o.raw_number(format_gp(*p.money_left_cp));
+        if (p.money_left_cp) o.gp(*p.money_left_cp);
         else o.null();
     }},
 };
@@ -498,14 +513,25 @@ constexpr Path path_of(std::string_view group) {
     return p;
 }
 
-}  // namespace
+// What a layout writes around the values: before each field, the groups
+// the field leaves and enters and its key; after the last, the closings.
+// The same for every character, so it is worked out once.
+struct Frame {
+    std::array<std::string, fields.size()> before;
+    std::array<int, fields.size()> depth{};  // of the field's value
+    std::string after;
+};
 
-void append_character_json_v2(std::string& out, const PlayCharacter& character, JsonLayout layout) {
-    Out o(out, layout);
+Frame frame_of(JsonLayout layout) {
+    Frame frame;
+    std::string text;
+    Out o(text, layout);
     o.begin_object();
     Path open{};
-    for (const Field& f : fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const Field& f = fields[i];
         const Path p = path_of(f.group);
+        if (i > 0) text.clear();  // the first field's text begins with the brace
         // Close the groups this field is not in, then open the ones it is.
         int same = 0;
         while (same < open.depth && same < p.depth &&
@@ -519,10 +545,34 @@ void append_character_json_v2(std::string& out, const PlayCharacter& character, 
         }
         open = p;
         o.key(f.key);
-        f.emit(o, character);
+        frame.before[i] = text;
+        frame.depth[i] = 1 + p.depth;
+        o.null();  // any value: what follows a value is the same whatever it was
     }
+    text.clear();
     for (int d = open.depth; d > 0; --d) o.end_object();
     o.end_object();
+    frame.after = text;
+    return frame;
+}
+
+const Frame& frame(JsonLayout layout) {
+    static const Frame indented = frame_of(JsonLayout::indented);
+    static const Frame one_line = frame_of(JsonLayout::one_line);
+    return layout == JsonLayout::indented ? indented : one_line;
+}
+
+}  // namespace
+
+void append_character_json_v2(std::string& out, const PlayCharacter& character, JsonLayout layout) {
+    const Frame& f = frame(layout);
+    Out o(out, layout);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        out += f.before[i];
+        o.resume_after_key(f.depth[i]);
+        fields[i].emit(o, character);
+    }
+    out += f.after;
 }
 
 std::string character_json_v2(const PlayCharacter& character, JsonLayout layout) {

@@ -139,7 +139,9 @@ void derive_attack(Build& b) {
 }
 
 std::string signed_text(int value) {
-    return value > 0 ? "+" + std::to_string(value) : std::to_string(value);
+    char digits[16] = {'+'};
+    const auto end = std::to_chars(digits + 1, digits + sizeof digits, value).ptr;
+    return value > 0 ? std::string(digits, end) : std::string(digits + 1, end);
 }
 
 void derive_race(Build& b) {
@@ -240,25 +242,43 @@ PlayOutcome make_checked_play_character(const CharacterRecord& record, RuleSet r
     return {std::move(b.pc), std::move(b.refusal)};
 }
 
-std::string format_gp(int cp) {
-    std::string text = cp < 0 ? "-" : "";
+namespace {
+void append_whole(std::string& out, int value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+}  // namespace
+
+void append_gp(std::string& out, int cp) {
+    if (cp < 0) out += '-';
     cp = std::abs(cp);
-    text += std::to_string(cp / 100);
+    append_whole(out, cp / 100);
     const int rest = cp % 100;
     if (rest != 0) {
-        text += '.';
-        text += static_cast<char>('0' + rest / 10);
-        if (rest % 10 != 0) text += static_cast<char>('0' + rest % 10);
+        out += '.';
+        out += static_cast<char>('0' + rest / 10);
+        if (rest % 10 != 0) out += static_cast<char>('0' + rest % 10);
     }
+}
+
+void append_lb(std::string& out, int tenths_lb) {
+    append_whole(out, tenths_lb / 10);
+    if (tenths_lb % 10 != 0) {
+        out += '.';
+        out += static_cast<char>('0' + tenths_lb % 10);
+    }
+}
+
+std::string format_gp(int cp) {
+    std::string text;
+    append_gp(text, cp);
     return text;
 }
 
 std::string format_lb(int tenths_lb) {
-    std::string text = std::to_string(tenths_lb / 10);
-    if (tenths_lb % 10 != 0) {
-        text += '.';
-        text += static_cast<char>('0' + tenths_lb % 10);
-    }
+    std::string text;
+    append_lb(text, tenths_lb);
     return text;
 }
 

@@ -243,6 +243,9 @@ PlayOutcome make_checked_play_character(const CharacterRecord& record, RuleSet r
 // "12", "3.5", "0.07" (gp, trailing zeros dropped) and "5", "0.1" (lb).
 std::string format_gp(int cp);
 std::string format_lb(int tenths_lb);
+// The same, appended to `out`.
+void append_gp(std::string& out, int cp);
+void append_lb(std::string& out, int tenths_lb);
 
 // The texts of the enums: "warrior", "fighter".
 std::string_view class_group_name(ClassGroup group);
