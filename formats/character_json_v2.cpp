@@ -1,5 +1,6 @@
 #include "formats/character_json_v2.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -11,6 +12,55 @@ namespace vellamor {
 
 namespace {
 
+// The text of a document, written into the caller's string through a
+// cursor: the string grows ahead of the writing, and takes its length back
+// when the writer is done.
+class Text {
+  public:
+    explicit Text(std::string& out) : out_(out), size_(out.size()) {}
+    ~Text() { out_.resize(size_); }
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
+
+    void put(char ch) {
+        room(1);
+        out_[size_++] = ch;
+    }
+    void put(std::string_view text) {
+        room(text.size());
+        std::char_traits<char>::copy(&out_[size_], text.data(), text.size());
+        size_ += text.size();
+    }
+    void put(std::size_t count, char ch) {
+        room(count);
+        std::char_traits<char>::assign(&out_[size_], count, ch);
+        size_ += count;
+    }
+    // At most `count` characters written at `at` and the end they reach.
+    template <typename Write>
+    void put_up_to(std::size_t count, Write write) {
+        room(count);
+        size_ = static_cast<std::size_t>(write(&out_[size_]) - out_.data());
+    }
+    // Text appended by a function of a string.
+    template <typename Append>
+    void put_through(Append append) {
+        out_.resize(size_);
+        append(out_);
+        size_ = out_.size();
+    }
+    std::size_t size() const { return size_; }
+    std::string_view since(std::size_t at) const { return {out_.data() + at, size_ - at}; }
+
+  private:
+    void room(std::size_t count) {
+        if (size_ + count > out_.size())
+            out_.resize(std::max(out_.size() * 2, size_ + count + 8192));
+    }
+    std::string& out_;
+    std::size_t size_;
+};
+
 // A streaming writer: members and array items separated, indented or on one line.
 class Out {
   public:
@@ -19,43 +69,43 @@ class Out {
 
     void key(std::string_view k) {
         item();
-        out_ += '"';
-        out_ += k;
-        out_.append(indented_ ? "\": " : "\":", indented_ ? 3 : 2);
+        out_.put('"');
+        out_.put(k);
+        out_.put(indented_ ? std::string_view("\": ") : std::string_view("\":"));
         pending_ = true;
     }
     // Carries on after text written whole (a top-level field's key and the
     // groups around it): the value that follows belongs to that key.
-    void resume_after_key(int depth) {
+    void resume_after_key(std::string_view text, int depth) {
+        out_.put(text);
         depth_ = depth;
         first_ = false;
         pending_ = true;
     }
+    void raw(std::string_view text) { out_.put(text); }
     void begin_object() { open('{'); }
     void end_object() { close('}'); }
     void begin_array() { open('['); }
     void end_array() { close(']'); }
     void number(long value) {
         item();
-        char digits[24];
-        const auto result = std::to_chars(digits, digits + sizeof digits, value);
-        out_.append(digits, result.ptr);
+        out_.put_up_to(24, [&](char* at) { return std::to_chars(at, at + 24, value).ptr; });
     }
     void gp(int cp) {  // "12", "3.5", "0.07"
         item();
-        append_gp(out_, cp);
+        out_.put_up_to(gp_text_limit, [&](char* at) { return write_gp(at, cp); });
     }
     void lb(int tenths_lb) {  // "5", "0.1"
         item();
-        append_lb(out_, tenths_lb);
+        out_.put_up_to(gp_text_limit, [&](char* at) { return write_lb(at, tenths_lb); });
     }
     void boolean(bool value) {
         item();
-        out_ += value ? "true" : "false";
+        out_.put(value ? std::string_view("true") : std::string_view("false"));
     }
     void null() {
         item();
-        out_ += "null";
+        out_.put(std::string_view("null"));
     }
     template <typename T>
     void maybe(const std::optional<T>& value) {
@@ -66,7 +116,7 @@ class Out {
     }
     void string(std::string_view cp437) {
         item();
-        out_ += '"';
+        out_.put('"');
         // Plain ASCII, as the tables' names are, goes in whole.
         std::size_t plain = 0;
         while (plain < cp437.size()) {
@@ -74,24 +124,25 @@ class Out {
             if (byte < 32 || byte >= 128 || byte == '"' || byte == '\\') break;
             ++plain;
         }
-        out_.append(cp437.substr(0, plain));
+        out_.put(cp437.substr(0, plain));
         for (const char ch : cp437.substr(plain)) {
             const auto byte = static_cast<std::uint8_t>(ch);
             if (ch == '"' || ch == '\\') {
-                out_ += '\\';
-                out_ += ch;
+                out_.put('\\');
+                out_.put(ch);
             } else if (byte < 32) {
                 static constexpr char hex[] = "0123456789abcdef";
-                out_ += "\\u00";
-                out_ += hex[byte >> 4];
-                out_ += hex[byte & 15];
+                out_.put(std::string_view("\\u00"));
+                out_.put(hex[byte >> 4]);
+                out_.put(hex[byte & 15]);
             } else if (byte < 128) {
-                out_ += ch;
+                out_.put(ch);
             } else {
-                append_utf8(out_, cp437_to_unicode(byte));
+                out_.put_through(
+                    [&](std::string& text) { append_utf8(text, cp437_to_unicode(byte)); });
             }
         }
-        out_ += '"';
+        out_.put('"');
     }
     void trimmed(std::string_view text) {
         while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -116,6 +167,9 @@ class Out {
         end_array();
     }
 
+    std::size_t size() const { return out_.size(); }
+    std::string_view since(std::size_t at) const { return out_.since(at); }
+
   private:
     // Before a value: the comma and line break it needs, unless it follows its key.
     void item() {
@@ -123,32 +177,34 @@ class Out {
             pending_ = false;
             return;
         }
-        if (!first_) out_ += ',';
+        if (!first_) out_.put(',');
         first_ = false;
         if (depth_ > 0) newline();
     }
     void open(char bracket) {
         item();
-        out_ += bracket;
+        out_.put(bracket);
         ++depth_;
         first_ = true;
     }
     void close(char bracket) {
         --depth_;
         if (!first_) newline();
-        out_ += bracket;
+        out_.put(bracket);
         first_ = false;
     }
     void newline() {
         if (!indented_) return;
         static constexpr std::string_view spaces = "\n                                ";
         const auto width = static_cast<std::size_t>(depth_) * 2 + 1;
-        if (width <= spaces.size())
-            out_.append(spaces.data(), width);
-        else
-            out_.append(1, '\n').append(width - 1, ' ');
+        if (width <= spaces.size()) {
+            out_.put(spaces.substr(0, width));
+        } else {
+            out_.put('\n');
+            out_.put(width - 1, ' ');
+        }
     }
-    std::string& out_;
+    Text out_;
     bool indented_;
     bool first_ = true, pending_ = false;
     int depth_ = 0;
@@ -526,12 +582,13 @@ Frame frame_of(JsonLayout layout) {
     Frame frame;
     std::string text;
     Out o(text, layout);
+    std::size_t at = 0;
     o.begin_object();
     Path open{};
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const Field& f = fields[i];
         const Path p = path_of(f.group);
-        if (i > 0) text.clear();  // the first field's text begins with the brace
+        if (i > 0) at = o.size();  // the first field's text begins with the brace
         // Close the groups this field is not in, then open the ones it is.
         int same = 0;
         while (same < open.depth && same < p.depth &&
@@ -545,14 +602,14 @@ Frame frame_of(JsonLayout layout) {
         }
         open = p;
         o.key(f.key);
-        frame.before[i] = text;
+        frame.before[i] = o.since(at);
         frame.depth[i] = 1 + p.depth;
         o.null();  // any value: what follows a value is the same whatever it was
     }
-    text.clear();
+    at = o.size();
     for (int d = open.depth; d > 0; --d) o.end_object();
     o.end_object();
-    frame.after = text;
+    frame.after = o.since(at);
     return frame;
 }
 
@@ -568,11 +625,10 @@ void append_character_json_v2(std::string& out, const PlayCharacter& character, 
     const Frame& f = frame(layout);
     Out o(out, layout);
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        out += f.before[i];
-        o.resume_after_key(f.depth[i]);
+        o.resume_after_key(f.before[i], f.depth[i]);
         fields[i].emit(o, character);
     }
-    out += f.after;
+    o.raw(f.after);
 }
 
 std::string character_json_v2(const PlayCharacter& character, JsonLayout layout) {

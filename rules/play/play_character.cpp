@@ -242,32 +242,36 @@ PlayOutcome make_checked_play_character(const CharacterRecord& record, RuleSet r
     return {std::move(b.pc), std::move(b.refusal)};
 }
 
-namespace {
-void append_whole(std::string& out, int value) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
-}
-}  // namespace
-
-void append_gp(std::string& out, int cp) {
-    if (cp < 0) out += '-';
+char* write_gp(char* at, int cp) {
+    if (cp < 0) *at++ = '-';
     cp = std::abs(cp);
-    append_whole(out, cp / 100);
+    at = std::to_chars(at, at + 12, cp / 100).ptr;
     const int rest = cp % 100;
     if (rest != 0) {
-        out += '.';
-        out += static_cast<char>('0' + rest / 10);
-        if (rest % 10 != 0) out += static_cast<char>('0' + rest % 10);
+        *at++ = '.';
+        *at++ = static_cast<char>('0' + rest / 10);
+        if (rest % 10 != 0) *at++ = static_cast<char>('0' + rest % 10);
     }
+    return at;
+}
+
+char* write_lb(char* at, int tenths_lb) {
+    at = std::to_chars(at, at + 12, tenths_lb / 10).ptr;
+    if (tenths_lb % 10 != 0) {
+        *at++ = '.';
+        *at++ = static_cast<char>('0' + tenths_lb % 10);
+    }
+    return at;
+}
+
+void append_gp(std::string& out, int cp) {
+    char text[gp_text_limit];
+    out.append(text, write_gp(text, cp));
 }
 
 void append_lb(std::string& out, int tenths_lb) {
-    append_whole(out, tenths_lb / 10);
-    if (tenths_lb % 10 != 0) {
-        out += '.';
-        out += static_cast<char>('0' + tenths_lb % 10);
-    }
+    char text[gp_text_limit];
+    out.append(text, write_lb(text, tenths_lb));
 }
 
 std::string format_gp(int cp) {
