@@ -69,9 +69,14 @@ class Out {
 
     void key(std::string_view k) {
         item();
-        out_.put('"');
-        out_.put(k);
-        out_.put(indented_ ? std::string_view("\": ") : std::string_view("\":"));
+        out_.put_up_to(k.size() + 4, [&](char* at) {
+            *at++ = '"';
+            at = std::copy(k.begin(), k.end(), at);
+            *at++ = '"';
+            *at++ = ':';
+            if (indented_) *at++ = ' ';
+            return at;
+        });
         pending_ = true;
     }
     // Carries on after text written whole (a top-level field's key and the
@@ -116,14 +121,19 @@ class Out {
     }
     void string(std::string_view cp437) {
         item();
-        out_.put('"');
         // Plain ASCII, as the tables' names are, goes in whole.
         std::size_t plain = 0;
-        while (plain < cp437.size()) {
-            const auto byte = static_cast<std::uint8_t>(cp437[plain]);
-            if (byte < 32 || byte >= 128 || byte == '"' || byte == '\\') break;
-            ++plain;
+        while (plain < cp437.size() && plain_byte(cp437[plain])) ++plain;
+        if (plain == cp437.size()) {
+            out_.put_up_to(cp437.size() + 2, [&](char* at) {
+                *at++ = '"';
+                at = std::copy(cp437.begin(), cp437.end(), at);
+                *at++ = '"';
+                return at;
+            });
+            return;
         }
+        out_.put('"');
         out_.put(cp437.substr(0, plain));
         for (const char ch : cp437.substr(plain)) {
             const auto byte = static_cast<std::uint8_t>(ch);
@@ -171,6 +181,16 @@ class Out {
     std::string_view since(std::size_t at) const { return out_.since(at); }
 
   private:
+    // Printable ASCII other than the quote and the backslash: written as it is.
+    static bool plain_byte(char ch) {
+        static constexpr auto table = [] {
+            std::array<bool, 256> t{};
+            for (int byte = 32; byte < 128; ++byte) t[static_cast<std::size_t>(byte)] = true;
+            t['"'] = t['\\'] = false;
+            return t;
+        }();
+        return table[static_cast<std::uint8_t>(ch)];
+    }
     // Before a value: the comma and line break it needs, unless it follows its key.
     void item() {
         if (pending_) {

@@ -193,6 +193,19 @@ void specialize(Build& b, const WeaponRow& weapon) {
     b.pc.specialization = s;
 }
 
+// Each lead class's default weapons, found in the table once.
+const std::vector<const WeaponRow*>& default_weapon_rows(BaseClass lead) {
+    using Rows = std::array<std::vector<const WeaponRow*>, play_class_count>;
+    static const Rows rows = [] {
+        Rows r;
+        for (std::size_t c = 0; c < r.size(); ++c)
+            for (const std::string_view name : default_weapons(static_cast<BaseClass>(c)))
+                r[c].push_back(find_weapon(name));
+        return r;
+    }();
+    return rows[static_cast<std::size_t>(lead)];
+}
+
 int slots_used(const Build& b) {
     int used = 0;
     for (const WeaponProficiency& p : b.pc.weapon_proficiencies) used += p.slots;
@@ -203,11 +216,9 @@ void default_weapon_choice(Build& b) {
     b.pc.weapon_proficiencies.clear();
     b.pc.specialization.reset();
     const int slots = b.pc.weapon_slots;
-    const std::vector<std::string_view> list = default_weapons(lead_class(b));
     // A fighter specializes in the first weapon when one slot is left for another.
     bool special = b.pc.may_specialize && slots >= 3;
-    for (const std::string_view name : list) {
-        const WeaponRow* weapon = find_weapon(name);
+    for (const WeaponRow* weapon : default_weapon_rows(lead_class(b))) {
         if (weapon == nullptr || !may_use_weapon(b, *weapon)) continue;
         const int cost = 1 + (special ? specialization_extra(*weapon) : 0);
         if (slots_used(b) + cost > slots) continue;
@@ -365,14 +376,22 @@ const EncumbranceRow& encumbrance_row(const CharacterRecord& r) {
         if (e >= 1) return find("18/01-50");
         return find("18");
     }
-    for (const EncumbranceRow& row : encumbrance_table) {
-        const std::string_view key = row.strength;
-        const std::size_t dash = key.find('-');
-        const int low = std::stoi(std::string(key.substr(0, dash)));
-        const int high =
-            dash == std::string_view::npos ? low : std::stoi(std::string(key.substr(dash + 1)));
-        if (str >= low && str <= high) return row;
-    }
+    // Each row's Strength range ("4-5"), read once.
+    using Ranges = std::array<std::pair<int, int>, encumbrance_table.size()>;
+    static const Ranges ranges = [] {
+        Ranges r{};
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            const std::string_view key = encumbrance_table[i].strength;
+            const std::size_t dash = key.find('-');
+            const int low = std::stoi(std::string(key.substr(0, dash)));
+            const int high =
+                dash == std::string_view::npos ? low : std::stoi(std::string(key.substr(dash + 1)));
+            r[i] = {low, high};
+        }
+        return r;
+    }();
+    for (std::size_t i = 0; i < ranges.size(); ++i)
+        if (str >= ranges[i].first && str <= ranges[i].second) return encumbrance_table[i];
     return encumbrance_table.front();
 }
 
