@@ -68,8 +68,16 @@ class Out {
         : out_(out), indented_(layout == JsonLayout::indented) {}
 
     void key(std::string_view k) {
-        item();
-        out_.put_up_to(k.size() + 4, [&](char* at) {
+        // A key never follows a key: its separator, line break and the key at once.
+        const std::size_t indent =
+            indented_ && depth_ > 0 ? static_cast<std::size_t>(depth_) * 2 + 1 : 0;
+        out_.put_up_to(k.size() + indent + 5, [&](char* at) {
+            if (!first_) *at++ = ',';
+            if (indent > 0) {
+                *at = '\n';
+                std::fill(at + 1, at + indent, ' ');
+                at += indent;
+            }
             *at++ = '"';
             at = std::copy(k.begin(), k.end(), at);
             *at++ = '"';
@@ -77,6 +85,7 @@ class Out {
             if (indented_) *at++ = ' ';
             return at;
         });
+        first_ = false;
         pending_ = true;
     }
     // Carries on after text written whole (a top-level field's key and the
@@ -197,6 +206,9 @@ class Out {
             pending_ = false;
             return;
         }
+        separate();
+    }
+    void separate() {
         if (!first_) out_.put(',');
         first_ = false;
         if (depth_ > 0) newline();
