@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "formats/character_json.h"
@@ -219,10 +220,8 @@ RollRequest read_request(Arguments& a, std::string* file = nullptr) {
 
 // The record as a save from the programs holds it: lines 26 and 27 read
 // back as integers, as the save module reads "QELTEMP.DAT".
-CharacterRecord as_saved(const CharacterRecord& record) {
-    int error = 0;
-    return parse_character_record(format_character_record(record), LoyaltyLines::as_integers,
-                                  error);
+CharacterRecord as_saved(CharacterRecord record) {
+    return read_back_character_record(std::move(record), LoyaltyLines::as_integers);
 }
 
 class RollOutput {
