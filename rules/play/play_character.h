@@ -240,6 +240,12 @@ struct PlayOutcome {
 };
 PlayOutcome make_checked_play_character(const CharacterRecord& record, RuleSet rules,
                                         const PlayChoices& choices);
+// The same into `character`, whose storage a batch reuses from one character
+// to the next (`record` is not to be the character's own); returns the
+// first refusal.
+std::optional<PlayRefusal> make_checked_play_character(const CharacterRecord& record, RuleSet rules,
+                                                       const PlayChoices& choices,
+                                                       PlayCharacter& character);
 
 // "12", "3.5", "0.07" (gp, trailing zeros dropped) and "5", "0.1" (lb).
 std::string format_gp(int cp);
