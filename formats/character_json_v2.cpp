@@ -71,11 +71,15 @@ class Out {
         // A key never follows a key: its separator, line break and the key at once.
         const std::size_t indent =
             indented_ && depth_ > 0 ? static_cast<std::size_t>(depth_) * 2 + 1 : 0;
-        out_.put_up_to(k.size() + indent + 5, [&](char* at) {
+        out_.put_up_to(k.size() + std::max(indent, line_start.size()) + 5, [&](char* at) {
             if (!first_) *at++ = ',';
-            if (indent > 0) {
+            if (indent > line_start.size()) {
                 *at = '\n';
                 std::fill(at + 1, at + indent, ' ');
+                at += indent;
+            } else if (indent > 0) {
+                // A whole run of blanks copied at once, and the key over the rest.
+                std::copy(line_start.begin(), line_start.end(), at);
                 at += indent;
             }
             *at++ = '"';
@@ -190,6 +194,7 @@ class Out {
     std::string_view since(std::size_t at) const { return out_.since(at); }
 
   private:
+    static constexpr std::string_view line_start = "\n                               ";
     // Printable ASCII other than the quote and the backslash: written as it is.
     static bool plain_byte(char ch) {
         static constexpr auto table = [] {
