@@ -1,6 +1,7 @@
 // Nonweapon proficiencies (own groups at their cost, others one slot more)
 // and the languages the Intelligence allows.
 #include <algorithm>
+#include <array>
 
 #include "rules/play/names.h"
 #include "rules/play/play_build.h"
@@ -188,16 +189,20 @@ void choose_nonweapon_proficiencies(Build& b) {
                default_choice(b);
 }
 
-void choose_languages(Build& b) {
-    Languages& l = b.pc.languages;
-    const std::string_view race = b.race_key();
-    l.intelligence_bonus = b.record.IntLanguages;
+namespace {
+
+// A race's own languages and those it may learn.
+struct Tongues {
+    std::vector<std::string> known, may_learn;
+};
+
+Tongues tongues_of(std::string_view race) {
+    Tongues l;
     // Common, and the language named after the race where it has one.
     l.known.emplace_back("common");
     for (const RaceLanguageRow& row : race_languages_table)
         if (row.race == race && row.language != "common" && row.language == race)
             l.known.emplace_back(row.language);
-    const std::size_t native = l.known.size();
     for (const RaceLanguageRow& row : race_languages_table) {
         // Humans learn the tongues of every race's list (the gnomes' speech
         // with burrowing mammals stays theirs).
@@ -208,6 +213,32 @@ void choose_languages(Build& b) {
             std::find(l.may_learn.begin(), l.may_learn.end(), language) == l.may_learn.end())
             l.may_learn.push_back(language);
     }
+    return l;
+}
+
+// Each race's languages, read from the table once, by the race's number
+// as Build::race_key names it.
+const Tongues& race_tongues(const Build& b) {
+    static constexpr std::string_view races[] = {"dwarf",    "elf",      "gnome",
+                                                 "half-elf", "halfling", "human"};
+    static const std::array<Tongues, std::size(races)> all = [] {
+        std::array<Tongues, std::size(races)> t;
+        for (std::size_t i = 0; i < t.size(); ++i) t[i] = tongues_of(races[i]);
+        return t;
+    }();
+    return all[static_cast<std::size_t>(std::clamp<int>(b.record.RaceIndex, 1, 6) - 1)];
+}
+
+}  // namespace
+
+void choose_languages(Build& b) {
+    Languages& l = b.pc.languages;
+    const std::string_view race = b.race_key();
+    l.intelligence_bonus = b.record.IntLanguages;
+    const Tongues& tongues = race_tongues(b);
+    l.known = tongues.known;
+    l.may_learn = tongues.may_learn;
+    const std::size_t native = l.known.size();
     const auto limit = static_cast<std::size_t>(std::max(0, l.intelligence_bonus));
     auto defaults = [&] {
         l.known.resize(native);
