@@ -26,30 +26,8 @@ start_xvfb "$work" || fail "Xvfb did not start"
 
 cd "$work" || exit 1
 HEROGEN_PRINTER="$work/print.txt" "$bin/herogen" >"$work/app.out" 2>&1 </dev/null & APP=$!
-WID=
-for _ in $(seq 500); do
-    WID=$(xdotool search --onlyvisible --name '^Vellamor$' 2>/dev/null | head -1) && [ -n "$WID" ] && break
-    kill -0 "$APP" 2>/dev/null || fail "herogen ended early"
-    sleep 0.02
-done
-[ -n "$WID" ] || fail "no window"
-xdotool windowmove --sync "$WID" 0 0 2>/dev/null
+wait_for_window
 
-# The window may be scaled: map raster points through its size.
-read -r win_w win_h < <(xdotool getwindowgeometry "$WID" | awk '/Geometry/ {split($2, a, "x"); print a[1], a[2]}')
-pixel() {  # raster x y -> RRGGBB
-    local x=$(( $1 * win_w / 640 )) y=$(( $2 * win_h / 350 ))
-    import -window "$WID" "$work/shot.png" 2>/dev/null
-    convert "$work/shot.png" -format "%[hex:p{$x,$y}]" info: 2>/dev/null | cut -c1-6
-}
-wait_pixel() {  # raster x y RRGGBB what
-    for _ in $(seq 300); do
-        [ "$(pixel "$1" "$2")" = "$3" ] && return 0
-        kill -0 "$APP" 2>/dev/null || fail "herogen ended while waiting for $4"
-        sleep 0.05
-    done
-    fail "timed out waiting for $4"
-}
 wait_file() {  # file lines what
     for _ in $(seq 300); do
         [ -f "$1" ] && [ "$(wc -l <"$1")" -ge "$2" ] && return 0
@@ -57,7 +35,6 @@ wait_file() {  # file lines what
     done
     fail "timed out waiting for $3"
 }
-key() { xdotool key --window "$WID" "$@" 2>/dev/null; sleep 0.05; }
 
 sleep 0.5
 key space                                    # title: a key, then its pause

@@ -8,9 +8,8 @@
 set -u
 bin=${1:?usage: herogen_stops.sh BUILD/bin}
 bin=$(cd "$bin" && pwd)
-for tool in Xvfb xdotool import convert xdpyinfo python3; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool missing"; exit 77; }
-done
+source "$(dirname "$0")/lib/common.sh"
+need_tools Xvfb xdotool import convert xdpyinfo python3
 [ -x "$bin/herogen" ] || { echo "skipped: no herogen in $bin"; exit 77; }
 probe=$bin/x11_probe
 [ -x "$probe" ] || { echo "skipped: $probe not built"; exit 77; }
@@ -25,7 +24,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -f "$work/app.out" ] && cat "$work/app.out"; exit 1; }
+on_failure() { [ -f "$work/app.out" ] && cat "$work/app.out"; }
 
 source "$(dirname "$0")/lib/xvfb.sh"
 start_xvfb "$work" || fail "Xvfb did not start"
@@ -52,30 +51,9 @@ for _ in $(seq 200); do [ -e "$work/spooler.full" ] && break; sleep 0.05; done
 start_program() {
     HEROGEN_PRINTER="$work/spooler" "$bin/herogen" >"$work/app.out" 2>&1 </dev/null &
     APP=$!
-    WID=
-    for _ in $(seq 500); do
-        WID=$(xdotool search --onlyvisible --name '^Vellamor$' 2>/dev/null | head -1) && [ -n "$WID" ] && break
-        kill -0 "$APP" 2>/dev/null || fail "herogen ended early"
-        sleep 0.02
-    done
-    [ -n "$WID" ] || fail "no window"
-    xdotool windowmove --sync "$WID" 0 0 2>/dev/null
-    read -r win_w win_h < <(xdotool getwindowgeometry "$WID" | awk '/Geometry/ {split($2, a, "x"); print a[1], a[2]}')
+    wait_for_window
 }
-pixel() {  # raster x y -> RRGGBB
-    local x=$(( $1 * win_w / 640 )) y=$(( $2 * win_h / 350 ))
-    import -window "$WID" "$work/shot.png" 2>/dev/null
-    convert "$work/shot.png" -format "%[hex:p{$x,$y}]" info: 2>/dev/null | cut -c1-6
-}
-wait_pixel() {  # raster x y RRGGBB what
-    for _ in $(seq 300); do
-        [ "$(pixel "$1" "$2")" = "$3" ] && return 0
-        kill -0 "$APP" 2>/dev/null || fail "herogen ended while waiting for $4"
-        sleep 0.05
-    done
-    fail "timed out waiting for $4"
-}
-key() { xdotool key --window "$WID" "$@" 2>/dev/null; sleep 0.05; }
+
 # Ends within `seconds`; sets status.
 ends_within() {
     local seconds=$1 what=$2

@@ -10,7 +10,7 @@ probe="$bin/x11_probe"
 [ -x "$program" ] || { echo "skipped: $program not built"; exit 77; }
 [ -x "$probe" ] || { echo "skipped: $probe not built"; exit 77; }
 source "$(dirname "$0")/lib/common.sh"
-need_tools Xvfb xdotool import compare xdpyinfo
+need_tools Xvfb xdotool import compare xdpyinfo xwininfo
 
 work=$(mktemp -d)
 XVFB="" APP=""
@@ -30,6 +30,7 @@ start_program() {
     APP=$!
     wait_until 15 find_window || fail "no window named Vellamor"
 }
+viewable() { xwininfo -id "$WID" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 geometry() { xdotool getwindowgeometry "$WID" | awk '/Geometry/ { print $2 }'; }
 
 # --- Screens large and small: the window opens at the largest whole scale
@@ -63,6 +64,9 @@ check_repaint() {  # name
     timeout 10 xdotool windowunmap --sync "$WID" 2>/dev/null
     timeout 10 xdotool windowmap --sync "$WID" 2>/dev/null
     timeout 10 xdotool windowfocus --sync "$WID" 2>/dev/null
+    # On a busy machine the map can outlast xdotool's wait: a screenshot of
+    # a window not yet viewable would fail.
+    wait_until 20 viewable || fail "$1: the window was not mapped again"
     settled_shot "$work/$1-repainted.png" || fail "$1: the repaint never settled"
     local differ
     differ=$(compare -metric AE "$work/$1-shown.png" "$work/$1-repainted.png" null: 2>&1)

@@ -10,14 +10,14 @@
 namespace vellamor {
 
 int save_character_documents(Files& files, std::string_view name_cp437,
-                             const CharacterRecord& record, SavedFile& failed_at) {
+                             const CharacterRecord& record, RuleSet rules, SavedFile& failed_at) {
 #if !VELLAMOR_PDF_SHEET
     if (const int error = save_character_files(files, name_cp437, record, &failed_at);
         error != io_error::ok)
         return error;
-    return hand_on_saved_character(files, save_file_stem(name_cp437), record, failed_at);
+    return hand_on_saved_character(files, save_file_stem(name_cp437), record, rules, failed_at);
 #else
-    const std::string pdf = character_sheet_pdf(record);
+    const std::string pdf = character_sheet_pdf(record, rules);
     // Only the drawing library running out of memory leaves no document;
     // the save is then refused whole, as for any other file of the set.
     if (pdf.empty()) {

@@ -14,24 +14,27 @@
 
 #include "platform/files.h"
 #include "rules/records.h"
+#include "rules/rule_set.h"
 #include "rules/saving.h"
 
 namespace vellamor {
 
 // Writes the set (save_character_files): NAME.DAT, NAME.CHR and, where the
-// build has the PDF sheet, NAME.PDF. Returns 0 or the io_error code of the
-// first file that failed, which `failed_at` names; any failure, the PDF's
-// included, leaves every earlier file as it was.
+// build has the PDF sheet, NAME.PDF, with the play values of `rules`, the
+// set the run plays by. Returns 0 or the io_error code of the first file
+// that failed, which `failed_at` names; any failure, the PDF's included,
+// leaves every earlier file as it was.
 int save_character_documents(Files& files, std::string_view name_cp437,
-                             const CharacterRecord& record, SavedFile& failed_at);
+                             const CharacterRecord& record, RuleSet rules, SavedFile& failed_at);
 
 #if !VELLAMOR_PDF_SHEET
 // A build without the PDF sheet defines this: it runs once NAME.DAT and
 // NAME.CHR are saved, and gives the character's other documents their home
-// (the web edition: NAME.JSON, and the sheet's layout to the page). Returns
-// 0 or an io_error code, naming the file in `failed_at`; the pair stays.
+// (the web edition: NAME.JSON, the tabletop files, and the sheet's layout
+// to the page), their play values those of `rules`. Returns 0 or an
+// io_error code, naming the file in `failed_at`; the pair stays.
 int hand_on_saved_character(Files& files, std::string_view stem, const CharacterRecord& record,
-                            SavedFile& failed_at);
+                            RuleSet rules, SavedFile& failed_at);
 #endif
 
 }  // namespace vellamor

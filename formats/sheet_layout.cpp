@@ -510,6 +510,14 @@ SheetLayout make_sheet_layout(const CharacterRecord& record) {
 
 SheetLayout make_sheet_layout(const PlayCharacter& play) {
     SheetLayout layout = make_sheet_layout(play.record);
+    // A record does not hold the rule set it was made by: a sheet of any set
+    // but the default says which, under the maker's name.
+    if (play.rules != RuleSet::classic) {
+        const std::string rules = std::string(rule_set_name(play.rules)) + " rules";
+        PageBuilder(layout.pages.front())
+            .stroked(FontRole::caption, right - stroked_width(FontRole::caption, rules, 7),
+                     top + 17, rules, 7);
+    }
     play_pages(layout, play);
     return layout;
 }

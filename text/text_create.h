@@ -29,7 +29,7 @@ void show_character_sheet(Platform& p);
 // Reads (and deletes) "QELTEMP.DAT", asks for a file name in the command box
 // and writes NAME.DAT, NAME.CHR and NAME.PDF. Returns 0, or the io_error code of a
 // failed save, whose reason is then shown in the box's bottom row.
-int save_character(Platform& p);
+int save_character(Platform& p, RuleSet rules = RuleSet::classic);
 
 // Reads (and deletes) "QELTEMP.DAT" and prints the sheet. Returns 0, or the
 // printer's io_error code, whose reason is then shown in the box's bottom row.

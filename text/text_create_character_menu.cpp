@@ -14,7 +14,7 @@ namespace {
 
 class TextCharacterMenu : public CharacterMenuView {
   public:
-    explicit TextCharacterMenu(Platform& p) : p_(p), c_(p.console) {}
+    TextCharacterMenu(Platform& p, RuleSet rules) : p_(p), c_(p.console), rules_(rules) {}
     void show_sheet() override {
         draw_cell_box(c_, 1, 1, Console::columns, Console::rows, colours::cyan);
         show_character_sheet(p_);
@@ -23,7 +23,7 @@ class TextCharacterMenu : public CharacterMenuView {
         return print_sheet(p_) == 0 ? CommandResult::done : CommandResult::failed;
     }
     CommandResult save() override {
-        if (save_character(p_) == 0) return CommandResult::done;
+        if (save_character(p_, rules_) == 0) return CommandResult::done;
         enter_command_box(c_);
         return CommandResult::failed;
     }
@@ -41,12 +41,13 @@ class TextCharacterMenu : public CharacterMenuView {
   private:
     Platform& p_;
     Console& c_;
+    RuleSet rules_;
 };
 
 }  // namespace
 
 void run_character_menu(CreationChain& chain) {
-    TextCharacterMenu view(chain.p);
+    TextCharacterMenu view(chain.p, chain.rules);
     (void)run_character_menu(chain.p, make_character_record(chain.character), view);
 }
 

@@ -60,7 +60,7 @@ std::string read_file_name(Platform& p) {
 
 }  // namespace
 
-int save_character(Platform& p) {
+int save_character(Platform& p, RuleSet rules) {
     const CharacterRecord record = take_record_into_command_box(p);
     Console& c = p.console;
     write_at(c, 2, command_row, "FileName: ", prompt_colour, command_background);
@@ -75,7 +75,7 @@ int save_character(Platform& p) {
     p.clock.delay_ms(saving_pause_ms);
 
     SavedFile failed_at = SavedFile::record;
-    const int result = save_character_documents(p.files, name, record, failed_at);
+    const int result = save_character_documents(p.files, name, record, rules, failed_at);
     if (result != 0) show_command_failure(c, save_failure_text(result, failed_at));
     return result;
 }

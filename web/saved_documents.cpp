@@ -1,20 +1,23 @@
 // The web edition's documents of a saved character (formats/saved_character.h):
-// once NAME.DAT and NAME.CHR are saved as the desktop saves them, NAME.JSON,
-// and the PDF sheet's layout (formats/sheet_layout.h), the same the desktop
-// writes as NAME.PDF, handed to the page, which draws it with its own PDF
-// library. A failed NAME.JSON leaves the pair saved and no PDF.
+// once NAME.DAT and NAME.CHR are saved as the desktop saves them, NAME.JSON
+// and the three tabletop files (NAME.roll20.json, NAME.xml and
+// NAME.foundry.json, as `vellamor export` writes them), then the PDF sheet's
+// layout (formats/sheet_layout.h), the same the desktop writes as NAME.PDF,
+// handed to the page, which draws it with its own PDF library. The page
+// offers every stored file as a download. A failed file leaves the pair and
+// the files before it saved, and no PDF.
 #include <emscripten.h>
 
-#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "formats/character_json_v2.h"
 #include "formats/saved_character.h"
 #include "formats/sheet_layout.h"
+#include "formats/tabletop/tabletop.h"
 #include "platform/cp437.h"
 #include "platform/io_error.h"
 #include "rules/play/play_character.h"
-#include "rules/rule_set.h"
 
 namespace vellamor {
 
@@ -24,17 +27,7 @@ namespace {
 EM_JS(void, page_sheet_saved, (const char* stem, const char* layout_json), {
     Module.page.sheetSaved(UTF8ToString(stem), UTF8ToString(layout_json));
 });
-// The ?rules= parameter of the page's address, "" when there is none.
-EM_JS(char*, page_rules_choice, (), { return allocateUTF8(Module.page.rulesSetting()); });
 // clang-format on
-
-// The rule set the run plays by, as the program reads it from the address.
-RuleSet page_rule_set() {
-    char* text = page_rules_choice();
-    const std::optional<RuleSet> rules = parse_rule_set(text);
-    std::free(text);
-    return rules.value_or(RuleSet::classic);
-}
 
 // The layout as JSON, each stroked text with its width as the desktop draws
 // it, so that a page without the stroked fonts fits its own letters there.
@@ -50,17 +43,23 @@ std::string layout_for_page(const PlayCharacter& play) {
 }  // namespace
 
 int hand_on_saved_character(Files& files, std::string_view stem_cp437,
-                            const CharacterRecord& record, SavedFile& failed_at) {
+                            const CharacterRecord& record, RuleSet rules, SavedFile& failed_at) {
     failed_at = SavedFile::pdf;
-    // A saved record holds no choices: the sheet's choice sections stay blank.
+    // A saved record holds no choices: the sheet's choice sections stay
+    // blank, and the tabletop files hold what `vellamor export` gives.
     PlayChoices derived_only;
     derived_only.make_choices = false;
-    const PlayCharacter play = make_play_character(record, page_rule_set(), derived_only);
+    const PlayCharacter play = make_play_character(record, rules, derived_only);
     const std::string stem(stem_cp437);
-    std::string json = character_json_v2(play, JsonLayout::indented);
-    json += '\n';
-    if (const int error = files.write_file(stem + ".JSON", json); error != io_error::ok)
-        return error;
+    std::vector<std::string> names{stem + ".JSON"};
+    std::vector<std::string> documents{character_json_v2(play, JsonLayout::indented) + '\n'};
+    for (const TabletopFormat format : tabletop_formats) {
+        names.push_back(tabletop_file_name(stem, format));
+        documents.push_back(tabletop_document(play, format));
+    }
+    std::vector<FileToWrite> set;
+    for (std::size_t i = 0; i < names.size(); ++i) set.push_back({names[i], documents[i]});
+    if (const int error = files.write_files_together(set); error != io_error::ok) return error;
     page_sheet_saved(cp437_to_utf8(stem).c_str(), layout_for_page(play).c_str());
     return io_error::ok;
 }

@@ -5,7 +5,7 @@
 // in the browser's storage (IndexedDB) and offers them as downloads, draws
 // each saved character's PDF sheet, sounds the bell, and shows the
 // printouts on a print page. The program calls the functions of `page`
-// (backends/web/*.cpp, web/saved_pair.cpp); everything else here is the
+// (backends/web/*.cpp, web/saved_documents.cpp); everything else here is the
 // page's own.
 'use strict';
 
@@ -75,15 +75,28 @@ var Module = (function () {
   }
 
   // The stored characters, one line each: the files as downloads and a
-  // delete control that asks first. The ones just saved come first.
-  const stemOf = (name) => name.replace(/\.[^.]*$/, '');
-  const fileOrder = ['DAT', 'CHR', 'JSON', 'PDF'];
+  // delete control that asks first. The ones just saved come first. A
+  // character's files share the name before the first dot: HERO.DAT and
+  // HERO.roll20.json are both HERO's.
+  const stemOf = (name) => name.replace(/\..*$/, '');
+  const extensionOf = (name) => name.slice(stemOf(name).length + 1);
+  const fileOrder = ['DAT', 'CHR', 'JSON', 'PDF', 'roll20.json', 'xml', 'foundry.json'];
   const extensionRank = (name) => {
-    const i = fileOrder.indexOf(name.slice(name.lastIndexOf('.') + 1));
+    const i = fileOrder.indexOf(extensionOf(name));
     return i < 0 ? fileOrder.length : i;
   };
-  const fileType = (name) =>
-    name.endsWith('.PDF') ? 'application/pdf' : name.endsWith('.JSON') ? 'application/json' : 'application/octet-stream';
+  // The tabletop files, with what each is for.
+  const tabletops = {
+    'roll20.json': 'for Roll20 (VTT Enhancement Suite import)',
+    xml: 'for Fantasy Grounds (AD&D Core character import)',
+    'foundry.json': 'for Foundry VTT (adnd2e actor, Import Data)',
+  };
+  const fileType = (name) => {
+    const extension = extensionOf(name);
+    if (extension === 'PDF') return 'application/pdf';
+    if (extension === 'xml') return 'application/xml';
+    return /json$/i.test(extension) ? 'application/json' : 'application/octet-stream';
+  };
 
   function showStoredFiles() {
     storedList.replaceChildren();
@@ -106,8 +119,16 @@ var Module = (function () {
       item.className = stem === recentStem ? 'recent' : 'stored';
       item.dataset.stem = stem;
       item.append(stem === recentStem ? 'Just saved: ' : '');
+      let tabletopLabel = false;
       for (const n of stems.get(stem).sort((a, b) => extensionRank(a) - extensionRank(b))) {
-        item.append(downloadLink(n, stored.get(n), fileType(n)));
+        const purpose = tabletops[extensionOf(n)];
+        if (purpose && !tabletopLabel) {
+          item.append(' tabletops:');
+          tabletopLabel = true;
+        }
+        const link = downloadLink(n, stored.get(n), fileType(n));
+        if (purpose) link.title = n + ', ' + purpose;
+        item.append(link);
       }
       const remove = document.createElement('button');
       remove.type = 'button';
@@ -295,9 +316,9 @@ var Module = (function () {
           transaction.objectStore('files').put(bytes, name);
           transaction.oncomplete = () => {
             stored.set(name, bytes);
-            // A save writes NAME.DAT and then NAME.CHR: a new stem starts a new group.
-            const stem = name.replace(/\.[^.]*$/, '');
-            if (!justSaved.some((n) => n.replace(/\.[^.]*$/, '') === stem)) justSaved = [];
+            // A save writes NAME.DAT first: a new stem starts a new group.
+            const stem = stemOf(name);
+            if (!justSaved.some((n) => stemOf(n) === stem)) justSaved = [];
             justSaved.push(name);
             showStoredFiles();
             resolve(0);

@@ -18,6 +18,13 @@
 # A window under Xvfb (lib/xvfb.sh starts the server): `find_window` sets
 # WID to the visible window named Vellamor, `settled_shot FILE [SECONDS]`
 # takes screenshots until two in a row agree.
+#
+# A herogen window started as APP (needs `work`, a folder for screenshots):
+# `wait_for_window` waits up to 10 s for it, moves it to the corner and sets
+# WID, win_w and win_h; `pixel X Y` prints the colour (RRGGBB) of the
+# raster's point X,Y (640 x 350, mapped through the window's size);
+# `wait_pixel X Y RRGGBB WHAT` waits up to 15 s for that colour there;
+# `key KEY...` types into the window.
 
 skip() {
     echo "skipped: $*"
@@ -63,12 +70,42 @@ find_window() {
 # cannot be taken fails at once rather than being retried.
 settled_shot() {
     local file=$1 deadline=$((SECONDS + ${2:-20})) next="${1%.png}-next.png"
-    timeout 10 import -window "$WID" "$file" 2>/dev/null || fail "no screenshot of window $WID"
+    timeout 20 import -window "$WID" "$file" 2>/dev/null || fail "no screenshot of window $WID"
     while [ $SECONDS -lt $deadline ]; do
         sleep 0.1
-        timeout 10 import -window "$WID" "$next" 2>/dev/null || fail "no screenshot of window $WID"
+        timeout 20 import -window "$WID" "$next" 2>/dev/null || fail "no screenshot of window $WID"
         [ "$(compare -metric AE "$file" "$next" null: 2>&1)" = 0 ] && return 0
         mv "$next" "$file"
     done
     return 1
 }
+
+wait_for_window() {
+    WID=
+    for _ in $(seq 500); do
+        find_window && break
+        kill -0 "$APP" 2>/dev/null || fail "herogen ended early"
+        sleep 0.02
+    done
+    [ -n "$WID" ] || fail "no window"
+    xdotool windowmove --sync "$WID" 0 0 2>/dev/null
+    # The window may be scaled: raster points are mapped through its size.
+    read -r win_w win_h < <(xdotool getwindowgeometry "$WID" | awk '/Geometry/ {split($2, a, "x"); print a[1], a[2]}')
+}
+
+pixel() {
+    local x=$(( $1 * win_w / 640 )) y=$(( $2 * win_h / 350 ))
+    import -window "$WID" "$work/shot.png" 2>/dev/null
+    convert "$work/shot.png" -format "%[hex:p{$x,$y}]" info: 2>/dev/null | cut -c1-6
+}
+
+wait_pixel() {
+    for _ in $(seq 300); do
+        [ "$(pixel "$1" "$2")" = "$3" ] && return 0
+        kill -0 "$APP" 2>/dev/null || fail "herogen ended while waiting for $4"
+        sleep 0.05
+    done
+    fail "timed out waiting for $4"
+}
+
+key() { xdotool key --window "$WID" "$@" 2>/dev/null; sleep 0.05; }

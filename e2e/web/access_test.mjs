@@ -166,9 +166,10 @@ try {
   await screenIs(phone, 'main-menu');
   await phone.waitForFunction(() => Module.page.sheetsMade >= 1, { timeout: 20000 });
   const names = await storedNames(phone);
-  check(['HERO.CHR', 'HERO.DAT', 'HERO.JSON', 'HERO.PDF'].every((n) => names.includes(n)), `the save keeps HERO.DAT, .CHR, .JSON and .PDF: ${names}`);
-  const offered = await phone.$$eval('#saved a[download]', (a) => a.map((e) => e.download));
-  check(['HERO.DAT', 'HERO.CHR', 'HERO.JSON', 'HERO.PDF'].every((n) => offered.includes(n)), `all four are offered: ${offered}`);
+  const heroFiles = ['HERO.DAT', 'HERO.CHR', 'HERO.JSON', 'HERO.PDF', 'HERO.roll20.json', 'HERO.xml', 'HERO.foundry.json'];
+  check(heroFiles.every((n) => names.includes(n)), `the save keeps HERO.DAT, .CHR, .JSON, .PDF and the tabletop files: ${names}`);
+  const offered = await phone.$$eval('#saved li[data-stem="HERO"] a[download]', (a) => a.map((e) => e.download));
+  check(heroFiles.every((n) => offered.includes(n)), `all seven are offered on HERO's line: ${offered}`);
   // The download itself: the link's file is the stored record.
   const downloads = path.join(work, 'downloads-' + browserName);
   fs.mkdirSync(downloads, { recursive: true });
@@ -347,7 +348,7 @@ try {
   await desk.waitForFunction(() => !document.querySelector('#saved li[data-stem="HERO"]'));
   const left = await storedNames(desk);
   check(!left.some((n) => n.startsWith('HERO.')), `delete removes HERO's files: ${left}`);
-  check(['ANN.DAT', 'ANN.CHR', 'ANN.JSON', 'ANN.PDF'].every((n) => left.includes(n)), `delete keeps the other character: ${left}`);
+  check(['ANN.DAT', 'ANN.CHR', 'ANN.JSON', 'ANN.PDF', 'ANN.roll20.json', 'ANN.xml', 'ANN.foundry.json'].every((n) => left.includes(n)), `delete keeps the other character: ${left}`);
   check(await desk.evaluate(() => Module.page.storedFile('HERO.DAT') === null), 'the page forgets the deleted files');
   await desk.close();
 } finally {

@@ -4,7 +4,8 @@
 // program writes for the same keys and seed; the main menu, the sheet and a
 // glossary page pixel for pixel as the native program shows them; Escape
 // paths, the print page, a reload that keeps the saved files, a full storage
-// that keeps the character, and the end of the run.
+// that keeps the character, the end of the run, the tabletop downloads and a
+// run by the book rules.
 //
 //   node browser_test.mjs SITE_URL REPLAY_TOOL WORK_DIR
 import { execFileSync } from 'node:child_process';
@@ -153,6 +154,40 @@ try {
   }
   const offered = await page.$$eval('#saved a[download]', (a) => a.map((e) => e.download));
   check(offered.includes('HERO.DAT') && offered.includes('HERO.CHR'), 'the saved files are offered as downloads');
+  // The tabletop files, as their download links give them: the JSON ones
+  // parse, the XML (ISO-8859-1) is well-formed, and each holds the character.
+  const tabletops = await page.evaluate(async () => {
+    const found = {};
+    for (const name of ['HERO.roll20.json', 'HERO.xml', 'HERO.foundry.json']) {
+      const a = document.querySelector(`#saved li[data-stem="HERO"] a[download="${name}"]`);
+      if (!a) continue;
+      const bytes = await (await fetch(a.href)).arrayBuffer();
+      const text = new TextDecoder(name.endsWith('.xml') ? 'iso-8859-1' : 'utf-8').decode(bytes);
+      const file = { text, base64: btoa(String.fromCharCode(...new Uint8Array(bytes))) };
+      try {
+        if (name.endsWith('.xml')) {
+          const xml = new DOMParser().parseFromString(text, 'application/xml');
+          file.parsed = xml.getElementsByTagName('parsererror').length === 0;
+          file.name = xml.querySelector('character > name')?.textContent;
+        } else {
+          JSON.parse(text);
+          file.parsed = true;
+        }
+      } catch (e) {
+        file.parsed = false;
+      }
+      found[name] = file;
+    }
+    return found;
+  });
+  for (const name of ['HERO.roll20.json', 'HERO.xml', 'HERO.foundry.json']) {
+    const file = tabletops[name];
+    check(file !== undefined, `${name} is offered as a download after the save`);
+    check(file?.parsed === true, `${name} parses`);
+    check(file?.text.includes('Tom'), `${name} holds the character's name`);
+    check(file !== undefined && files[name] === file.base64, `${name} is the file kept in the browser's storage`);
+  }
+  check(tabletops['HERO.xml']?.name === 'Tom', 'the Fantasy Grounds character is named Tom');
 
   // --- A glossary page, and Escape back to the menu.
   await press('ArrowDown', 'ArrowDown', 'Enter', 'PageDown');
@@ -196,6 +231,35 @@ try {
   await press('Space');
   await page.waitForFunction(() => document.getElementById('status').textContent.includes('Vellamor has ended'), { timeout: 10000 })
     .then(() => check(true, ''), () => check(false, 'the exit screen ends the run'));
+
+  // --- A run by the book rules saves by them: the JSON names the set, and
+  // so does the PDF sheet the page draws.
+  const book = await browser.newPage();
+  book.on('pageerror', (e) => console.error('page error: ' + e.message));
+  await book.goto(siteUrl + '?seed=' + seed + '&rules=book');
+  await book.waitForFunction(() => window.Module && Module.page && document.getElementById('status').textContent === '', { timeout: 20000 });
+  const bookDone = () => book.waitForFunction(() => Module.page.waitingForKey, { timeout: 20000 });
+  await book.keyboard.press('Space');
+  await bookDone();
+  for (const k of ['ArrowDown', 'Enter', '5', 'Enter', 'Enter', 'Enter', 'Enter']) await book.keyboard.press(k);
+  await book.keyboard.type('Tom');
+  for (const k of ['Enter', 'Space', 's']) await book.keyboard.press(k);
+  await book.keyboard.type('book');
+  await book.keyboard.press('Enter');
+  await bookDone();
+  await book.waitForFunction(() => Module.page.sheetsMade >= 1, { timeout: 20000 });
+  const bookFile = (name) => book.evaluate((n) => Array.from(Module.page.storedFile(n) || []), name).then((b) => Buffer.from(b));
+  check(JSON.parse((await bookFile('BOOK.JSON')).toString()).rules === 'book', 'a book run saves BOOK.JSON by the book rules');
+  const bookPdf = path.join(work, 'BOOK.PDF');
+  fs.writeFileSync(bookPdf, await bookFile('BOOK.PDF'));
+  let bookText = '';
+  try {
+    bookText = execFileSync('pdftotext', [bookPdf, '-'], { encoding: 'utf8' });
+  } catch (e) {
+    bookText = '';
+  }
+  check(bookText.includes('book rules'), 'the book run\'s PDF sheet says "book rules"');
+  await book.close();
 } finally {
   await browser.close();
 }

@@ -307,6 +307,20 @@ TEST(PdfSheet, TheSameCharacterGivesTheSameBytes) {
     EXPECT_EQ(first.find("ModDate"), std::string::npos);
 }
 
+// The record does not hold its rule set: a book sheet says it under the
+// maker's name, on the first line; the classic sheet says nothing of rules.
+TEST(PdfSheet, ABookSheetNamesItsRuleSet) {
+    if (!have_poppler()) GTEST_SKIP() << "poppler-utils is not installed";
+    const CharacterRecord r = distinct_record();
+    const auto book = pdf_text(character_sheet_pdf(r, RuleSet::book));
+    const auto classic = pdf_text(character_sheet_pdf(r, RuleSet::classic));
+    ASSERT_TRUE(book.has_value() && classic.has_value());
+    const std::string first_lines = book->substr(0, book->find("Name"));
+    EXPECT_NE(first_lines.find("Vellamor"), std::string::npos) << first_lines;
+    EXPECT_NE(first_lines.find("book rules"), std::string::npos) << first_lines;
+    EXPECT_EQ(classic->find("rules"), std::string::npos);
+}
+
 TEST(PdfSheetNotation, StrengthAndBonusSpellsAsTheRulesWriteThem) {
     const struct {
         int strength, exceptional;

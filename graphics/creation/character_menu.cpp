@@ -17,10 +17,11 @@ constexpr const char* question = "Are you sure?";
 
 class GraphicsCharacterMenu : public CharacterMenuView {
   public:
-    explicit GraphicsCharacterMenu(GraphicsPlatform& p) : p_(p), g_(p.graphics) {}
+    GraphicsCharacterMenu(GraphicsPlatform& p, RuleSet rules)
+        : p_(p), g_(p.graphics), rules_(rules) {}
     void show_sheet() override { show_character_sheet(p_); }
     CommandResult print() override { return print_sheet(p_); }
-    CommandResult save() override { return save_character(p_); }
+    CommandResult save() override { return save_character(p_, rules_); }
     void clear_note() override {
         clear_command_row(g_);
         g_.set_colour(colours::light_red);
@@ -34,12 +35,13 @@ class GraphicsCharacterMenu : public CharacterMenuView {
   private:
     GraphicsPlatform& p_;
     GraphicsLayer& g_;
+    RuleSet rules_;
 };
 
 }  // namespace
 
-void run_character_menu(GraphicsPlatform& p, const CharacterRecord& record) {
-    GraphicsCharacterMenu view(p);
+void run_character_menu(GraphicsPlatform& p, const CharacterRecord& record, RuleSet rules) {
+    GraphicsCharacterMenu view(p, rules);
     (void)run_character_menu(p, record, view);
 }
 

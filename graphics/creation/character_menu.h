@@ -3,12 +3,15 @@
 
 #include "platform/platform.h"
 #include "rules/records.h"
+#include "rules/rule_set.h"
 
 namespace vellamor {
 
 // Writes the record to "QELTEMP.DAT" before each call of the sheet, the
 // printout and saving, and returns once the character is saved or
-// abandoned. A failed save or print keeps the menu going.
-void run_character_menu(GraphicsPlatform& p, const CharacterRecord& record);
+// abandoned. A failed save or print keeps the menu going. The saved PDF's
+// play values are those of `rules`, the set the run plays by.
+void run_character_menu(GraphicsPlatform& p, const CharacterRecord& record,
+                        RuleSet rules = RuleSet::classic);
 
 }  // namespace vellamor

@@ -178,7 +178,7 @@ class CreationChain {
         draw_placed(g_, menu_prompt, value_colour);
         read_whole_key(p_.keyboard);
 
-        run_character_menu(p_, record);
+        run_character_menu(p_, record, rules_);
     }
 
     // The details and saving throws beside the scores.

@@ -86,7 +86,7 @@ std::string read_file_name(GraphicsPlatform& p, Prompt& field) {
 
 }  // namespace
 
-CommandResult save_character(GraphicsPlatform& p) {
+CommandResult save_character(GraphicsPlatform& p, RuleSet rules) {
     GraphicsLayer& g = p.graphics;
     g.set_text_style(font::small, 0, 5);
     const CharacterRecord record = read_character_record(p.files, LoyaltyLines::as_integers);
@@ -99,7 +99,8 @@ CommandResult save_character(GraphicsPlatform& p) {
     draw_text_in(g, {500, prompt_y}, "Saving. . .", colours::white);
     p.clock.delay_ms(500);
     SavedFile failed_at = SavedFile::record;
-    if (const int error = save_character_documents(p.files, name, record, failed_at); error != 0) {
+    if (const int error = save_character_documents(p.files, name, record, rules, failed_at);
+        error != 0) {
         show_command_note(g, save_failure_text(error, failed_at));
         return CommandResult::failed;
     }

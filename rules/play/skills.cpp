@@ -16,9 +16,18 @@ using namespace play_data;
 namespace {
 
 // The table's rows sorted by kind, key and skill, for a binary search.
+// The comparisons are spelt out: the browser build's library has no
+// three-way comparison of string_view.
 struct SkillKey {
     std::string_view kind, key, skill;
-    auto operator<=>(const SkillKey&) const = default;
+    bool operator==(const SkillKey& o) const {
+        return kind == o.kind && key == o.key && skill == o.skill;
+    }
+    bool operator<(const SkillKey& o) const {
+        if (kind != o.kind) return kind < o.kind;
+        if (key != o.key) return key < o.key;
+        return skill < o.skill;
+    }
 };
 
 int modifier(std::string_view kind, std::string_view key, std::string_view skill) {
@@ -28,7 +37,8 @@ int modifier(std::string_view kind, std::string_view key, std::string_view skill
             const ThiefSkillRow& r = thief_skills_table[i];
             rows[i] = {{r.kind, r.key, r.skill}, r.modifier_pct};
         }
-        std::sort(rows.begin(), rows.end());
+        std::sort(rows.begin(), rows.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
         return rows;
     }();
     const SkillKey wanted{kind, key, skill};

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "formats/pdf_sheet.h"
 #include "platform/headless/headless_platform.h"
 #include "rules/races.h"
 #include "tests/support/text_create_support.h"
@@ -162,6 +163,27 @@ TEST(TextBook, AMageWithStrength18GetsNoPercentile) {
         EXPECT_GT(fighter.reply().ExceptionalStr, 0);
         EXPECT_NE(row_text(fighter.h.console, 10, 18, 21).find('%'), std::string::npos);
     }
+}
+
+// A whole book run, saved: NAME.PDF is the sheet of the book set, which
+// names its set, not the classic sheet of the same record.
+TEST(TextBook, ABookRunSavesTheBookSheet) {
+    HeadlessPlatform h;
+    h.input.key('5');
+    for (int step = 0; step < 4; ++step) h.input.key(key::enter);
+    h.input.type("Tom").key(key::enter).key(' ').type("shero").key(key::enter);
+    try {
+        (void)h.run([](Platform& p) { text::create_character_by(p, RuleSet::book); });
+    } catch (const ScriptExhausted&) {
+    }
+    ASSERT_TRUE(h.file_exists("HERO.PDF"));
+    int error = 0;
+    const CharacterRecord saved =
+        parse_character_record(h.file_bytes("HERO.DAT"), LoyaltyLines::as_integers, error);
+    ASSERT_EQ(error, 0);
+    const std::string pdf = h.file_bytes("HERO.PDF");
+    EXPECT_EQ(pdf, character_sheet_pdf(saved, RuleSet::book));
+    EXPECT_NE(pdf, character_sheet_pdf(saved, RuleSet::classic));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "formats/pdf_sheet.h"
 #include "graphics/creation/class_menu.h"
 #include "graphics/creation/create_character.h"
 #include "graphics/kit/creation_screen.h"
@@ -138,6 +139,27 @@ TEST(BookScreens, AMageWithStrength18GetsNoPercentile) {
         EXPECT_EQ(reply.ExceptionalStr > 0, c.shown);
         EXPECT_EQ(count_pixels(h.graphics, percentile, 15) > 0, c.shown);
     }
+}
+
+// A whole book run, saved: NAME.PDF is the sheet of the book set, which
+// names its set, not the classic sheet of the same record.
+TEST(BookScreens, ABookRunSavesTheBookSheet) {
+    HeadlessPlatform h;
+    h.input.key('5');
+    for (int step = 0; step < 4; ++step) h.input.key(key::enter);
+    h.input.type("Tom").key(key::enter).key(' ').type("shero").key(key::enter);
+    try {
+        (void)h.run([](GraphicsPlatform& p) { create_character_by(p, RuleSet::book); });
+    } catch (const ScriptExhausted&) {
+    }
+    ASSERT_TRUE(h.file_exists("HERO.PDF"));
+    int error = 0;
+    const CharacterRecord saved =
+        parse_character_record(h.file_bytes("HERO.DAT"), LoyaltyLines::as_integers, error);
+    ASSERT_EQ(error, 0);
+    const std::string pdf = h.file_bytes("HERO.PDF");
+    EXPECT_EQ(pdf, character_sheet_pdf(saved, RuleSet::book));
+    EXPECT_NE(pdf, character_sheet_pdf(saved, RuleSet::classic));
 }
 
 }  // namespace

@@ -12,30 +12,14 @@
 #include "platform/cp437.h"
 #include "platform/headless/headless_platform.h"
 #include "programs/vellamor/cli.h"
+#include "programs/vellamor/tests/cli_run.h"
 
 namespace vellamor {
 namespace {
 
-struct Outcome {
-    int status = 0;
-    std::string out, err;
-};
-
-Outcome vellamor(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    Outcome r;
-    r.status = cli::run(args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
-
-std::string bytes_of(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using cli_test::bytes_of;
+using cli_test::Outcome;
+using cli_test::vellamor;
 
 // The characters' names of JSON lines, in order: the first "name" of each
 // line is the character's, the later ones its classes', spells' and gear's.

@@ -16,6 +16,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/io_error.h"
 #include "programs/vellamor/cli.h"
+#include "programs/vellamor/tests/cli_run.h"
 #include "rules/records.h"
 #include "rules/saving.h"
 #include "tests/support/record_fixture.h"
@@ -23,21 +24,10 @@
 namespace vellamor {
 namespace {
 
+using cli_test::Outcome;
+using cli_test::vellamor;
+
 namespace fs = std::filesystem;
-
-struct Outcome {
-    int status = 0;
-    std::string out, err;
-};
-
-Outcome vellamor(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    Outcome r;
-    r.status = cli::run(args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
 
 // Runs `body` as the user nobody when the tests run as root (root reads and
 // writes everywhere), else as it is; false when the body failed.

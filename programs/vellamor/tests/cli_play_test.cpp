@@ -7,23 +7,13 @@
 #include <vector>
 
 #include "programs/vellamor/cli.h"
+#include "programs/vellamor/tests/cli_run.h"
 
 namespace vellamor {
 namespace {
 
-struct Outcome {
-    int status = 0;
-    std::string out, err;
-};
-
-Outcome vellamor(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    Outcome r;
-    r.status = cli::run(args, out, err, {});
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
+using cli_test::Outcome;
+using cli_test::vellamor;
 
 std::vector<std::string> roll(std::vector<std::string> more) {
     std::vector<std::string> args{"roll", "--seed", "7", "--format", "json"};

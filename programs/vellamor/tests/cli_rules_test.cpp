@@ -10,23 +10,13 @@
 
 #include "platform/headless/headless_platform.h"
 #include "programs/vellamor/cli.h"
+#include "programs/vellamor/tests/cli_run.h"
 
 namespace vellamor {
 namespace {
 
-struct Outcome {
-    int status = 0;
-    std::string out, err;
-};
-
-Outcome vellamor(std::vector<std::string> args, std::string_view rules_variable = {}) {
-    std::ostringstream out, err;
-    Outcome r;
-    r.status = cli::run(args, out, err, rules_variable);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
+using cli_test::Outcome;
+using cli_test::vellamor;
 
 TEST(VellamorRules, TheOptionOverridesTheVariable) {
     struct Case {

@@ -8,32 +8,16 @@
 
 #include "formats/tabletop/tabletop.h"
 #include "programs/vellamor/cli.h"
+#include "programs/vellamor/tests/cli_run.h"
 #include "rules/records.h"
 #include "tests/support/create_test_support.h"
 
 namespace vellamor {
 namespace {
 
-struct Outcome {
-    int status = 0;
-    std::string out, err;
-};
-
-Outcome vellamor(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    Outcome r;
-    r.status = cli::run(args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
-
-std::string bytes_of(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using cli_test::bytes_of;
+using cli_test::Outcome;
+using cli_test::vellamor;
 
 // The roll's files carry its choices (gear, proficiencies); a saved record
 // holds none, so export writes the character without them.

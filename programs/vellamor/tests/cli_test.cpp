@@ -10,6 +10,7 @@
 
 #include "graphics/creation/create_character.h"
 #include "platform/cp437.h"
+#include "programs/vellamor/tests/cli_run.h"
 #include "rules/choice_names.h"
 #include "rules/rolled_character.h"
 #include "rules/saving.h"
@@ -20,26 +21,9 @@
 namespace vellamor {
 namespace {
 
-struct Outcome {
-    int status = 0;
-    std::string out, err;
-};
-
-Outcome vellamor(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    Outcome r;
-    r.status = cli::run(args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
-
-std::string bytes_of(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using cli_test::bytes_of;
+using cli_test::Outcome;
+using cli_test::vellamor;
 
 TEST(VellamorCli, BadUsageSaysWhatIsWrongAndExitsTwo) {
     struct Case {
