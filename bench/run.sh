@@ -74,14 +74,21 @@ for program in herogen herogen-text; do
 done
 
 # --- vellamor roll: characters per second and peak memory ---------------
-/usr/bin/time -v -o "$work/roll-time.txt" "$bin/vellamor" roll --count 100000 --format json \
-    --seed bench >/dev/null || fail "vellamor roll"
-awk -F': ' '/Elapsed \(wall clock\)/ { n = split($2, t, ":"); s = 0; for (i = 1; i <= n; ++i) s = s * 60 + t[i]; print s }
-     /Maximum resident set size/ { print $2 }' "$work/roll-time.txt" | {
-    read -r seconds; read -r peak_kib
-    figure roll-json-characters-per-second "$(awk -v s="$seconds" 'BEGIN { printf "%.0f", 100000 / s }')" chars/s
-    figure roll-json-peak-memory "$(us "$peak_kib" 1024)" MiB
+# 100,000 documents to /dev/null, as one array (--format json) and one a
+# line (--jsonl); the wall clock and the peak memory of each run.
+roll_figures() {  # name options...
+    local name=$1; shift
+    /usr/bin/time -v -o "$work/roll-time.txt" "$bin/vellamor" roll --count 100000 "$@" \
+        --seed bench >/dev/null || fail "vellamor roll $*"
+    awk -F': ' '/Elapsed \(wall clock\)/ { n = split($2, t, ":"); s = 0; for (i = 1; i <= n; ++i) s = s * 60 + t[i]; print s }
+         /Maximum resident set size/ { print $2 }' "$work/roll-time.txt" | {
+        read -r seconds; read -r peak_kib
+        figure "$name-characters-per-second" "$(awk -v s="$seconds" 'BEGIN { printf "%.0f", 100000 / s }')" chars/s
+        figure "$name-peak-memory" "$(us "$peak_kib" 1024)" MiB
+    }
 }
+roll_figures roll-json --format json
+roll_figures roll-jsonl --jsonl
 
 [ "$only" = headless ] && exit 0
 

@@ -1,5 +1,6 @@
 #include "formats/character_json_v2.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -11,6 +12,55 @@ namespace vellamor {
 
 namespace {
 
+// The text of a document, written into the caller's string through a
+// cursor: the string grows ahead of the writing, and takes its length back
+// when the writer is done.
+class Text {
+  public:
+    explicit Text(std::string& out) : out_(out), size_(out.size()) {}
+    ~Text() { out_.resize(size_); }
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
+
+    void put(char ch) {
+        room(1);
+        out_[size_++] = ch;
+    }
+    void put(std::string_view text) {
+        room(text.size());
+        std::char_traits<char>::copy(&out_[size_], text.data(), text.size());
+        size_ += text.size();
+    }
+    void put(std::size_t count, char ch) {
+        room(count);
+        std::char_traits<char>::assign(&out_[size_], count, ch);
+        size_ += count;
+    }
+    // At most `count` characters written at `at` and the end they reach.
+    template <typename Write>
+    void put_up_to(std::size_t count, Write write) {
+        room(count);
+        size_ = static_cast<std::size_t>(write(&out_[size_]) - out_.data());
+    }
+    // Text appended by a function of a string.
+    template <typename Append>
+    void put_through(Append append) {
+        out_.resize(size_);
+        append(out_);
+        size_ = out_.size();
+    }
+    std::size_t size() const { return size_; }
+    std::string_view since(std::size_t at) const { return {out_.data() + at, size_ - at}; }
+
+  private:
+    void room(std::size_t count) {
+        if (size_ + count > out_.size())
+            out_.resize(std::max(out_.size() * 2, size_ + count + 8192));
+    }
+    std::string& out_;
+    std::size_t size_;
+};
+
 // A streaming writer: members and array items separated, indented or on one line.
 class Out {
   public:
@@ -18,33 +68,62 @@ class Out {
         : out_(out), indented_(layout == JsonLayout::indented) {}
 
     void key(std::string_view k) {
-        item();
-        out_ += '"';
-        out_ += k;
-        out_ += indented_ ? "\": " : "\":";
+        // A key never follows a key: its separator, line break and the key at once.
+        const std::size_t indent =
+            indented_ && depth_ > 0 ? static_cast<std::size_t>(depth_) * 2 + 1 : 0;
+        out_.put_up_to(k.size() + std::max(indent, line_start.size()) + 5, [&](char* at) {
+            if (!first_) *at++ = ',';
+            if (indent > line_start.size()) {
+                *at = '\n';
+                std::fill(at + 1, at + indent, ' ');
+                at += indent;
+            } else if (indent > 0) {
+                // A whole run of blanks copied at once, and the key over the rest.
+                std::copy(line_start.begin(), line_start.end(), at);
+                at += indent;
+            }
+            *at++ = '"';
+            at = std::copy(k.begin(), k.end(), at);
+            *at++ = '"';
+            *at++ = ':';
+            if (indented_) *at++ = ' ';
+            return at;
+        });
+        first_ = false;
         pending_ = true;
     }
+    // Carries on after text written whole (a top-level field's key and the
+    // groups around it): the value that follows belongs to that key.
+    void resume_after_key(std::string_view text, int depth) {
+        out_.put(text);
+        depth_ = depth;
+        first_ = false;
+        pending_ = true;
+    }
+    void raw(std::string_view text) { out_.put(text); }
     void begin_object() { open('{'); }
     void end_object() { close('}'); }
     void begin_array() { open('['); }
     void end_array() { close(']'); }
     void number(long value) {
         item();
-        char digits[24];
-        const auto result = std::to_chars(digits, digits + sizeof digits, value);
-        out_.append(digits, result.ptr);
+        out_.put_up_to(24, [&](char* at) { return std::to_chars(at, at + 24, value).ptr; });
     }
-    void raw_number(std::string_view text) {  // a decimal already written ("3.5")
+    void gp(int cp) {  // "12", "3.5", "0.07"
         item();
-        out_ += text;
+        out_.put_up_to(gp_text_limit, [&](char* at) { return write_gp(at, cp); });
+    }
+    void lb(int tenths_lb) {  // "5", "0.1"
+        item();
+        out_.put_up_to(gp_text_limit, [&](char* at) { return write_lb(at, tenths_lb); });
     }
     void boolean(bool value) {
         item();
-        out_ += value ? "true" : "false";
+        out_.put(value ? std::string_view("true") : std::string_view("false"));
     }
     void null() {
         item();
-        out_ += "null";
+        out_.put(std::string_view("null"));
     }
     template <typename T>
     void maybe(const std::optional<T>& value) {
@@ -55,32 +134,38 @@ class Out {
     }
     void string(std::string_view cp437) {
         item();
-        out_ += '"';
         // Plain ASCII, as the tables' names are, goes in whole.
         std::size_t plain = 0;
-        while (plain < cp437.size()) {
-            const auto byte = static_cast<std::uint8_t>(cp437[plain]);
-            if (byte < 32 || byte >= 128 || byte == '"' || byte == '\\') break;
-            ++plain;
+        while (plain < cp437.size() && plain_byte(cp437[plain])) ++plain;
+        if (plain == cp437.size()) {
+            out_.put_up_to(cp437.size() + 2, [&](char* at) {
+                *at++ = '"';
+                at = std::copy(cp437.begin(), cp437.end(), at);
+                *at++ = '"';
+                return at;
+            });
+            return;
         }
-        out_.append(cp437.substr(0, plain));
+        out_.put('"');
+        out_.put(cp437.substr(0, plain));
         for (const char ch : cp437.substr(plain)) {
             const auto byte = static_cast<std::uint8_t>(ch);
             if (ch == '"' || ch == '\\') {
-                out_ += '\\';
-                out_ += ch;
+                out_.put('\\');
+                out_.put(ch);
             } else if (byte < 32) {
                 static constexpr char hex[] = "0123456789abcdef";
-                out_ += "\\u00";
-                out_ += hex[byte >> 4];
-                out_ += hex[byte & 15];
+                out_.put(std::string_view("\\u00"));
+                out_.put(hex[byte >> 4]);
+                out_.put(hex[byte & 15]);
             } else if (byte < 128) {
-                out_ += ch;
+                out_.put(ch);
             } else {
-                append_utf8(out_, cp437_to_unicode(byte));
+                out_.put_through(
+                    [&](std::string& text) { append_utf8(text, cp437_to_unicode(byte)); });
             }
         }
-        out_ += '"';
+        out_.put('"');
     }
     void trimmed(std::string_view text) {
         while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -105,35 +190,58 @@ class Out {
         end_array();
     }
 
+    std::size_t size() const { return out_.size(); }
+    std::string_view since(std::size_t at) const { return out_.since(at); }
+
   private:
+    static constexpr std::string_view line_start = "\n                               ";
+    // Printable ASCII other than the quote and the backslash: written as it is.
+    static bool plain_byte(char ch) {
+        static constexpr auto table = [] {
+            std::array<bool, 256> t{};
+            for (int byte = 32; byte < 128; ++byte) t[static_cast<std::size_t>(byte)] = true;
+            t['"'] = t['\\'] = false;
+            return t;
+        }();
+        return table[static_cast<std::uint8_t>(ch)];
+    }
     // Before a value: the comma and line break it needs, unless it follows its key.
     void item() {
         if (pending_) {
             pending_ = false;
             return;
         }
-        if (!first_) out_ += ',';
+        separate();
+    }
+    void separate() {
+        if (!first_) out_.put(',');
         first_ = false;
         if (depth_ > 0) newline();
     }
     void open(char bracket) {
         item();
-        out_ += bracket;
+        out_.put(bracket);
         ++depth_;
         first_ = true;
     }
     void close(char bracket) {
         --depth_;
         if (!first_) newline();
-        out_ += bracket;
+        out_.put(bracket);
         first_ = false;
     }
     void newline() {
         if (!indented_) return;
-        out_ += '\n';
-        out_.append(static_cast<std::size_t>(depth_) * 2, ' ');
+        static constexpr std::string_view spaces = "\n                                ";
+        const auto width = static_cast<std::size_t>(depth_) * 2 + 1;
+        if (width <= spaces.size()) {
+            out_.put(spaces.substr(0, width));
+        } else {
+            out_.put('\n');
+            out_.put(width - 1, ' ');
+        }
     }
-    std::string& out_;
+    Text out_;
     bool indented_;
     bool first_ = true, pending_ = false;
     int depth_ = 0;
@@ -356,7 +464,7 @@ const std::array fields{
     Field{ac, "armour_worn", [](Out& o, const P& p) { o.text_or_null(p.armor_class.armour_worn); }},
     Field{ac, "shield_worn", [](Out& o, const P& p) { o.text_or_null(p.armor_class.shield_worn); }},
     Field{move, "base", [](Out& o, const P& p) { o.number(p.movement.base); }},
-    Field{move, "carried_lb", [](Out& o, const P& p) { o.raw_number(format_lb(p.movement.carried_tenths_lb)); }},
+    Field{move, "carried_lb", [](Out& o, const P& p) { o.lb(p.movement.carried_tenths_lb); }},
     Field{move, "encumbrance", [](Out& o, const P& p) { o.string(p.movement.encumbrance); }},
     Field{move, "rate", [](Out& o, const P& p) { o.number(p.movement.rate); }},
     Field{"", "infravision_ft", [](Out& o, const P& p) { o.maybe(p.infravision_ft); }},
@@ -464,9 +572,9 @@ const std::array fields{
                 o.begin_object();
                 o.key("name"), o.string(i.name);
                 o.key("quantity"), o.number(i.quantity);
-                o.key("cost"), o.raw_number(format_gp(i.cost_cp));
+                o.key("cost"), o.gp(i.cost_cp);
                 o.key("weight");
-                if (i.weight_tenths_lb) o.raw_number(format_lb(*i.weight_tenths_lb));
+                if (i.weight_tenths_lb) o.lb(*i.weight_tenths_lb);
                 else o.null();
                 o.end_object();
             }
@@ -474,7 +582,7 @@ const std::array fields{
         });
     }},
     Field{"", "money_left", [](Out& o, const P& p) {
-        if (p.money_left_cp) o.raw_number(format_gp(*p.money_left_cp));
+        if (p.money_left_cp) o.gp(*p.money_left_cp);
         else o.null();
     }},
 };
@@ -498,14 +606,26 @@ constexpr Path path_of(std::string_view group) {
     return p;
 }
 
-}  // namespace
+// What a layout writes around the values: before each field, the groups
+// the field leaves and enters and its key; after the last, the closings.
+// The same for every character, so it is worked out once.
+struct Frame {
+    std::array<std::string, fields.size()> before;
+    std::array<int, fields.size()> depth{};  // of the field's value
+    std::string after;
+};
 
-void append_character_json_v2(std::string& out, const PlayCharacter& character, JsonLayout layout) {
-    Out o(out, layout);
+Frame frame_of(JsonLayout layout) {
+    Frame frame;
+    std::string text;
+    Out o(text, layout);
+    std::size_t at = 0;
     o.begin_object();
     Path open{};
-    for (const Field& f : fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const Field& f = fields[i];
         const Path p = path_of(f.group);
+        if (i > 0) at = o.size();  // the first field's text begins with the brace
         // Close the groups this field is not in, then open the ones it is.
         int same = 0;
         while (same < open.depth && same < p.depth &&
@@ -519,10 +639,33 @@ void append_character_json_v2(std::string& out, const PlayCharacter& character, 
         }
         open = p;
         o.key(f.key);
-        f.emit(o, character);
+        frame.before[i] = o.since(at);
+        frame.depth[i] = 1 + p.depth;
+        o.null();  // any value: what follows a value is the same whatever it was
     }
+    at = o.size();
     for (int d = open.depth; d > 0; --d) o.end_object();
     o.end_object();
+    frame.after = o.since(at);
+    return frame;
+}
+
+const Frame& frame(JsonLayout layout) {
+    static const Frame indented = frame_of(JsonLayout::indented);
+    static const Frame one_line = frame_of(JsonLayout::one_line);
+    return layout == JsonLayout::indented ? indented : one_line;
+}
+
+}  // namespace
+
+void append_character_json_v2(std::string& out, const PlayCharacter& character, JsonLayout layout) {
+    const Frame& f = frame(layout);
+    Out o(out, layout);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        o.resume_after_key(f.before[i], f.depth[i]);
+        fields[i].emit(o, character);
+    }
+    o.raw(f.after);
 }
 
 std::string character_json_v2(const PlayCharacter& character, JsonLayout layout) {

@@ -1,6 +1,8 @@
 #include "rules/records.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/io_error.h"
 #include "platform/program_end.h"
@@ -321,6 +323,59 @@ CharacterRecord parse_character_record(std::string_view bytes, LoyaltyLines loya
     CharacterRecord r;
     character_record_layout(r, in);
     return r;
+}
+
+namespace {
+
+// Whether writing a record's lines and reading them back leaves its texts as
+// they are: none longer than its line holds, none with a control code (a
+// line end or the end-of-file byte would move the lines after it), and the
+// loyalty lines, when read as integers, one run of at most 32 characters
+// with no blank, which the reader takes as the number it spells.
+class ReadsBackWhole {
+  public:
+    explicit ReadsBackWhole(LoyaltyLines loyalty) : loyalty_(loyalty) {}
+    template <typename Integer>
+    void integer(const Integer&) {}
+    void text(std::string_view value, std::size_t capacity) {
+        whole_ = whole_ && value.size() <= capacity && printable(value);
+    }
+    void loyalty(std::string_view value) {
+        if (loyalty_ == LoyaltyLines::as_text) return text(value, record_text_capacity);
+        whole_ = whole_ && !value.empty() && value.size() <= 32 &&
+                 std::all_of(value.begin(), value.end(),
+                             [](char ch) { return static_cast<unsigned char>(ch) > 32; });
+    }
+    bool whole() const { return whole_; }
+
+  private:
+    static bool printable(std::string_view value) {
+        return std::all_of(value.begin(), value.end(),
+                           [](char ch) { return static_cast<unsigned char>(ch) >= 32; });
+    }
+    LoyaltyLines loyalty_;
+    bool whole_ = true;
+};
+
+std::string loyalty_as_integer(std::string_view value) {
+    int error = 0;
+    return std::to_string(LineReader(value).integer(error));
+}
+
+}  // namespace
+
+CharacterRecord read_back_character_record(CharacterRecord record, LoyaltyLines loyalty) {
+    ReadsBackWhole check(loyalty);
+    character_record_layout(std::as_const(record), check);
+    if (!check.whole()) {
+        int error = 0;
+        return parse_character_record(format_character_record(record), loyalty, error);
+    }
+    if (loyalty == LoyaltyLines::as_integers) {
+        record.ChaLoyaltyBase = loyalty_as_integer(record.ChaLoyaltyBase);
+        record.ChaReactionAdj = loyalty_as_integer(record.ChaReactionAdj);
+    }
+    return record;
 }
 
 std::optional<RecordFault> find_record_fault(std::string_view bytes) {

@@ -94,6 +94,10 @@ DetailsRequest parse_details_request(std::string_view bytes, int& error);
 DetailsReply parse_details_reply(std::string_view bytes, std::size_t alignment_capacity,
                                  int& error);
 CharacterRecord parse_character_record(std::string_view bytes, LoyaltyLines loyalty, int& error);
+// The record as writing it and reading it back would leave it, without the
+// bytes where its texts allow (lines 26 and 27 read back as integers turn
+// "+4" into "4").
+CharacterRecord read_back_character_record(CharacterRecord record, LoyaltyLines loyalty);
 
 // A saved record from outside (a file a user names) is checked strictly
 // before it is read: exactly the 52 lines, each ended by CR LF; a

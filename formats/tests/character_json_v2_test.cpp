@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/choice_names.h"
 #include "tests/support/record_fixture.h"
 
 namespace vellamor {
@@ -55,6 +56,35 @@ TEST(CharacterJsonV2, TheChoicesAndAReusedBufferAppend) {
     for (const char* part : {"\"rules\":\"book\"", "\"weapon_proficiencies\":[{\"weapon\":",
                              "\"equipment\":[{\"name\":", "\"spellbook\":[\"Read Magic\","})
         EXPECT_NE(buffer.find(part), std::string::npos) << part << "\n" << buffer;
+}
+
+// A batch makes each character in the storage of the one before: what it
+// leaves behind (skills, spheres, a spellbook, a longer kit) must not show.
+TEST(CharacterJsonV2, ACharacterMadeInReusedStorageIsTheSameAsANewOne) {
+    struct Made {
+        const char* class_name;
+        bool choices;
+    };
+    const Made sequence[] = {{"Fighter/Mage/Thief", true},
+                             {"Cleric/Mage", true},
+                             {"Illusionist", true},
+                             {"Fighter", false},
+                             {"Ranger", true},
+                             {"Bard", true},
+                             {"Thief", true}};
+    PlayCharacter reused;
+    for (const Made& made : sequence) {
+        CharacterRecord r = testing::elf_fighter_mage();
+        r.ClassIndex = static_cast<std::int16_t>(find_class(made.class_name));
+        r.ClassName = made.class_name;
+        PlayChoices choices;
+        choices.make_choices = made.choices;
+        const PlayCharacter fresh = make_play_character(r, RuleSet::book, choices);
+        EXPECT_FALSE(make_checked_play_character(r, RuleSet::book, choices, reused));
+        EXPECT_EQ(character_json_v2(reused, JsonLayout::one_line),
+                  character_json_v2(fresh, JsonLayout::one_line))
+            << made.class_name;
+    }
 }
 
 }  // namespace

@@ -69,14 +69,25 @@ bool read_play_option(Arguments& a, const std::string& o, PlayOptions& play) {
     return true;
 }
 
+namespace {
+void refuse(const CharacterRecord& record, const std::optional<PlayRefusal>& refusal) {
+    if (refusal)
+        throw UsageError{refusal->option + ": " + refusal->reason + " (" +
+                             cp437_to_utf8(record.CharacterName) + ")",
+                         "roll"};
+}
+}  // namespace
+
 PlayCharacter checked_play_character(const CharacterRecord& record, RuleSet rules,
                                      const PlayChoices& choices) {
     PlayOutcome made = make_checked_play_character(record, rules, choices);
-    if (made.refusal)
-        throw UsageError{made.refusal->option + ": " + made.refusal->reason + " (" +
-                             cp437_to_utf8(record.CharacterName) + ")",
-                         "roll"};
+    refuse(record, made.refusal);
     return std::move(made.character);
+}
+
+void checked_play_character(const CharacterRecord& record, RuleSet rules,
+                            const PlayChoices& choices, PlayCharacter& character) {
+    refuse(record, make_checked_play_character(record, rules, choices, character));
 }
 
 }  // namespace vellamor::cli

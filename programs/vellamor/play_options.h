@@ -25,5 +25,8 @@ bool read_play_option(Arguments& a, const std::string& o, PlayOptions& play);
 // character when a choice breaks the rules for it.
 PlayCharacter checked_play_character(const CharacterRecord& record, RuleSet rules,
                                      const PlayChoices& choices);
+// The same into `character`, reusing its storage.
+void checked_play_character(const CharacterRecord& record, RuleSet rules,
+                            const PlayChoices& choices, PlayCharacter& character);
 
 }  // namespace vellamor::cli

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "formats/character_json.h"
@@ -219,10 +220,8 @@ RollRequest read_request(Arguments& a, std::string* file = nullptr) {
 
 // The record as a save from the programs holds it: lines 26 and 27 read
 // back as integers, as the save module reads "QELTEMP.DAT".
-CharacterRecord as_saved(const CharacterRecord& record) {
-    int error = 0;
-    return parse_character_record(format_character_record(record), LoyaltyLines::as_integers,
-                                  error);
+CharacterRecord as_saved(CharacterRecord record) {
+    return read_back_character_record(std::move(record), LoyaltyLines::as_integers);
 }
 
 class RollOutput {
@@ -260,13 +259,15 @@ class RollOutput {
         }
         // The play values, made once a character when a document needs them;
         // the choices are checked whatever the formats.
-        std::optional<PlayCharacter> made_play;
+        // The storage of the last character's values is used again.
+        bool made = false;
         auto play_character = [&]() -> const PlayCharacter& {
-            if (!made_play) {
-                made_play = checked_play_character(record, rules(), choices);
-                if (advanced != nullptr) add_hit_point_rolls(*made_play, *advanced);
+            if (!made) {
+                checked_play_character(record, rules(), choices, play_);
+                if (advanced != nullptr) add_hit_point_rolls(play_, *advanced);
+                made = true;
             }
-            return *made_play;
+            return play_;
         };
         if (r_.play.choices_given) play_character();
         if (r_.has(Format::dat)) {
@@ -353,6 +354,7 @@ class RollOutput {
     const BatchNames& names_;
     std::ostream& out_;
     std::string buffer_;
+    PlayCharacter play_;
 };
 
 // Makes character `index` of the run: its first level as a plain roll makes

@@ -193,6 +193,19 @@ void specialize(Build& b, const WeaponRow& weapon) {
     b.pc.specialization = s;
 }
 
+// Each lead class's default weapons, found in the table once.
+const std::vector<const WeaponRow*>& default_weapon_rows(BaseClass lead) {
+    using Rows = std::array<std::vector<const WeaponRow*>, play_class_count>;
+    static const Rows rows = [] {
+        Rows r;
+        for (std::size_t c = 0; c < r.size(); ++c)
+            for (const std::string_view name : default_weapons(static_cast<BaseClass>(c)))
+                r[c].push_back(find_weapon(name));
+        return r;
+    }();
+    return rows[static_cast<std::size_t>(lead)];
+}
+
 int slots_used(const Build& b) {
     int used = 0;
     for (const WeaponProficiency& p : b.pc.weapon_proficiencies) used += p.slots;
@@ -203,11 +216,9 @@ void default_weapon_choice(Build& b) {
     b.pc.weapon_proficiencies.clear();
     b.pc.specialization.reset();
     const int slots = b.pc.weapon_slots;
-    const std::vector<std::string_view> list = default_weapons(lead_class(b));
     // A fighter specializes in the first weapon when one slot is left for another.
     bool special = b.pc.may_specialize && slots >= 3;
-    for (const std::string_view name : list) {
-        const WeaponRow* weapon = find_weapon(name);
+    for (const WeaponRow* weapon : default_weapon_rows(lead_class(b))) {
         if (weapon == nullptr || !may_use_weapon(b, *weapon)) continue;
         const int cost = 1 + (special ? specialization_extra(*weapon) : 0);
         if (slots_used(b) + cost > slots) continue;
@@ -294,14 +305,18 @@ void choose_weapons(Build& b) {
 
 namespace {
 
-struct Purchase {
-    Item item;
+// An item of the tables, as one line of a purchase (name and quantity).
+struct Found {
+    std::string_view name;
+    int quantity = 1;
+    int cost_cp = 0;
+    std::optional<int> weight_tenths_lb;
     const ArmourRow* armour = nullptr;
 };
 
 // An item of the tables by name, in the table's quantity (arrows by the
 // dozen): the tables' own spelling first, then as a user types it.
-std::optional<Purchase> find_item(std::string_view name) {
+std::optional<Found> find_in_tables(std::string_view name) {
     const ArmourRow* a = armour_index().spelled(name);
     const WeaponRow* w = a != nullptr ? nullptr : weapon_index().spelled(name);
     const EquipmentRow* e =
@@ -313,19 +328,28 @@ std::optional<Purchase> find_item(std::string_view name) {
     }
     if (a != nullptr) {
         if (!a->cost_cp) return std::nullopt;
-        return Purchase{{std::string(a->name), 1, *a->cost_cp, a->weight_tenths_lb}, a};
+        return Found{a->name, 1, *a->cost_cp, a->weight_tenths_lb, a};
     }
     if (w != nullptr) {
-        Purchase p{{std::string(w->name), w->cost_for_quantity, w->cost_cp.value_or(0),
-                    w->weight_tenths_lb},
-                   nullptr};
-        if (p.item.weight_tenths_lb) *p.item.weight_tenths_lb *= w->cost_for_quantity;
-        return p;
+        Found f{w->name, w->cost_for_quantity, w->cost_cp.value_or(0), w->weight_tenths_lb,
+                nullptr};
+        if (f.weight_tenths_lb) *f.weight_tenths_lb *= w->cost_for_quantity;
+        return f;
     }
-    if (e != nullptr)
-        return Purchase{{std::string(e->name), 1, e->cost_cp.value_or(0), e->weight_tenths_lb},
-                        nullptr};
+    if (e != nullptr) return Found{e->name, 1, e->cost_cp.value_or(0), e->weight_tenths_lb};
     return std::nullopt;
+}
+
+struct Purchase {
+    Item item;
+    const ArmourRow* armour = nullptr;
+};
+
+std::optional<Purchase> find_item(std::string_view name) {
+    const std::optional<Found> f = find_in_tables(name);
+    if (!f) return std::nullopt;
+    return Purchase{{std::string(f->name), f->quantity, f->cost_cp, f->weight_tenths_lb},
+                    f->armour};
 }
 
 // `times` of the item as one line of the list.
@@ -352,14 +376,22 @@ const EncumbranceRow& encumbrance_row(const CharacterRecord& r) {
         if (e >= 1) return find("18/01-50");
         return find("18");
     }
-    for (const EncumbranceRow& row : encumbrance_table) {
-        const std::string_view key = row.strength;
-        const std::size_t dash = key.find('-');
-        const int low = std::stoi(std::string(key.substr(0, dash)));
-        const int high =
-            dash == std::string_view::npos ? low : std::stoi(std::string(key.substr(dash + 1)));
-        if (str >= low && str <= high) return row;
-    }
+    // Each row's Strength range ("4-5"), read once.
+    using Ranges = std::array<std::pair<int, int>, encumbrance_table.size()>;
+    static const Ranges ranges = [] {
+        Ranges r{};
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            const std::string_view key = encumbrance_table[i].strength;
+            const std::size_t dash = key.find('-');
+            const int low = std::stoi(std::string(key.substr(0, dash)));
+            const int high =
+                dash == std::string_view::npos ? low : std::stoi(std::string(key.substr(dash + 1)));
+            r[i] = {low, high};
+        }
+        return r;
+    }();
+    for (std::size_t i = 0; i < ranges.size(); ++i)
+        if (str >= ranges[i].first && str <= ranges[i].second) return encumbrance_table[i];
     return encumbrance_table.front();
 }
 
@@ -369,52 +401,125 @@ int carried(const std::vector<Item>& items) {
     return total;
 }
 
+// Every item the default kit may hold, in the tables' spelling; a kit
+// names them by their place here.
+constexpr std::string_view kit_names[] = {"Backpack",
+                                          "Wineskin",
+                                          "Flint and steel",
+                                          "Torch",
+                                          "Winter blanket",
+                                          "Rope, hemp (per 50 ft.)",
+                                          "Dry rations (per week)",
+                                          "Chain mail",
+                                          "Scale mail",
+                                          "Studded leather",
+                                          "Leather",
+                                          "Small shield",
+                                          "Medium shield",
+                                          "Holy item (symbol, water, etc.)",
+                                          "Thieves' picks",
+                                          "Flight arrow",
+                                          "Light quarrel",
+                                          "Heavy quarrel",
+                                          "Hand quarrel",
+                                          "Sling bullet"};
+enum KitItem : int {
+    backpack,
+    wineskin,
+    flint_and_steel,
+    torch,
+    winter_blanket,
+    rope,
+    dry_rations,
+    chain_mail,
+    scale_mail,
+    studded_leather,
+    leather,
+    small_shield,
+    medium_shield,
+    holy_item,
+    thieves_picks,
+    flight_arrow,
+    light_quarrel,
+    heavy_quarrel,
+    hand_quarrel,
+    sling_bullet,
+    no_item = -1
+};
+constexpr int kit_item_count = static_cast<int>(std::size(kit_names));
+
+// The kit's items, found in the tables once.
+const std::optional<Found>& kit_item(int item) {
+    using Items = std::array<std::optional<Found>, kit_item_count>;
+    static const Items items = [] {
+        Items found;
+        for (std::size_t i = 0; i < found.size(); ++i) found[i] = find_in_tables(kit_names[i]);
+        return found;
+    }();
+    return items[static_cast<std::size_t>(item)];
+}
+
+// How many of an ammunition the kit buys with its weapon: arrows come by
+// the dozen; sling bullets and quarrels singly, ten of them.
+int ammunition_count(int item) {
+    using Counts = std::array<int, kit_item_count>;
+    static const Counts counts = [] {
+        Counts c{};
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            const WeaponRow* row = find_weapon(kit_names[i]);
+            c[i] = row != nullptr && row->cost_for_quantity > 1 ? 1 : 10;
+        }
+        return c;
+    }();
+    return counts[static_cast<std::size_t>(item)];
+}
+
 struct Kit {
-    std::vector<std::string_view> armour;  // the first of these that the money buys
-    std::string_view shield;
-    std::vector<std::string_view> gear;
+    std::array<int, 4> armour{};  // the first of these that the money buys
+    int armours = 0;
+    int shield = no_item;
+    std::array<int, 9> gear{};
+    int gears = 0;
 };
 
 Kit default_kit(const Build& b) {
-    const std::vector<std::string_view> common{"Backpack",
-                                               "Wineskin",
-                                               "Flint and steel",
-                                               "Torch",
-                                               "Winter blanket",
-                                               "Rope, hemp (per 50 ft.)",
-                                               "Dry rations (per week)"};
+    constexpr int common[] = {backpack,       wineskin, flint_and_steel, torch,
+                              winter_blanket, rope,     dry_rations};
     Kit kit;
-    kit.gear = common;
+    if (b.has(BaseClass::thief)) kit.gear[static_cast<std::size_t>(kit.gears++)] = thieves_picks;
+    if (b.has(BaseClass::cleric) || b.has(BaseClass::druid) || b.has(BaseClass::paladin))
+        kit.gear[static_cast<std::size_t>(kit.gears++)] = holy_item;
+    for (const int item : common) kit.gear[static_cast<std::size_t>(kit.gears++)] = item;
     const bool wizard = b.has_group(ClassGroup::wizard);
     const bool thief = b.has(BaseClass::thief) || b.has(BaseClass::bard);
     const BaseClass lead = lead_class(b);
     if (wizard) {
         // A wizard's spells fail in armour.
     } else if (thief || lead == BaseClass::druid) {
-        kit.armour = {"Leather"};
+        kit.armour = {leather};
+        kit.armours = 1;
     } else if (lead == BaseClass::ranger) {
-        kit.armour = {"Leather"};  // heavier armour hinders hiding and moving silently
+        kit.armour = {leather};  // heavier armour hinders hiding and moving silently
+        kit.armours = 1;
     } else {
-        kit.armour = {"Chain mail", "Scale mail", "Studded leather", "Leather"};
+        kit.armour = {chain_mail, scale_mail, studded_leather, leather};
+        kit.armours = 4;
     }
     if (!wizard && !thief && lead != BaseClass::ranger)
-        kit.shield = lead == BaseClass::druid ? "Small shield" : "Medium shield";
-    if (b.has(BaseClass::cleric) || b.has(BaseClass::druid) || b.has(BaseClass::paladin))
-        kit.gear.insert(kit.gear.begin(), "Holy item (symbol, water, etc.)");
-    if (b.has(BaseClass::thief)) kit.gear.insert(kit.gear.begin(), "Thieves' picks");
+        kit.shield = lead == BaseClass::druid ? small_shield : medium_shield;
     return kit;
 }
 
 // Ammunition for a missile weapon bought in the kit.
-std::string_view ammunition_for(std::string_view weapon) {
+int ammunition_for(std::string_view weapon) {
     if (weapon.find("bow") != std::string_view::npos &&
         weapon.find("crossbow") == std::string_view::npos)
-        return "Flight arrow";
-    if (weapon == "Light crossbow") return "Light quarrel";
-    if (weapon == "Heavy crossbow") return "Heavy quarrel";
-    if (weapon == "Hand crossbow") return "Hand quarrel";
-    if (weapon == "Sling" || weapon == "Staff sling") return "Sling bullet";
-    return {};
+        return flight_arrow;
+    if (weapon == "Light crossbow") return light_quarrel;
+    if (weapon == "Heavy crossbow") return heavy_quarrel;
+    if (weapon == "Hand crossbow") return hand_quarrel;
+    if (weapon == "Sling" || weapon == "Staff sling") return sling_bullet;
+    return no_item;
 }
 
 void buy_default_kit(Build& b) {
@@ -424,33 +529,35 @@ void buy_default_kit(Build& b) {
     int money = b.pc.starting_money_cp;
     std::vector<Item>& items = b.pc.equipment;
     items.clear();
-    auto buy = [&](std::string_view name, int count = 1) {
-        const std::optional<Purchase> p = find_item(name);
-        if (!p) return false;
-        const Item item = times(p->item, count);
-        if (item.cost_cp > money) return false;
-        if (carried(items) + item.weight_tenths_lb.value_or(0) > limit) return false;
-        if (p->armour != nullptr && !may_wear(b, *p->armour)) return false;
-        money -= item.cost_cp;
-        items.push_back(item);
+    int load = 0;
+    auto buy = [&](const std::optional<Found>& found, int count = 1) {
+        if (!found) return false;
+        const int cost = found->cost_cp * count;
+        const std::optional<int> weight = found->weight_tenths_lb
+                                              ? std::optional<int>(*found->weight_tenths_lb * count)
+                                              : std::nullopt;
+        if (cost > money) return false;
+        if (load + weight.value_or(0) > limit) return false;
+        if (found->armour != nullptr && !may_wear(b, *found->armour)) return false;
+        money -= cost;
+        load += weight.value_or(0);
+        items.push_back({std::string(found->name), found->quantity * count, cost, weight});
         return true;
     };
     auto buy_weapon = [&](const WeaponProficiency& w) {
-        if (!buy(w.weapon)) return;
-        const std::string_view ammo = ammunition_for(w.weapon);
-        if (ammo.empty()) return;
-        // Arrows come by the dozen; sling bullets and quarrels singly: ten of them.
-        const WeaponRow* row = find_weapon(ammo);
-        buy(ammo, row != nullptr && row->cost_for_quantity > 1 ? 1 : 10);
+        if (!buy(find_in_tables(w.weapon))) return;
+        const int ammo = ammunition_for(w.weapon);
+        if (ammo == no_item) return;
+        buy(kit_item(ammo), ammunition_count(ammo));
     };
     const Kit kit = default_kit(b);
     const std::vector<WeaponProficiency>& weapons = b.pc.weapon_proficiencies;
     if (!weapons.empty()) buy_weapon(weapons.front());
-    for (const std::string_view armour : kit.armour)
-        if (buy(armour)) break;
-    if (!kit.shield.empty()) buy(kit.shield);
+    for (int i = 0; i < kit.armours; ++i)
+        if (buy(kit_item(kit.armour[static_cast<std::size_t>(i)]))) break;
+    if (kit.shield != no_item) buy(kit_item(kit.shield));
     for (std::size_t i = 1; i < weapons.size(); ++i) buy_weapon(weapons[i]);
-    for (const std::string_view g : kit.gear) buy(g);
+    for (int i = 0; i < kit.gears; ++i) buy(kit_item(kit.gear[static_cast<std::size_t>(i)]));
     b.pc.money_left_cp = money;
 }
 

@@ -18,7 +18,7 @@ struct Build {
     const CharacterRecord& record;
     RuleSet rules;
     const PlayChoices& choices;
-    PlayCharacter pc;
+    PlayCharacter& pc;  // begun as a new one
     std::vector<BaseClass> bases;
     std::vector<ClassGroup> groups;  // of the bases, each once
     std::optional<PlayRefusal> refusal;

@@ -139,7 +139,9 @@ void derive_attack(Build& b) {
 }
 
 std::string signed_text(int value) {
-    return value > 0 ? "+" + std::to_string(value) : std::to_string(value);
+    char digits[16] = {'+'};
+    const auto end = std::to_chars(digits + 1, digits + sizeof digits, value).ptr;
+    return value > 0 ? std::string(digits, end) : std::string(digits + 1, end);
 }
 
 void derive_race(Build& b) {
@@ -197,8 +199,62 @@ void derive_turning(Build& b) {
             {std::string(turn_undead_table[i].undead), turn_text(results[i])});
 }
 
-Build build(const CharacterRecord& record, RuleSet rules, const PlayChoices& choices) {
-    Build b{record, rules, choices, {}, {}, {}, {}};
+// Makes `pc` a new character again, keeping the storage of its lists (and
+// of the record's texts) for the next one.
+void begin_again(PlayCharacter& pc) {
+    auto keep = [](auto& list) {
+        auto kept = std::move(list);
+        kept.clear();
+        return kept;
+    };
+    CharacterRecord record = std::move(pc.record);
+    auto classes = keep(pc.classes);
+    auto hit_point_rolls = keep(pc.hit_point_rolls);
+    auto racial_abilities = keep(pc.racial_abilities);
+    auto known = keep(pc.languages.known);
+    auto may_learn = keep(pc.languages.may_learn);
+    auto thief_skills = keep(pc.thief_skills);
+    auto ranger_skills = keep(pc.ranger_skills);
+    auto turn_undead = keep(pc.turn_undead);
+    auto wizard_per_day = keep(pc.spells.wizard_per_day);
+    auto priest_per_day = keep(pc.spells.priest_per_day);
+    auto priest_wisdom_bonus = keep(pc.spells.priest_wisdom_bonus);
+    auto opposition_schools = keep(pc.spells.opposition_schools);
+    auto spellbook = keep(pc.spells.spellbook);
+    auto spheres = keep(pc.spells.spheres);
+    auto priest_spells = keep(pc.spells.priest_spells);
+    auto prepared_priest_spells = keep(pc.spells.prepared_priest_spells);
+    auto weapon_proficiencies = keep(pc.weapon_proficiencies);
+    auto nonweapon_proficiencies = keep(pc.nonweapon_proficiencies);
+    auto equipment = keep(pc.equipment);
+    pc = PlayCharacter{};
+    pc.record = std::move(record);
+    pc.classes = std::move(classes);
+    pc.hit_point_rolls = std::move(hit_point_rolls);
+    pc.racial_abilities = std::move(racial_abilities);
+    pc.languages.known = std::move(known);
+    pc.languages.may_learn = std::move(may_learn);
+    pc.thief_skills = std::move(thief_skills);
+    pc.ranger_skills = std::move(ranger_skills);
+    pc.turn_undead = std::move(turn_undead);
+    pc.spells.wizard_per_day = std::move(wizard_per_day);
+    pc.spells.priest_per_day = std::move(priest_per_day);
+    pc.spells.priest_wisdom_bonus = std::move(priest_wisdom_bonus);
+    pc.spells.opposition_schools = std::move(opposition_schools);
+    pc.spells.spellbook = std::move(spellbook);
+    pc.spells.spheres = std::move(spheres);
+    pc.spells.priest_spells = std::move(priest_spells);
+    pc.spells.prepared_priest_spells = std::move(prepared_priest_spells);
+    pc.weapon_proficiencies = std::move(weapon_proficiencies);
+    pc.nonweapon_proficiencies = std::move(nonweapon_proficiencies);
+    pc.equipment = std::move(equipment);
+}
+
+// Makes the character into `pc` (a new one, or one whose storage is reused)
+// and returns the first refusal.
+std::optional<PlayRefusal> build(const CharacterRecord& record, RuleSet rules,
+                                 const PlayChoices& choices, PlayCharacter& pc) {
+    Build b{record, rules, choices, pc, {}, {}, {}};
     b.pc.record = record;
     b.pc.rules = rules;
     b.pc.choices_made = choices.make_choices;
@@ -219,46 +275,79 @@ Build build(const CharacterRecord& record, RuleSet rules, const PlayChoices& cho
     derive_skills(b);
     choose_languages(b);
     choose_spells(b);
-    return b;
+    return std::move(b.refusal);
 }
 
 }  // namespace
 
 PlayCharacter make_play_character(const CharacterRecord& record, RuleSet rules,
                                   const PlayChoices& choices) {
-    return build(record, rules, choices).pc;
+    PlayCharacter pc;
+    build(record, rules, choices, pc);
+    return pc;
 }
 
 std::optional<PlayRefusal> find_play_refusal(const CharacterRecord& record, RuleSet rules,
                                              const PlayChoices& choices) {
-    return build(record, rules, choices).refusal;
+    PlayCharacter pc;
+    return build(record, rules, choices, pc);
 }
 
 PlayOutcome make_checked_play_character(const CharacterRecord& record, RuleSet rules,
                                         const PlayChoices& choices) {
-    Build b = build(record, rules, choices);
-    return {std::move(b.pc), std::move(b.refusal)};
+    PlayOutcome outcome;
+    outcome.refusal = build(record, rules, choices, outcome.character);
+    return outcome;
+}
+
+std::optional<PlayRefusal> make_checked_play_character(const CharacterRecord& record, RuleSet rules,
+                                                       const PlayChoices& choices,
+                                                       PlayCharacter& character) {
+    begin_again(character);
+    return build(record, rules, choices, character);
+}
+
+char* write_gp(char* at, int cp) {
+    if (cp < 0) *at++ = '-';
+    cp = std::abs(cp);
+    at = std::to_chars(at, at + 12, cp / 100).ptr;
+    const int rest = cp % 100;
+    if (rest != 0) {
+        *at++ = '.';
+        *at++ = static_cast<char>('0' + rest / 10);
+        if (rest % 10 != 0) *at++ = static_cast<char>('0' + rest % 10);
+    }
+    return at;
+}
+
+char* write_lb(char* at, int tenths_lb) {
+    at = std::to_chars(at, at + 12, tenths_lb / 10).ptr;
+    if (tenths_lb % 10 != 0) {
+        *at++ = '.';
+        *at++ = static_cast<char>('0' + tenths_lb % 10);
+    }
+    return at;
+}
+
+void append_gp(std::string& out, int cp) {
+    char text[gp_text_limit];
+    out.append(text, write_gp(text, cp));
+}
+
+void append_lb(std::string& out, int tenths_lb) {
+    char text[gp_text_limit];
+    out.append(text, write_lb(text, tenths_lb));
 }
 
 std::string format_gp(int cp) {
-    std::string text = cp < 0 ? "-" : "";
-    cp = std::abs(cp);
-    text += std::to_string(cp / 100);
-    const int rest = cp % 100;
-    if (rest != 0) {
-        text += '.';
-        text += static_cast<char>('0' + rest / 10);
-        if (rest % 10 != 0) text += static_cast<char>('0' + rest % 10);
-    }
+    std::string text;
+    append_gp(text, cp);
     return text;
 }
 
 std::string format_lb(int tenths_lb) {
-    std::string text = std::to_string(tenths_lb / 10);
-    if (tenths_lb % 10 != 0) {
-        text += '.';
-        text += static_cast<char>('0' + tenths_lb % 10);
-    }
+    std::string text;
+    append_lb(text, tenths_lb);
     return text;
 }
 

@@ -12,6 +12,7 @@
 // Money is held in copper pieces (1 gp = 100 cp) and weight in tenths of a
 // pound, so that sums are exact; the format_* helpers below write them.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -239,10 +240,23 @@ struct PlayOutcome {
 };
 PlayOutcome make_checked_play_character(const CharacterRecord& record, RuleSet rules,
                                         const PlayChoices& choices);
+// The same into `character`, whose storage a batch reuses from one character
+// to the next (`record` is not to be the character's own); returns the
+// first refusal.
+std::optional<PlayRefusal> make_checked_play_character(const CharacterRecord& record, RuleSet rules,
+                                                       const PlayChoices& choices,
+                                                       PlayCharacter& character);
 
 // "12", "3.5", "0.07" (gp, trailing zeros dropped) and "5", "0.1" (lb).
 std::string format_gp(int cp);
 std::string format_lb(int tenths_lb);
+// The same, appended to `out`, or written at `at` (at most gp_text_limit
+// characters) returning the end.
+void append_gp(std::string& out, int cp);
+void append_lb(std::string& out, int tenths_lb);
+inline constexpr std::size_t gp_text_limit = 16;
+char* write_gp(char* at, int cp);
+char* write_lb(char* at, int tenths_lb);
 
 // The texts of the enums: "warrior", "fighter".
 std::string_view class_group_name(ClassGroup group);

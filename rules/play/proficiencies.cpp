@@ -1,6 +1,7 @@
 // Nonweapon proficiencies (own groups at their cost, others one slot more)
 // and the languages the Intelligence allows.
 #include <algorithm>
+#include <array>
 
 #include "rules/play/names.h"
 #include "rules/play/play_build.h"
@@ -16,42 +17,87 @@ using namespace play_data;
 namespace {
 
 int crossover_extra() {
-    for (const RuleRow& row : nonweapon_rules_table)
-        if (row.rule == "extra_slots_for_proficiency_outside_own_groups")
-            return std::stoi(std::string(row.value));
-    return 1;
+    static const int extra = [] {
+        for (const RuleRow& row : nonweapon_rules_table)
+            if (row.rule == "extra_slots_for_proficiency_outside_own_groups")
+                return std::stoi(std::string(row.value));
+        return 1;
+    }();
+    return extra;
 }
 
-bool own_group(const Build& b, std::string_view group) {
-    for (const ClassGroup own : b.groups)
-        for (const NonweaponGroupRow& row : nonweapon_groups_table)
-            if (row.group_at_normal_cost == group && row.class_group == class_group_name(own))
-                return true;
-    return false;
+constexpr ClassGroup class_groups[] = {ClassGroup::warrior, ClassGroup::wizard, ClassGroup::priest,
+                                       ClassGroup::rogue};
+
+unsigned group_bit(ClassGroup group) {
+    return 1U << static_cast<unsigned>(group);
+}
+
+// Each row's class groups that pay its own cost, read from the groups table once.
+unsigned own_groups_of(const NonweaponRow& row) {
+    using Masks = std::array<unsigned, nonweapon_proficiencies_table.size()>;
+    static const Masks masks = [] {
+        Masks m{};
+        for (std::size_t i = 0; i < m.size(); ++i)
+            for (const ClassGroup own : class_groups)
+                for (const NonweaponGroupRow& g : nonweapon_groups_table)
+                    if (g.group_at_normal_cost == nonweapon_proficiencies_table[i].group &&
+                        g.class_group == class_group_name(own))
+                        m[i] |= group_bit(own);
+        return m;
+    }();
+    return masks[static_cast<std::size_t>(&row - nonweapon_proficiencies_table.data())];
+}
+
+int cost_of(const Build& b, const NonweaponRow& row) {
+    unsigned own = 0;
+    for (const ClassGroup group : b.groups) own |= group_bit(group);
+    return row.slots + ((own_groups_of(row) & own) != 0 ? 0 : crossover_extra());
+}
+
+const auto& proficiency_index() {
+    static const NameIndex index(nonweapon_proficiencies_table, &NonweaponRow::name);
+    return index;
+}
+
+// Of the rows a name gives, the cheapest for this character (the first of equals).
+struct Cheapest {
+    const NonweaponRow* row = nullptr;
+    int cost = 0;
+};
+template <typename Rows>
+Cheapest cheapest(const Build& b, const Rows& rows) {
+    Cheapest c;
+    for (const NonweaponRow* row : rows) {
+        const int cost = cost_of(b, *row);
+        if (c.row == nullptr || cost < c.cost) c = {row, cost};
+    }
+    return c;
+}
+
+NonweaponProficiency proficiency(const Build& b, const Cheapest& c) {
+    const NonweaponRow& row = *c.row;
+    NonweaponProficiency p;
+    p.name = std::string(row.name);
+    p.slots = c.cost;
+    if (!row.ability.empty()) {
+        p.ability = std::string(row.ability);
+        p.check_modifier = row.check_modifier.value_or(0);
+        static constexpr std::pair<std::string_view, Ability> names[] = {
+            {"Strength", Str},  {"Intelligence", Int}, {"Wisdom", Wis},
+            {"Dexterity", Dex}, {"Constitution", Con}, {"Charisma", Cha}};
+        for (const auto& [ability_name, a] : names)
+            if (ability_name == row.ability) p.check = b.score(a) + *p.check_modifier;
+    }
+    return p;
 }
 
 // The proficiency by name: its cost for this character and its check.
 std::optional<NonweaponProficiency> find_proficiency(const Build& b, std::string_view name) {
-    std::optional<NonweaponProficiency> found;
-    static const NameIndex index(nonweapon_proficiencies_table, &NonweaponRow::name);
-    index.each(name, [&](const NonweaponRow& row) {
-        const int cost = row.slots + (own_group(b, row.group) ? 0 : crossover_extra());
-        if (found && found->slots <= cost) return;
-        NonweaponProficiency p;
-        p.name = std::string(row.name);
-        p.slots = cost;
-        if (!row.ability.empty()) {
-            p.ability = std::string(row.ability);
-            p.check_modifier = row.check_modifier.value_or(0);
-            static constexpr std::pair<std::string_view, Ability> names[] = {
-                {"Strength", Str},  {"Intelligence", Int}, {"Wisdom", Wis},
-                {"Dexterity", Dex}, {"Constitution", Con}, {"Charisma", Cha}};
-            for (const auto& [ability_name, a] : names)
-                if (ability_name == row.ability) p.check = b.score(a) + *p.check_modifier;
-        }
-        found = p;
-    });
-    return found;
+    std::vector<const NonweaponRow*> rows;
+    proficiency_index().each(name, [&](const NonweaponRow& row) { rows.push_back(&row); });
+    if (rows.empty()) return std::nullopt;
+    return proficiency(b, cheapest(b, rows));
 }
 
 std::vector<std::string_view> default_proficiencies(BaseClass lead) {
@@ -92,15 +138,34 @@ int slots_used(const Build& b) {
     return used;
 }
 
+// The rows each name of a lead class's default list (and the fillers) gives,
+// found in the table once.
+using NamedRows = std::vector<std::vector<const NonweaponRow*>>;
+const NamedRows& default_rows(BaseClass lead) {
+    static const std::array<NamedRows, play_class_count> rows = [] {
+        std::array<NamedRows, play_class_count> all;
+        for (std::size_t c = 0; c < all.size(); ++c) {
+            std::vector<std::string_view> list = default_proficiencies(static_cast<BaseClass>(c));
+            list.insert(list.end(), std::begin(fillers), std::end(fillers));
+            for (const std::string_view name : list) {
+                std::vector<const NonweaponRow*>& named = all[c].emplace_back();
+                proficiency_index().each(name,
+                                         [&](const NonweaponRow& row) { named.push_back(&row); });
+            }
+        }
+        return all;
+    }();
+    return rows[static_cast<std::size_t>(lead)];
+}
+
 void default_choice(Build& b) {
     b.pc.nonweapon_proficiencies.clear();
     BaseClass lead = b.bases.empty() ? BaseClass::fighter : b.bases.front();
-    std::vector<std::string_view> list = default_proficiencies(lead);
-    list.insert(list.end(), std::begin(fillers), std::end(fillers));
-    for (const std::string_view name : list) {
-        const std::optional<NonweaponProficiency> p = find_proficiency(b, name);
-        if (!p || taken(b, p->name) || slots_used(b) + p->slots > b.pc.nonweapon_slots) continue;
-        b.pc.nonweapon_proficiencies.push_back(*p);
+    for (const std::vector<const NonweaponRow*>& named : default_rows(lead)) {
+        if (named.empty()) continue;
+        const Cheapest c = cheapest(b, named);
+        if (taken(b, c.row->name) || slots_used(b) + c.cost > b.pc.nonweapon_slots) continue;
+        b.pc.nonweapon_proficiencies.push_back(proficiency(b, c));
     }
 }
 
@@ -124,16 +189,20 @@ void choose_nonweapon_proficiencies(Build& b) {
                default_choice(b);
 }
 
-void choose_languages(Build& b) {
-    Languages& l = b.pc.languages;
-    const std::string_view race = b.race_key();
-    l.intelligence_bonus = b.record.IntLanguages;
+namespace {
+
+// A race's own languages and those it may learn.
+struct Tongues {
+    std::vector<std::string> known, may_learn;
+};
+
+Tongues tongues_of(std::string_view race) {
+    Tongues l;
     // Common, and the language named after the race where it has one.
     l.known.emplace_back("common");
     for (const RaceLanguageRow& row : race_languages_table)
         if (row.race == race && row.language != "common" && row.language == race)
             l.known.emplace_back(row.language);
-    const std::size_t native = l.known.size();
     for (const RaceLanguageRow& row : race_languages_table) {
         // Humans learn the tongues of every race's list (the gnomes' speech
         // with burrowing mammals stays theirs).
@@ -144,6 +213,32 @@ void choose_languages(Build& b) {
             std::find(l.may_learn.begin(), l.may_learn.end(), language) == l.may_learn.end())
             l.may_learn.push_back(language);
     }
+    return l;
+}
+
+// Each race's languages, read from the table once, by the race's number
+// as Build::race_key names it.
+const Tongues& race_tongues(const Build& b) {
+    static constexpr std::string_view races[] = {"dwarf",    "elf",      "gnome",
+                                                 "half-elf", "halfling", "human"};
+    static const std::array<Tongues, std::size(races)> all = [] {
+        std::array<Tongues, std::size(races)> t;
+        for (std::size_t i = 0; i < t.size(); ++i) t[i] = tongues_of(races[i]);
+        return t;
+    }();
+    return all[static_cast<std::size_t>(std::clamp<int>(b.record.RaceIndex, 1, 6) - 1)];
+}
+
+}  // namespace
+
+void choose_languages(Build& b) {
+    Languages& l = b.pc.languages;
+    const std::string_view race = b.race_key();
+    l.intelligence_bonus = b.record.IntLanguages;
+    const Tongues& tongues = race_tongues(b);
+    l.known = tongues.known;
+    l.may_learn = tongues.may_learn;
+    const std::size_t native = l.known.size();
     const auto limit = static_cast<std::size_t>(std::max(0, l.intelligence_bonus));
     auto defaults = [&] {
         l.known.resize(native);

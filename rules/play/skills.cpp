@@ -48,25 +48,67 @@ int modifier(std::string_view kind, std::string_view key, std::string_view skill
     return at != sorted.end() && at->first == wanted ? at->second : 0;
 }
 
-// The armour column for what is worn; armour heavier than the table's
-// columns is taken as chain or ring mail.
-std::string_view armour_key(const Build& b) {
+// The armour columns of the table.
+constexpr std::string_view armour_keys[] = {
+    "no_armour", "leather", "padded_hide_or_studded_leather", "elven_chain", "chain_or_ring_mail"};
+
+// The armour column for what is worn (its place in armour_keys); armour
+// heavier than the table's columns is taken as chain or ring mail.
+std::size_t armour_column(const Build& b) {
     const std::string& worn = b.pc.armor_class.armour_worn;
-    if (worn.empty()) return "no_armour";
-    if (worn == "Leather") return "leather";
-    if (worn == "Padded" || worn == "Hide" || worn == "Studded leather")
-        return "padded_hide_or_studded_leather";
-    if (worn == "Elven chain mail") return "elven_chain";
-    return "chain_or_ring_mail";
+    if (worn.empty()) return 0;
+    if (worn == "Leather") return 1;
+    if (worn == "Padded" || worn == "Hide" || worn == "Studded leather") return 2;
+    if (worn == "Elven chain mail") return 3;
+    return 4;
+}
+
+constexpr std::size_t skill_count = std::size(thief_skill_keys);
+constexpr std::string_view race_keys[] = {"dwarf", "elf", "gnome", "half-elf", "halfling", "human"};
+constexpr int highest_tabled_dexterity = 25;
+
+// The race, Dexterity and armour modifiers of every skill, looked up once:
+// [race][skill], [Dexterity][skill] and [armour column][skill].
+struct Modifiers {
+    std::array<std::array<int, skill_count>, std::size(race_keys)> race{};
+    std::array<std::array<int, skill_count>, highest_tabled_dexterity + 1> dexterity{};
+    std::array<std::array<int, skill_count>, std::size(armour_keys)> armour{};
+};
+const Modifiers& modifiers() {
+    static const Modifiers m = [] {
+        Modifiers t;
+        for (std::size_t k = 0; k < skill_count; ++k) {
+            const std::string_view skill = thief_skill_keys[k];
+            for (std::size_t r = 0; r < t.race.size(); ++r)
+                t.race[r][k] = modifier("race", race_keys[r], skill);
+            for (std::size_t d = 0; d < t.dexterity.size(); ++d)
+                t.dexterity[d][k] = modifier("dexterity", std::to_string(d), skill);
+            for (std::size_t a = 0; a < t.armour.size(); ++a)
+                t.armour[a][k] = modifier("armour", armour_keys[a], skill);
+        }
+        return t;
+    }();
+    return m;
 }
 
 Skill make_skill(const Build& b, std::string_view base_key, std::string_view skill, int base) {
     Skill s;
     s.key = std::string(skill);
     s.base = base;
-    s.race = modifier("race", b.race_key(), skill);
-    s.dexterity = modifier("dexterity", std::to_string(b.record.Dexterity), skill);
-    s.armour = modifier("armour", armour_key(b), skill);
+    const auto* known = std::find(std::begin(thief_skill_keys), std::end(thief_skill_keys), skill);
+    const int dexterity = b.record.Dexterity;
+    if (known != std::end(thief_skill_keys) && dexterity >= 0 &&
+        dexterity <= highest_tabled_dexterity) {
+        const auto k = static_cast<std::size_t>(known - std::begin(thief_skill_keys));
+        const Modifiers& m = modifiers();
+        s.race = m.race[static_cast<std::size_t>(std::clamp<int>(b.record.RaceIndex, 1, 6) - 1)][k];
+        s.dexterity = m.dexterity[static_cast<std::size_t>(dexterity)][k];
+        s.armour = m.armour[armour_column(b)][k];
+    } else {
+        s.race = modifier("race", b.race_key(), skill);
+        s.dexterity = modifier("dexterity", std::to_string(dexterity), skill);
+        s.armour = modifier("armour", armour_keys[armour_column(b)], skill);
+    }
     (void)base_key;
     return s;
 }

@@ -73,9 +73,8 @@ constexpr std::string_view wizard_order[] = {
     "Unseen Servant", "Alarm",       "Change Self",  "Phantasmal Force",
     "Chill Touch",    "Grease",      "Hold Portal",  "Enlarge"};
 
-void default_book(Build& b, const SpecialistSchoolRow* special) {
-    std::vector<std::string>& book = b.pc.spells.spellbook;
-    book.assign(1, std::string(read_magic));
+std::vector<std::string> make_default_book(const SpecialistSchoolRow* special) {
+    std::vector<std::string> book(1, std::string(read_magic));
     auto add = [&](std::string_view spell) {
         if (barred(special, spell) || std::find(book.begin(), book.end(), spell) != book.end())
             return false;
@@ -92,6 +91,25 @@ void default_book(Build& b, const SpecialistSchoolRow* special) {
     const std::size_t size = book.size() + book_spells;
     for (const std::string_view spell : wizard_order)
         if (book.size() < size) add(spell);
+    return book;
+}
+
+// The default book follows from the specialist's school alone: made once
+// for a plain mage and each specialist.
+void default_book(Build& b, const SpecialistSchoolRow* special) {
+    using Books = std::array<std::vector<std::string>, specialist_schools_table.size() + 1>;
+    static const Books books = [] {
+        Books all;
+        all[0] = make_default_book(nullptr);
+        for (std::size_t i = 0; i < specialist_schools_table.size(); ++i)
+            all[i + 1] = make_default_book(&specialist_schools_table[i]);
+        return all;
+    }();
+    const std::size_t at =
+        special == nullptr
+            ? 0
+            : static_cast<std::size_t>(special - specialist_schools_table.data()) + 1;
+    b.pc.spells.spellbook = books[at];
 }
 
 void choose_book(Build& b, const SpecialistSchoolRow* special) {

@@ -127,6 +127,39 @@ TEST(Records, LoyaltyLinesAsIntegersDropThePlusSign) {
     EXPECT_EQ(back.SexName, "Male  ");  // the lines after them are not shifted
 }
 
+// Reading a record back without its bytes gives what the bytes would, for
+// plain records and for texts that move or cut the lines after them.
+TEST(Records, ReadingBackWithoutTheBytesMatchesTheBytes) {
+    using Change = std::function<void(CharacterRecord&)>;
+    const std::pair<const char*, Change> cases[] = {
+        {"as made", [](CharacterRecord&) {}},
+        {"a loyalty line that is no number", [](CharacterRecord& r) { r.ChaLoyaltyBase = "---"; }},
+        {"an empty loyalty line", [](CharacterRecord& r) { r.ChaLoyaltyBase = ""; }},
+        {"a loyalty line with a blank", [](CharacterRecord& r) { r.ChaReactionAdj = "+2 (x)"; }},
+        {"a loyalty line past 32767", [](CharacterRecord& r) { r.ChaLoyaltyBase = "+40000"; }},
+        {"a long loyalty line",
+         [](CharacterRecord& r) { r.ChaLoyaltyBase = std::string(40, '7'); }},
+        {"a line end in a text", [](CharacterRecord& r) { r.StrHitDam = "+1\r\n+2"; }},
+        {"the end-of-file byte in a text", [](CharacterRecord& r) { r.ConHpAdj = "+1\x1a"; }},
+        {"a text longer than its line",
+         [](CharacterRecord& r) { r.ClassName = std::string(300, 'x'); }},
+        {"an empty name", [](CharacterRecord& r) { r.CharacterName.clear(); }},
+        {"a name in code page 437", [](CharacterRecord& r) { r.CharacterName = "Zo\x89"; }},
+    };
+    for (const LoyaltyLines loyalty : {LoyaltyLines::as_text, LoyaltyLines::as_integers}) {
+        for (const auto& [what, change] : cases) {
+            CharacterRecord record = elf_fighter_mage();
+            change(record);
+            int error = 0;
+            const CharacterRecord through_bytes =
+                parse_character_record(format_character_record(record), loyalty, error);
+            EXPECT_EQ(format_character_record(read_back_character_record(record, loyalty)),
+                      format_character_record(through_bytes))
+                << what;
+        }
+    }
+}
+
 struct IntegerCase {
     const char* bytes;
     int value;
