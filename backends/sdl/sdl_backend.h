@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "backends/sdl/x11_window.h"
 #include "platform/console.h"
 #include "platform/frame_painter.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "backends/sdl/x11_window.h"
 
 struct SDL_Window;
 struct SDL_Surface;

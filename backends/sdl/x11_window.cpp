@@ -84,10 +84,10 @@ bool X11Window::use_pixels(std::uint32_t* pixels, int pitch, int width, int heig
     ::Display* display = as_display(display_);
     XWindowAttributes attributes{};
     if (XGetWindowAttributes(display, window_, &attributes) == 0) return false;
-    XImage* image = XCreateImage(display, attributes.visual,
-                                 static_cast<unsigned>(attributes.depth), ZPixmap, 0,
-                                 reinterpret_cast<char*>(pixels), static_cast<unsigned>(width),
-                                 static_cast<unsigned>(height), 32, pitch * 4);
+    XImage* image =
+        XCreateImage(display, attributes.visual, static_cast<unsigned>(attributes.depth), ZPixmap,
+                     0, reinterpret_cast<char*>(pixels), static_cast<unsigned>(width),
+                     static_cast<unsigned>(height), 32, pitch * 4);
     if (image == nullptr) return false;
     if (image->bits_per_pixel != 32) {
         image->data = nullptr;
