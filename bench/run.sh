@@ -191,9 +191,22 @@ dialog_move=$(largest dialog-menu-move-bytes "$work/dialog.out")
 text_move=$(largest text-menu-move-bytes "$work/text.out")
 figure dialog-menu-move-bytes "$dialog_move" bytes
 figure text-menu-move-to-dialog "$(awk -v a="$text_move" -v b="$dialog_move" 'BEGIN { printf "%.2f", a / b }')" x
-dialog_start=$(largest dialog-start-to-menu "$work/dialog.out")
-text_start=$(largest text-start-to-title "$work/text.out")
-figure dialog-start-to-menu "$dialog_start" ms
+figure dialog-start-to-menu "$(largest dialog-start-to-menu "$work/dialog.out")" ms
+# One start scatters with the machine's load by half its time: the ratio
+# is of the medians of 11 starts of each, taken in turns.
+start_ms() {  # program [args] -- wait TEXT: one start to TEXT
+    (cd "$text_run" && HEROGEN_PRINTER="$text_run/print.txt" "$bin/pty_probe" "$@" time t quiet 50 mark m 2>/dev/null) |
+        awk -F': ' '/^t:/ { print $2 + 0 }'
+}
+for _ in $(seq 11); do
+    start_ms "$bin/herogen-text" wait 'Character Generator' >>"$work/text-starts"
+    start_ms "$(command -v dialog)" --menu "Choose one" 20 50 10 "${items[@]}" -- wait 'Entry number 10' >>"$work/dialog-starts"
+done
+median_of() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+text_start=$(median_of "$work/text-starts")
+dialog_start=$(median_of "$work/dialog-starts")
+figure text-start-to-title-median "$text_start" ms
+figure dialog-start-to-menu-median "$dialog_start" ms
 figure text-start-to-title-to-dialog "$(awk -v a="$text_start" -v b="$dialog_start" 'BEGIN { printf "%.2f", a / b }')" x
 
 fi
