@@ -6,13 +6,15 @@
 #
 #   bench/run.sh            everything
 #   bench/run.sh headless   only the headless benchmarks (no Xvfb, no terminal)
+#   bench/run.sh PART       only that part: web, text, graphics (start and memory
+#                           under Xvfb) or window (CPU, latency and bytes a key)
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 source "$repo/scripts/setup.sh"
 only=${1:-all}
 
 install_missing "${build_packages[@]}" libbenchmark-dev jq binutils time
-if [ "$only" != headless ]; then
+if [ "$only" != headless ] && [ "$only" != web ]; then
     install_missing xvfb xdotool imagemagick x11-utils time libxtst-dev dialog
 fi
 
@@ -35,6 +37,11 @@ figure() { printf '%s: %s %s\n' "$1" "$2" "$3"; }
 
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
 
+us() { awk -v v="$1" -v d="${2:-1}" 'BEGIN { printf "%.1f", v / d }'; }
+# Whether a part is run: all of them, or the one named.
+want() { [ "$only" = all ] || [ "$only" = "$1" ]; }
+
+if want headless; then
 # --- Headless benchmarks -------------------------------------------------
 "$bin/vellamor_bench" --benchmark_format=json --benchmark_out="$work/bench.json" \
     --benchmark_out_format=json --benchmark_repetitions=5 \
@@ -45,7 +52,6 @@ median() {  # benchmark field
     jq -r --arg n "$1_median" --arg f "$2" \
         '.benchmarks[] | select(.name == $n) | .[$f]' "$work/bench.json"
 }
-us() { awk -v v="$1" -v d="${2:-1}" 'BEGIN { printf "%.1f", v / d }'; }
 for edition in Graphics Text; do
     name=$(echo "$edition" | tr A-Z a-z)
     figure "creation-run-$name-cpu" "$(us "$(median "BM_CreationRun$edition" cpu_time)" 1000)" ms
@@ -90,8 +96,10 @@ roll_figures() {  # name options...
 roll_figures roll-json --format json
 roll_figures roll-jsonl --jsonl
 
-[ "$only" = headless ] && exit 0
 
+fi
+
+if want web; then
 # --- The web edition in headless Chromium --------------------------------
 install_missing hershey-fonts-data "${web_packages[@]}"
 "$repo/web/build.sh" "$repo/build-web" >"$work/web-build.log" 2>&1 \
@@ -124,6 +132,9 @@ node "$repo/e2e/web/measure.mjs" "http://127.0.0.1:$port/" "http://127.0.0.1:$po
     || fail "web measurements"
 kill "$WEB" 2>/dev/null; wait "$WEB" 2>/dev/null || true
 
+fi
+
+if want text; then
 # --- herogen-text in a pseudo-terminal -----------------------------------
 # What each program maps before its first instruction, against dialog(1).
 libraries() { ldd "$1" | grep -c '=>\|ld-linux'; }
@@ -187,11 +198,31 @@ dialog_move=$(largest dialog-menu-move-bytes "$work/dialog.out")
 text_move=$(largest text-menu-move-bytes "$work/text.out")
 figure dialog-menu-move-bytes "$dialog_move" bytes
 figure text-menu-move-to-dialog "$(awk -v a="$text_move" -v b="$dialog_move" 'BEGIN { printf "%.2f", a / b }')" x
-dialog_start=$(largest dialog-start-to-menu "$work/dialog.out")
-text_start=$(largest text-start-to-title "$work/text.out")
-figure dialog-start-to-menu "$dialog_start" ms
+figure dialog-start-to-menu "$(largest dialog-start-to-menu "$work/dialog.out")" ms
+# One start scatters with the machine's load by half its time: the ratio
+# is of the medians of 11 starts of each, taken in turns.
+start_ms() {  # program [args] -- wait TEXT: one start to TEXT
+    (cd "$text_run" && HEROGEN_PRINTER="$text_run/print.txt" "$bin/pty_probe" "$@" time t quiet 50 mark m 2>/dev/null) |
+        awk -F': ' '/^t:/ { print $2 + 0 }'
+}
+for _ in $(seq 11); do
+    start_ms "$bin/herogen-text" wait 'Character Generator' >>"$work/text-starts"
+    start_ms "$(command -v dialog)" --menu "Choose one" 20 50 10 "${items[@]}" -- wait 'Entry number 10' >>"$work/dialog-starts"
+done
+median_of() { sort -n "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+text_start=$(median_of "$work/text-starts")
+dialog_start=$(median_of "$work/dialog-starts")
+figure text-start-to-title-median "$text_start" ms
+figure dialog-start-to-menu-median "$dialog_start" ms
 figure text-start-to-title-to-dialog "$(awk -v a="$text_start" -v b="$dialog_start" 'BEGIN { printf "%.2f", a / b }')" x
 
+fi
+
+source "$repo/e2e/lib/xvfb.sh"
+graphics_run="$work/graphics"
+mkdir -p "$graphics_run"
+
+if want graphics; then
 # --- herogen under Xvfb --------------------------------------------------
 source "$repo/e2e/lib/xvfb.sh"
 start_xvfb "$work" || fail "Xvfb did not start"
@@ -279,6 +310,9 @@ APP=
 peak_kib=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$work/time.txt")
 figure graphics-peak-memory "$(us "$peak_kib" 1024)" MiB
 
+fi
+
+if want window; then
 # --- The window as a user feels it ---------------------------------------
 # A 1280 x 960 window on a 1280 x 1024 screen, herogen side by side with a
 # minimal SDL program that presents the whole frame on every key (the
@@ -375,3 +409,4 @@ bytes_per_move graphics-x-bytes-per-move-no-shm
 "$probe" keys "$WID" Return 1 1500
 bytes_per_move graphics-x-bytes-per-glossary-move-no-shm
 close_window
+fi

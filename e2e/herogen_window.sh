@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # herogen's window under Xvfb: on small screens it opens no larger than the
 # screen; what it shows after a resize and on each screen equals a full
-# repaint (forced by unmapping and mapping the window); a burst of 100,000
+# repaint (forced by unmapping and mapping the window), on servers with and
+# without shared memory alike, which show the same pixels; a burst of 100,000
 # keys followed by a window close ends the run within a few seconds.
 set -u
 bin=${1:?usage: herogen_window.sh BUILD/bin}
@@ -54,29 +55,40 @@ for screen in 1920x1080:1280x960 1600x1200:1280x960 800x600:640x480 320x200:; do
     stop_all
 done
 
-# --- What is shown equals a full repaint. -----------------------------------
-start_xvfb "$work" || fail "Xvfb did not start"
+# --- What is shown equals a full repaint, on a server with shared memory
+# and on one without (where the program sends the pixels itself, each
+# repeated row copied inside the server): the two show the same pixels.
+# The probe watches the window through shared memory; without it, screenshots.
+shows_colour() { timeout 10 import -window "$WID" "$work/poll.png" 2>/dev/null &&
+    convert "$work/poll.png" -unique-colors txt:- 2>/dev/null | grep -qi "#$1"; }
+wait_colour() {  # RRGGBB
+    if [ "$kind" = shm ]; then "$probe" wait-colour "$WID" "$1" 10000; else wait_until 10 shows_colour "$1"; fi
+}
+repaint_run() {  # kind [Xvfb options]
+kind=$1
+shift
+start_xvfb "$work" 1280x1024x24 "$@" || fail "Xvfb ($kind) did not start"
 start_program
 timeout 10 xdotool windowmove --sync "$WID" 0 0 2>/dev/null
 key() { "$probe" keys "$WID" "$@" 50 || fail "cannot send $*"; sleep 0.3; }
 check_repaint() {  # name
-    settled_shot "$work/$1-shown.png" || fail "$1: the window never settled"
+    settled_shot "$work/$kind-$1-shown.png" || fail "$1: the window never settled"
     timeout 10 xdotool windowunmap --sync "$WID" 2>/dev/null
     timeout 10 xdotool windowmap --sync "$WID" 2>/dev/null
     timeout 10 xdotool windowfocus --sync "$WID" 2>/dev/null
     # On a busy machine the map can outlast xdotool's wait: a screenshot of
     # a window not yet viewable would fail.
     wait_until 20 viewable || fail "$1: the window was not mapped again"
-    settled_shot "$work/$1-repainted.png" || fail "$1: the repaint never settled"
+    settled_shot "$work/$kind-$1-repainted.png" || fail "$1: the repaint never settled"
     local differ
-    differ=$(compare -metric AE "$work/$1-shown.png" "$work/$1-repainted.png" null: 2>&1)
-    [ "$differ" = 0 ] || fail "$1: $differ pixels differ from a full repaint"
+    differ=$(compare -metric AE "$work/$kind-$1-shown.png" "$work/$kind-$1-repainted.png" null: 2>&1)
+    [ "$differ" = 0 ] || fail "$kind $1: $differ pixels differ from a full repaint"
 }
 
-"$probe" wait-colour "$WID" FFFF55 10000 || fail "the title never showed"
+wait_colour FFFF55 || fail "$kind: the title never showed"
 check_repaint title
 key space
-"$probe" wait-colour "$WID" AA00AA 10000 || fail "no main menu"
+wait_colour AA00AA || fail "$kind: no main menu"
 key Down 2
 check_repaint main-menu
 for size in 1280x960 1001x777 500x700; do
@@ -98,6 +110,14 @@ key 5
 key Down
 check_repaint race-menu
 stop_all
+}
+repaint_run shm
+repaint_run no-shm -extension MIT-SHM
+for shot in "$work"/no-shm-*-shown.png; do
+    name=${shot#"$work"/no-shm-}
+    differ=$(compare -metric AE "$shot" "$work/shm-$name" null: 2>&1)
+    [ "$differ" = 0 ] || fail "without shared memory, ${name%-shown.png}: $differ pixels differ"
+done
 
 # --- A burst of keys, then a close. -----------------------------------------
 start_xvfb "$work" || fail "Xvfb did not start"

@@ -84,8 +84,10 @@ std::string a_or_an(const std::string& word) {
 std::string exhausted(const CharacterChoices& ch) {
     std::string wanted;
     if (ch.race != 0) wanted = race_name(ch.race, Edition::graphics);
-    if (ch.class_code != 0)
-        wanted += (wanted.empty() ? "" : " ") + class_name(ch.class_code, Edition::graphics);
+    if (ch.class_code != 0) {
+        if (!wanted.empty()) wanted += ' ';
+        wanted += class_name(ch.class_code, Edition::graphics);
+    }
     if (wanted.empty()) wanted = "character";
     std::string why = "no roll in " + std::to_string(ch.roll_limit) + " by method " +
                       std::to_string(ch.method) + " gave scores for " + a_or_an(wanted);
@@ -102,11 +104,16 @@ std::string exhausted(const CharacterChoices& ch) {
 
 std::string given_scores_refused(const CharacterChoices& ch) {
     std::string scores;
-    for (const int s : *ch.scores) scores += (scores.empty() ? "" : ",") + std::to_string(s);
+    for (const int s : *ch.scores) {
+        if (!scores.empty()) scores += ',';
+        scores += std::to_string(s);
+    }
     std::string wanted;
     if (ch.race != 0) wanted = race_name(ch.race, Edition::graphics);
-    if (ch.class_code != 0)
-        wanted += (wanted.empty() ? "" : " ") + class_name(ch.class_code, Edition::graphics);
+    if (ch.class_code != 0) {
+        if (!wanted.empty()) wanted += ' ';
+        wanted += class_name(ch.class_code, Edition::graphics);
+    }
     if (wanted.empty()) wanted = "character";
     std::string why = "the scores " + scores + " make no " + wanted;
     if (ch.race != 0 && !race_allows_scores(ch.race, *ch.scores))

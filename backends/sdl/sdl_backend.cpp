@@ -94,6 +94,7 @@ void SdlBackend::shut_down() {
         waiting_backend = nullptr;
     }
     forget_stop_event();
+    x11_.detach();
     if (paint_surface_ != nullptr) SDL_FreeSurface(paint_surface_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (audio_device_ != 0) SDL_CloseAudioDevice(audio_device_);
@@ -156,6 +157,7 @@ bool SdlBackend::make_window() {
         return false;
     }
     set_window_icon();
+    if (x11_.attach(window_)) fetch_surface();
     SDL_StartTextInput();
     stop_key_releases(window_);
     waiting_backend = this;
@@ -183,6 +185,9 @@ bool SdlBackend::fetch_surface() {
         paint_surface_ = SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32,
                                                         SDL_PIXELFORMAT_ARGB8888);
         if (paint_surface_ == nullptr) return false;
+    } else {
+        x11_.use_pixels(static_cast<std::uint32_t*>(surface_->pixels), surface_->pitch / 4,
+                        surface_->w, surface_->h);
     }
     needs_whole_ = true;
     return true;
@@ -235,6 +240,10 @@ void SdlBackend::present_if_changed() {
 
 void SdlBackend::update_window(const std::vector<PixelRect>& rects) {
     if (rects.empty()) return;
+    if (x11_.sends_pixels()) {
+        x11_.update(rects);
+        return;
+    }
     std::vector<SDL_Rect> sdl_rects;
     sdl_rects.reserve(rects.size());
     for (const PixelRect& r : rects) sdl_rects.push_back({r.x, r.y, r.width, r.height});
@@ -369,8 +378,9 @@ void SdlBackend::handle(const SDL_Event& event) {
 }
 
 void SdlBackend::end_if_stopped() {
-    if (const int signal_number = stop_signal(); signal_number != 0)
-        end_program(128 + signal_number);
+    int signal_number = stop_signal();
+    if (signal_number == 0) signal_number = stop_request::noted();
+    if (signal_number != 0) end_program(128 + signal_number);
     if (close_requested_) end_program(0);
 }
 
@@ -389,6 +399,14 @@ void SdlBackend::drain_events() {
     end_if_stopped();
 }
 
+void SdlBackend::wait_for_events(int timeout_ms) {
+    // Events SDL holds already (one key stays queued, see take_input) are
+    // taken without waiting.
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 0)
+        x11_.wait(stop_request::wake_fd(), timeout_ms);
+    drain_events();
+}
+
 void SdlBackend::drain_events_now_and_then() {
     end_if_stopped();
     if (window_ != nullptr && SDL_GetTicks64() - last_drain_ms_ >= drain_interval_ms)
@@ -400,6 +418,10 @@ int SdlBackend::read_key() {
     if (keys_.empty() && !make_window()) end_program(1, "Vellamor: no window to read keys from");
     while (keys_.empty()) {
         present_if_changed();
+        if (x11_.attached()) {
+            wait_for_events(-1);
+            continue;
+        }
         SDL_Event event;
         if (SDL_WaitEvent(&event) == 0) continue;
         handle(event);
@@ -432,6 +454,11 @@ void SdlBackend::delay_ms(int ms) {
     const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(ms, 0));
     present_if_changed();
     for (Uint64 now = SDL_GetTicks64(); now < deadline; now = SDL_GetTicks64()) {
+        if (x11_.attached()) {
+            wait_for_events(static_cast<int>(deadline - now));
+            present_if_changed();
+            continue;
+        }
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, static_cast<int>(deadline - now)) != 0) {
             handle(event);

@@ -1,7 +1,8 @@
 #pragma once
 // The graphics edition's real machine: one SDL2 window that shows the
 // raster's shown page, the keyboard as PC key codes, the clock and the bell.
-// All waiting blocks on SDL's event queue, so an idle program uses no CPU.
+// All waiting blocks on the window system's connection (or SDL's event
+// queue), so an idle program uses no CPU.
 // The window's own pixels are painted by the program, scaled by whole
 // numbers where the size allows, and only the parts the raster reports as
 // changed are painted and sent to the window system.
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/sdl/x11_window.h"
 #include "platform/console.h"
 #include "platform/frame_painter.h"
 #include "platform/graphics.h"
@@ -69,6 +71,9 @@ class SdlBackend : public Display, public Keyboard, public Clock, public Console
     // so that a close or a signal is seen behind a burst of keys.
     void drain_events_now_and_then();
     void end_if_stopped();
+    // Blocks until the window system or a stop has something (at most
+    // `timeout_ms`, -1: no limit), then takes what arrived.
+    void wait_for_events(int timeout_ms);
     void present_if_changed();
     // The window's events read while something else waits (stop_request.h):
     // whether the window was closed.
@@ -85,6 +90,7 @@ class SdlBackend : public Display, public Keyboard, public Clock, public Console
     // A 32-bit buffer painted in place of a window surface of another depth.
     SDL_Surface* paint_surface_ = nullptr;
     FramePainter painter_;
+    X11Window x11_;
     bool video_started_ = false;
     bool video_failed_ = false;
     bool showing_graphics_ = false;
