@@ -67,6 +67,7 @@ if command -v readelf >/dev/null; then
                 libz) name=zlib ;;
                 libcups) name=libcups ;;
                 libX11) name=libX11 ;;
+                libXext) name=libXext ;;
                 libSDL2*) name=SDL2 ;;
                 libncursesw | libtinfo) name=ncurses ;;
                 libstdc++) name="GNU C++ library" ;;

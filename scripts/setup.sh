@@ -7,7 +7,7 @@ build_packages=(g++ cmake make pkg-config libsdl2-dev libncurses-dev libgtest-de
 # Packages ./package.sh needs to build and check the Debian package.
 package_packages=(debhelper dpkg-dev fakeroot lintian)
 # The window reads its keys through libX11 beside SDL2, which pulls it in but does not promise it.
-build_packages+=(libx11-dev)
+build_packages+=(libx11-dev libxext-dev)
 # Packages the tests need beyond the build: the end-to-end tools and the install checks.
 test_packages=(xvfb xdotool imagemagick x11-utils libxtst-dev tmux man-db groff-base desktop-file-utils
                locales python3-jsonschema cups-daemon cups-client poppler-utils libxml2-utils
