@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "formats/json_groups.h"
 #include "platform/cp437.h"
 
 namespace vellamor {
@@ -99,24 +100,8 @@ constexpr std::array<JsonField, 51> fields{{
 }};
 // clang-format on
 
-// The levels of a group path: "" none, "a" one, "a/b" two.
-struct Path {
-    std::array<std::string_view, 2> level{};
-    int depth = 0;
-};
-
-constexpr Path path_of(std::string_view group) {
-    Path p;
-    if (group.empty()) return p;
-    const std::size_t slash = group.find('/');
-    p.level[0] = group.substr(0, slash);
-    p.depth = 1;
-    if (slash != std::string_view::npos) {
-        p.level[1] = group.substr(slash + 1);
-        p.depth = 2;
-    }
-    return p;
-}
+using json_groups::Path;
+using json_groups::path_of;
 
 class Writer {
   public:

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "formats/json_groups.h"
 #include "platform/cp437.h"
 #include "rules/class_groups.h"
 
@@ -588,23 +589,8 @@ const std::array fields{
 };
 // clang-format on
 
-struct Path {
-    std::array<std::string_view, 2> level{};
-    int depth = 0;
-};
-
-constexpr Path path_of(std::string_view group) {
-    Path p;
-    if (group.empty()) return p;
-    const std::size_t slash = group.find('/');
-    p.level[0] = group.substr(0, slash);
-    p.depth = 1;
-    if (slash != std::string_view::npos) {
-        p.level[1] = group.substr(slash + 1);
-        p.depth = 2;
-    }
-    return p;
-}
+using json_groups::Path;
+using json_groups::path_of;
 
 // What a layout writes around the values: before each field, the groups
 // the field leaves and enters and its key; after the last, the closings.

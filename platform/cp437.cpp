@@ -56,6 +56,22 @@ void append_utf8(std::string& out, char32_t cp) {
     }
 }
 
+char32_t next_utf8_code_point(std::string_view text, std::size_t& i) {
+    const auto lead = static_cast<unsigned char>(text[i++]);
+    if (lead < 0x80) return lead;
+    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0 || lead > 0xF4) return 0xFFFD;
+    char32_t cp = lead & (0x3F >> extra);
+    for (; extra > 0; --extra) {
+        if (i >= text.size()) return 0xFFFD;
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (next & 0x3F);
+        ++i;
+    }
+    return cp;
+}
+
 std::string cp437_to_utf8(std::string_view cp437) {
     std::string out;
     for (char c : cp437) {

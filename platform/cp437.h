@@ -15,5 +15,8 @@ int unicode_to_cp437(char32_t code_point);
 std::string cp437_to_utf8(std::string_view cp437);
 // Appends the UTF-8 form of a code point.
 void append_utf8(std::string& out, char32_t code_point);
+// The UTF-8 code point at `text[i]`, advancing `i` past it; U+FFFD for a
+// malformed sequence. `i` must be below text.size().
+char32_t next_utf8_code_point(std::string_view text, std::size_t& i);
 
 }  // namespace vellamor

@@ -1,25 +1,10 @@
 #include "formats/tabletop/xml_writer.h"
 
+#include "platform/cp437.h"
+
 namespace vellamor {
 
 namespace {
-
-// The code point at `text[i]`, advancing `i`; U+FFFD for a malformed sequence.
-char32_t next_code_point(std::string_view text, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i++]);
-    if (lead < 0x80) return lead;
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0 || lead > 0xF4) return 0xFFFD;
-    char32_t cp = lead & (0x3F >> extra);
-    for (; extra > 0; --extra) {
-        if (i >= text.size()) return 0xFFFD;
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) return 0xFFFD;
-        cp = (cp << 6) | (next & 0x3F);
-        ++i;
-    }
-    return cp;
-}
 
 std::vector<std::string_view> split_path(std::string_view path) {
     std::vector<std::string_view> parts;
@@ -39,7 +24,7 @@ XmlWriter::XmlWriter(std::string& out) : out_(out) {
 
 void XmlWriter::append_escaped(std::string& out, std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
-        const char32_t cp = next_code_point(utf8, i);
+        const char32_t cp = next_utf8_code_point(utf8, i);
         if (cp == '&') {
             out += "&amp;";
         } else if (cp == '<') {

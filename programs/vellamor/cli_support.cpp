@@ -29,23 +29,6 @@ namespace {
 // much larger is no record, and is not read into memory whole.
 constexpr std::size_t record_size_limit = 16 * 1024;
 
-// The code point at `text[i]`, advancing `i`; U+FFFD for a malformed sequence.
-char32_t next_code_point(std::string_view text, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i++]);
-    if (lead < 0x80) return lead;
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0 || lead > 0xF4) return 0xFFFD;
-    char32_t cp = lead & (0x3F >> extra);
-    for (; extra > 0; --extra) {
-        if (i >= text.size()) return 0xFFFD;
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) return 0xFFFD;
-        cp = (cp << 6) | (next & 0x3F);
-        ++i;
-    }
-    return cp;
-}
-
 const char* file_kind(mode_t mode) {
     if (S_ISFIFO(mode)) return "a pipe (FIFO)";
     if (S_ISCHR(mode)) return "a character device";
@@ -109,7 +92,7 @@ std::string escaped(std::string_view text) {
     };
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t start = i;
-        const char32_t cp = next_code_point(text, i);
+        const char32_t cp = next_utf8_code_point(text, i);
         const bool malformed = cp == 0xFFFD && text.substr(start, i - start) != "\xEF\xBF\xBD";
         if (malformed) {
             // Only the lead byte; what follows is looked at afresh.
@@ -141,7 +124,7 @@ long long whole_number(const Arguments& a, const std::string& text, long long fi
 std::string to_cp437(const Arguments& a, std::string_view utf8, const std::string& what) {
     std::string out;
     for (std::size_t i = 0; i < utf8.size();) {
-        const char32_t cp = next_code_point(utf8, i);
+        const char32_t cp = next_utf8_code_point(utf8, i);
         if (cp < 32 || cp == 127) a.usage(what + " may not hold control characters");
         const int byte = unicode_to_cp437(cp);
         if (byte < 0 || cp == 0xFFFD)
